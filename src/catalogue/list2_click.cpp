@@ -1,0 +1,38 @@
+#include "catalogue/list2_click.h"
+
+#include <cstddef>
+
+#include "state/numbers.h"
+
+namespace bearing {
+namespace {
+
+// Element r of a column; an element the column doesn't have counts as empty.
+Value at(const std::vector<Value>& column, std::size_t r) {
+    return r < column.size() ? column[r] : Value{};
+}
+
+}  // namespace
+
+void List2_Click(FormState& s) {
+    s.recordNo = static_cast<double>(static_cast<std::int16_t>(s.List2.selection + 1));
+    const auto r = static_cast<std::size_t>(num(s.recordNo));
+    s.Text2.text = showNumber(num(at(s.colC, r)) / 1000);
+    s.Text3.text = showNumber(num(at(s.colC0, r)) / 1000);
+    s.Label3[0].caption = showNumber(num(at(s.cold, r)));
+    s.Label3[1].caption = showNumber(num(at(s.colD, r)));
+    s.Label3[2].caption = showNumber(num(at(s.colB, r)));
+    if (s.List1.selection == 2) {
+        s.selE = at(s.colE, r);
+        s.selY1 = at(s.colY1, r);
+        s.selY2 = at(s.colY2, r);
+        s.selY0 = at(s.colY0, r);
+    }
+    if (s.List1.selection == 3) {
+        s.selE = at(s.colE, r);
+        s.selY1 = at(s.colY1, r);
+        s.selY0 = at(s.colY0, r);
+    }
+}
+
+}  // namespace bearing

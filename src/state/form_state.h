@@ -1,0 +1,94 @@
+#pragma once
+
+// The whole state of the one window: what its controls hold and the hidden variables that
+// the procedures keep between events. Plain data; the procedures are free functions that
+// change it, and the window only shows it and forwards events. Names follow the window's
+// controls: Text1[0] is the control Text1(0), Label3[2] is Label3(2).
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "state/value.h"
+
+namespace bearing {
+
+struct TextBox {
+    std::string text;
+    bool visible = true;
+};
+
+struct Label {
+    std::string caption;
+};
+
+// A list box: unsorted items, at most one selected (-1: none).
+struct ListBox {
+    std::vector<std::string> items;
+    std::int16_t selection = -1;
+    bool visible = true;
+};
+
+// A list holds at most this many items: positions and counts are 16-bit.
+inline constexpr int kMaxListItems = 32767;
+
+struct FormState {
+    // Controls.
+    std::array<TextBox, 3> Text1;  // Fr, Fa, n
+    TextBox Text2;                 // C, kN
+    TextBox Text3;                 // C0, kN
+    TextBox Text4;                 // P
+    TextBox Text5;                 // P0
+    TextBox Text6;                 // life, hours
+    TextBox Text7;                 // designation to search for
+    std::array<Label, 3> Label3 = {Label{"d"}, Label{"D"}, Label{"B"}};
+    Label Label4;  // hint line
+    ListBox List1;  // bearing types
+    ListBox List2;  // designations of the loaded catalogue
+
+    // Hidden variables, in their order of declaration.
+    std::vector<std::string> fields;
+    std::vector<Value> colC;
+    std::vector<Value> colC0;
+    std::vector<Value> colE;
+    std::vector<Value> colY1;
+    std::vector<Value> colY2;
+    std::vector<Value> colY0;
+    std::vector<Value> cold;
+    std::vector<Value> colD;
+    std::vector<Value> colB;
+    std::string lineText;
+    std::string searchKey;
+    Value recordNo;
+    std::int16_t foundIndex = 0;
+    Value selE;
+    Value selY0;
+    Value selY1;
+    Value selY2;
+};
+
+// Which list a selection from code is for.
+enum class ListId { List1, List2 };
+
+ListBox& listOf(FormState& s, ListId id);
+
+// Appends an item at the end; runs no procedure. A full list (kMaxListItems) takes no more
+// items and gives false.
+bool append(ListBox& list, std::string item);
+
+// No items, no selection; runs no procedure.
+void clear(ListBox& list);
+
+std::int16_t count(const ListBox& list);
+
+// The text of the selected item, empty when none is selected.
+std::string_view selectedText(const ListBox& list);
+
+// Selects the item at pos and runs the list's Click procedure before returning, as a click
+// on the item does. pos -1 only clears the selection (there is no item to click); a position
+// outside -1 .. count-1 changes nothing.
+void setSelection(FormState& s, ListId id, int pos);
+
+}  // namespace bearing

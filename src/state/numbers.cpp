@@ -1,0 +1,172 @@
+#include "state/numbers.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <system_error>
+
+namespace bearing {
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+// Where the number that starts at `begin` ends, and the facts needed when it leaves the
+// double range: how many decimal places its first significant digit stands left of the
+// point (negative: right of it), without the exponent.
+struct Scan {
+    const char* end = nullptr;       // one past the last character of the number
+    const char* expEnd = nullptr;    // mantissa end if no exponent, else end
+    bool hasDigits = false;
+    std::int64_t magnitude = 0;      // position of the first significant digit
+    bool allZero = true;
+};
+
+constexpr std::int64_t kExponentCap = 1'000'000'000;
+
+Scan scanNumber(const char* p, const char* last) {
+    Scan s;
+    std::int64_t intDigits = 0;  // significant integer digits
+    std::int64_t leadingFractionZeros = 0;
+    while (p != last && isDigit(*p)) {
+        s.hasDigits = true;
+        if (*p != '0') s.allZero = false;
+        if (!s.allZero && intDigits < kExponentCap) ++intDigits;
+        ++p;
+    }
+    if (p != last && *p == '.') {
+        ++p;
+        while (p != last && isDigit(*p)) {
+            s.hasDigits = true;
+            if (*p != '0') s.allZero = false;
+            if (s.allZero && intDigits == 0 && leadingFractionZeros < kExponentCap)
+                ++leadingFractionZeros;
+            ++p;
+        }
+    }
+    s.end = p;
+    s.magnitude = intDigits > 0 ? intDigits : -leadingFractionZeros;
+    if (!s.hasDigits) return s;
+    if (p != last && (*p == 'E' || *p == 'e')) {
+        const char* q = p + 1;
+        bool negative = false;
+        if (q != last && (*q == '+' || *q == '-')) negative = (*q++ == '-');
+        if (q != last && isDigit(*q)) {
+            std::int64_t exponent = 0;
+            while (q != last && isDigit(*q)) {
+                if (exponent < kExponentCap) exponent = exponent * 10 + (*q - '0');
+                ++q;
+            }
+            s.end = q;
+            s.magnitude += negative ? -exponent : exponent;
+        }
+    }
+    return s;
+}
+
+}  // namespace
+
+double readNumber(std::string_view text) {
+    const char* p = text.data();
+    const char* last = p + text.size();
+    while (p != last && isBlank(*p)) ++p;
+    bool negative = false;
+    if (p != last && (*p == '+' || *p == '-')) negative = (*p++ == '-');
+    const Scan s = scanNumber(p, last);
+    if (!s.hasDigits) return 0.0;
+    double value = 0.0;
+    const auto [ptr, ec] = std::from_chars(p, s.end, value, std::chars_format::general);
+    (void)ptr;
+    if (ec == std::errc::result_out_of_range) {
+        value = (s.allZero || s.magnitude <= 0) ? 0.0 : std::numeric_limits<double>::max();
+    } else if (ec != std::errc()) {
+        value = 0.0;
+    }
+    if (value == 0.0) return 0.0;  // no negative zero: it would show as "-0"
+    return negative ? -value : value;
+}
+
+namespace {
+
+// The decimal digits (without trailing zeros) and exponent of x rounded to 15 significant
+// digits, or cut to 15 where rounding would leave the double range.
+struct Decimal {
+    char digits[18] = {};
+    int count = 0;
+    int exponent = 0;
+};
+
+Decimal toDecimal(double magnitude) {
+    Decimal d;
+    char buf[40];
+    auto r = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 14);
+    double back = 0.0;
+    if (std::from_chars(buf, r.ptr, back).ec == std::errc::result_out_of_range) {
+        // Next to the largest double, rounding up to 15 digits overflows: cut instead.
+        r = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 16);
+        char* e = buf;
+        while (*e != 'e') ++e;
+        for (char* q = buf + 16; q < e; ++q) *q = '0';
+    }
+    const char* q = buf;
+    d.digits[d.count++] = *q++;
+    if (*q == '.') {
+        ++q;
+        while (*q != 'e' && d.count < 15) d.digits[d.count++] = *q++;
+        while (*q != 'e') ++q;
+    }
+    ++q;  // 'e'
+    std::from_chars(*q == '+' ? q + 1 : q, r.ptr, d.exponent);
+    while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
+    return d;
+}
+
+}  // namespace
+
+std::string showNumber(double x) {
+    if (std::isnan(x)) return "Не число";
+    if (std::isinf(x)) return "Вне диапазона";
+    if (x == 0.0) return "0";
+    const Decimal d = toDecimal(std::fabs(x));
+    std::string out;
+    out.reserve(32);
+    if (x < 0) out += '-';
+    if (d.exponent >= -5 && d.exponent <= 14) {
+        if (d.exponent < 0) {
+            out += "0.";
+            out.append(static_cast<std::size_t>(-d.exponent - 1), '0');
+            out.append(d.digits, static_cast<std::size_t>(d.count));
+        } else {
+            const int intDigits = d.exponent + 1;
+            for (int i = 0; i < intDigits; ++i) out += i < d.count ? d.digits[i] : '0';
+            if (d.count > intDigits) {
+                out += '.';
+                out.append(d.digits + intDigits, static_cast<std::size_t>(d.count - intDigits));
+            }
+        }
+        return out;
+    }
+    out += d.digits[0];
+    if (d.count > 1) {
+        out += '.';
+        out.append(d.digits + 1, static_cast<std::size_t>(d.count - 1));
+    }
+    out += 'E';
+    out += d.exponent < 0 ? '-' : '+';
+    const int e = d.exponent < 0 ? -d.exponent : d.exponent;
+    if (e < 10) out += '0';
+    char buf[8];
+    const auto r = std::to_chars(buf, buf + sizeof buf, e);
+    out.append(buf, r.ptr);
+    return out;
+}
+
+std::string_view trim(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    const auto last = text.find_last_not_of(' ');
+    return text.substr(first, last - first + 1);
+}
+
+}  // namespace bearing

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace bearing {
+
+// The number at the start of the text: blanks skipped, then sign, digits, one "." and an
+// exponent (E or e, sign, digits). Stops at the first character that can't continue the
+// number; a text without a number gives 0. Independent of the C locale.
+// Out of the double range: an overflow gives the largest finite double of that sign, an
+// underflow gives 0, so a read number is always finite.
+double readNumber(std::string_view text);
+
+// Plain decimal with at most 15 significant digits, no trailing zeros, "." as the point.
+// Beyond the plain range (decimal exponent below -5 or above 14) the form is
+// mantissa "E" sign two or more exponent digits, e.g. "1E-20", "1.5E+25".
+// Non-finite numbers have no text of their own here: callers turn them into messages.
+std::string showNumber(double x);
+
+// The text without its leading and trailing spaces.
+std::string_view trim(std::string_view text);
+
+}  // namespace bearing

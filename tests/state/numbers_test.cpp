@@ -1,0 +1,185 @@
+#include "state/numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+#include <clocale>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+#include <random>
+#include <string>
+
+namespace bearing {
+namespace {
+
+constexpr double kMax = std::numeric_limits<double>::max();
+
+TEST(ReadNumber, ReadsTheNumberAtTheStart) {
+    struct Case {
+        const char* text;
+        double expected;
+    };
+    const Case cases[] = {
+        {"", 0},
+        {"12", 12},
+        {"   12", 12},
+        {"\t7", 7},
+        {"12abc", 12},
+        {"3,25", 3},  // a comma ends the number
+        {"3.25", 3.25},
+        {"-1.5", -1.5},
+        {"+2", 2},
+        {".5", 0.5},
+        {"5.", 5},
+        {".", 0},
+        {"-", 0},
+        {"- 5", 0},
+        {"1 2", 1},
+        {"1.2.3", 1.2},
+        {"00012", 12},
+        {"1e3", 1000},
+        {"1E-20", 1e-20},
+        {"2.5E+3", 2500},
+        {"1e", 1},
+        {"1e+", 1},
+        {"1ex", 1},
+        {"inf", 0},
+        {"nan", 0},
+        {"0x10", 0},
+        {"НЕЛЬЗЯ!!!", 0},
+        {"Очень много", 0},
+        {"Not found", 0},
+        {"1E999", kMax},  // out of range: the largest finite double
+        {"-1E999", -kMax},
+        {"1e99999999999999999999999", kMax},
+        {"1E-999", 0},
+        {"0e999999", 0},
+        {"0.000000000000000000000000000000000000000000000000000001e-300", 0},
+        {"-0", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const double got = readNumber(c.text);
+        EXPECT_EQ(got, c.expected);
+        EXPECT_FALSE(std::signbit(got) && got == 0) << "negative zero";
+    }
+}
+
+TEST(ShowNumber, PlainAndExponentForms) {
+    struct Case {
+        double x;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {0, "0"},
+        {-0.0, "0"},
+        {5, "5"},
+        {-2.8, "-2.8"},
+        {3.5, "3.5"},
+        {0.95, "0.95"},
+        {15.7, "15.7"},
+        {0.1 + 0.2, "0.3"},
+        {1.0 / 3, "0.333333333333333"},
+        {2.0 / 3, "0.666666666666667"},
+        {12345.6789, "12345.6789"},
+        {113776, "113776"},
+        {2160000000, "2160000000"},
+        {1e14, "100000000000000"},
+        {999999999999999, "999999999999999"},
+        {99999999999999.99, "100000000000000"},  // rounding carries into a new digit
+        {1e15, "1E+15"},
+        {123456789012345678.0, "1.23456789012346E+17"},
+        {0.00001, "0.00001"},
+        {0.0000123, "0.0000123"},
+        {0.000001, "1E-06"},
+        {1e-20, "1E-20"},
+        {-1.5e-7, "-1.5E-07"},
+        {1e100, "1E+100"},
+        {kMax, "1.79769313486231E+308"},  // cut, not rounded: rounding would overflow
+        {-kMax, "-1.79769313486231E+308"},
+        {std::numeric_limits<double>::denorm_min(), "4.94065645841247E-324"},
+        {std::numeric_limits<double>::quiet_NaN(), "Не число"},
+        {std::numeric_limits<double>::infinity(), "Вне диапазона"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        EXPECT_EQ(showNumber(c.x), c.expected);
+    }
+}
+
+// What the shown text means, read by the C library in the "C" locale.
+double meaning(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
+
+void expectRoundTrip(double x) {
+    const std::string shown = showNumber(x);
+    const double back = readNumber(shown);
+    ASSERT_EQ(back, meaning(shown)) << shown;
+    ASSERT_TRUE(std::isfinite(back)) << shown;
+    if (std::fabs(x) < std::numeric_limits<double>::min()) {
+        // Subnormal: the shown decimal may lie between two doubles; it reads as the nearer.
+        ASSERT_LE(std::fabs(back - x),
+                  std::max(5e-15 * std::fabs(x), std::numeric_limits<double>::denorm_min()))
+            << shown;
+        return;
+    }
+    ASSERT_EQ(showNumber(back), shown) << shown;
+    // Within half a unit of the 15th significant digit (one unit next to the largest double,
+    // where the digits are cut), plus the rounding of the read-back double.
+    const double unit = std::pow(10.0, std::floor(std::log10(std::fabs(x))) - 14);
+    const double ulp = std::nextafter(std::fabs(x), 0.0);
+    const double bound = (std::fabs(x) > 1.79769313486231e308 ? 1.0 : 0.5000001) * unit +
+                         2 * (std::fabs(x) - ulp);
+    ASSERT_LE(std::fabs(back - x), bound) << shown;
+}
+
+TEST(ShowNumber, ReadsBackAsTheNumberShown) {
+    const double special[] = {
+        1,      -1,     0.1,    1e-5,   9.99999999999999e-6, 1e15, 9.999999999999994e14,
+        kMax,   -kMax,  std::numeric_limits<double>::min(), std::numeric_limits<double>::denorm_min(),
+        1e308,  1e-308, 4.9e-324, 123456789012345.67, 0.5, 1e300 * 1e8,
+    };
+    for (const double x : special) expectRoundTrip(x);
+
+    std::mt19937_64 rng(20261222);
+    for (int i = 0; i < 200000; ++i) {
+        double x = std::bit_cast<double>(rng());
+        if (!std::isfinite(x)) continue;
+        expectRoundTrip(x);
+    }
+    std::uniform_real_distribution<double> everyday(-1e6, 1e6);
+    for (int i = 0; i < 100000; ++i) expectRoundTrip(everyday(rng));
+    for (std::int64_t whole = -2000; whole <= 2000; ++whole) expectRoundTrip(double(whole));
+}
+
+TEST(ShowNumber, IndependentOfTheUserLocale) {
+    // A Russian locale writes "3,25" with the C library; the services must not care.
+    const char* names[] = {"ru_RU.UTF-8", "ru_RU.utf8", "de_DE.UTF-8", "fr_FR.UTF-8"};
+    const char* chosen = nullptr;
+    for (const char* name : names)
+        if (std::setlocale(LC_ALL, name) != nullptr) {
+            chosen = name;
+            break;
+        }
+    if (chosen == nullptr) GTEST_SKIP() << "no locale with a decimal comma is installed";
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",") << chosen;
+    EXPECT_EQ(showNumber(3.25), "3.25");
+    EXPECT_EQ(showNumber(1.5e-20), "1.5E-20");
+    EXPECT_EQ(readNumber("3.25"), 3.25);
+    EXPECT_EQ(readNumber("3,25"), 3);
+    EXPECT_EQ(readNumber("1.5E-20"), 1.5e-20);
+    std::setlocale(LC_ALL, "C");
+}
+
+TEST(Trim, RemovesOnlyOuterSpaces) {
+    EXPECT_EQ(trim(""), "");
+    EXPECT_EQ(trim("   "), "");
+    EXPECT_EQ(trim("  208  "), "208");
+    EXPECT_EQ(trim("NU 205"), "NU 205");
+    EXPECT_EQ(trim("\t208\t"), "\t208\t");  // only spaces count
+}
+
+}  // namespace
+}  // namespace bearing
