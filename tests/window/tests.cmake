@@ -1,0 +1,1 @@
+# The window_tests target (Qt Test or GoogleTest over real widgets).
