@@ -1,1 +1,4 @@
-list(APPEND CORE_TEST_SOURCES)
+list(APPEND CORE_TEST_SOURCES
+    window/search_test.cpp
+    window/hints_test.cpp
+)
