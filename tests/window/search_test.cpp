@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "state/numbers.h"
+
 namespace bearing {
 namespace {
 
@@ -63,10 +65,7 @@ TEST(Search, FindsTheFirstExactMatch) {
         EXPECT_EQ(s.Text7.text, c.text7After);
         EXPECT_EQ(s.Text2.text, c.text2After);
         EXPECT_EQ(num(s.recordNo), c.selection + 1);
-        EXPECT_EQ(s.searchKey,
-                  std::string(c.text).substr(std::string(c.text).find_first_not_of(' '),
-                                             std::string(c.text).find_last_not_of(' ') -
-                                                 std::string(c.text).find_first_not_of(' ') + 1));
+        EXPECT_EQ(s.searchKey, trim(c.text));
         EXPECT_TRUE(s.List2.visible);
     }
 }
