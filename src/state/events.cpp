@@ -29,7 +29,9 @@ constexpr std::array<EventBinding, 13> kTable = {{
     {Control::List2, Event::MouseMove, BEARING_MOVE(List2_MouseMove), "List2_MouseMove"},
     {Control::Picture1, Event::MouseMove, BEARING_MOVE(Picture1_MouseMove), "Picture1_MouseMove"},
     {Control::Text1, Event::MouseMove,
-     [](FormState& s, const EventArgs& a) { Text1_MouseMove(s, a.index, a.button, a.shift, a.x, a.y); },
+     [](FormState& s, const EventArgs& a) {
+         Text1_MouseMove(s, a.index, a.button, a.shift, a.x, a.y);
+     },
      "Text1_MouseMove"},
     {Control::Text7, Event::MouseMove, BEARING_MOVE(Text7_MouseMove), "Text7_MouseMove"},
 }};

@@ -44,7 +44,7 @@ struct FormState {
     TextBox Text6;                 // life, hours
     TextBox Text7;                 // designation to search for
     std::array<Label, 3> Label3 = {Label{"d"}, Label{"D"}, Label{"B"}};
-    Label Label4;  // hint line
+    Label Label4;   // hint line
     ListBox List1;  // bearing types
     ListBox List2;  // designations of the loaded catalogue
 

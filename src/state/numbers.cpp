@@ -16,10 +16,9 @@ bool isBlank(char c) { return c == ' ' || c == '\t'; }
 // double range: how many decimal places its first significant digit stands left of the
 // point (negative: right of it), without the exponent.
 struct Scan {
-    const char* end = nullptr;       // one past the last character of the number
-    const char* expEnd = nullptr;    // mantissa end if no exponent, else end
+    const char* end = nullptr;  // one past the last character of the number
     bool hasDigits = false;
-    std::int64_t magnitude = 0;      // position of the first significant digit
+    std::int64_t magnitude = 0;  // position of the first significant digit
     bool allZero = true;
 };
 
@@ -70,7 +69,8 @@ Scan scanNumber(const char* p, const char* last) {
 double readNumber(std::string_view text) {
     const char* p = text.data();
     const char* last = p + text.size();
-    while (p != last && isBlank(*p)) ++p;
+    while (p != last && isBlank(*p))
+        ++p;
     bool negative = false;
     if (p != last && (*p == '+' || *p == '-')) negative = (*p++ == '-');
     const Scan s = scanNumber(p, last);
@@ -102,23 +102,29 @@ Decimal toDecimal(double magnitude) {
     char buf[40];
     auto r = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 14);
     double back = 0.0;
-    if (std::from_chars(buf, r.ptr, back).ec == std::errc::result_out_of_range) {
+    const bool nearTop = magnitude > 1e308;
+    if (nearTop && std::from_chars(buf, r.ptr, back).ec == std::errc::result_out_of_range) {
         // Next to the largest double, rounding up to 15 digits overflows: cut instead.
         r = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 16);
         char* e = buf;
-        while (*e != 'e') ++e;
-        for (char* q = buf + 16; q < e; ++q) *q = '0';
+        while (*e != 'e')
+            ++e;
+        for (char* q = buf + 16; q < e; ++q)
+            *q = '0';
     }
     const char* q = buf;
     d.digits[d.count++] = *q++;
     if (*q == '.') {
         ++q;
-        while (*q != 'e' && d.count < 15) d.digits[d.count++] = *q++;
-        while (*q != 'e') ++q;
+        while (*q != 'e' && d.count < 15)
+            d.digits[d.count++] = *q++;
+        while (*q != 'e')
+            ++q;
     }
     ++q;  // 'e'
     std::from_chars(*q == '+' ? q + 1 : q, r.ptr, d.exponent);
-    while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
+    while (d.count > 1 && d.digits[d.count - 1] == '0')
+        --d.count;
     return d;
 }
 
@@ -139,7 +145,8 @@ std::string showNumber(double x) {
             out.append(d.digits, static_cast<std::size_t>(d.count));
         } else {
             const int intDigits = d.exponent + 1;
-            for (int i = 0; i < intDigits; ++i) out += i < d.count ? d.digits[i] : '0';
+            for (int i = 0; i < intDigits; ++i)
+                out += i < d.count ? d.digits[i] : '0';
             if (d.count > intDigits) {
                 out += '.';
                 out.append(d.digits + intDigits, static_cast<std::size_t>(d.count - intDigits));

@@ -13,15 +13,22 @@ constexpr std::size_t kChunk = 64 * 1024;
 
 std::string reasonOf(int error) {
     switch (error) {
-        case ENOENT: return "файл не найден";
+        case ENOENT:
+            return "файл не найден";
         case EACCES:
-        case EPERM: return "нет прав на чтение";
-        case EISDIR: return "это не обычный файл";
-        case ELOOP: return "слишком много символических ссылок";
-        case ENAMETOOLONG: return "слишком длинное имя";
+        case EPERM:
+            return "нет прав на чтение";
+        case EISDIR:
+            return "это не обычный файл";
+        case ELOOP:
+            return "слишком много символических ссылок";
+        case ENAMETOOLONG:
+            return "слишком длинное имя";
         case EMFILE:
-        case ENFILE: return "открыто слишком много файлов";
-        default: return "ошибка открытия (код " + std::to_string(error) + ")";
+        case ENFILE:
+            return "открыто слишком много файлов";
+        default:
+            return "ошибка открытия (код " + std::to_string(error) + ")";
     }
 }
 
@@ -98,8 +105,8 @@ std::string TextFile::readLine() {
 }
 
 void TextFile::skipBlanksAndLineEnds() {
-    for (int c = peek(); c != EOF && (isBlank(static_cast<char>(c)) || isLineEnd(static_cast<char>(c)));
-         c = peek())
+    for (int c = peek();
+         c != EOF && (isBlank(static_cast<char>(c)) || isLineEnd(static_cast<char>(c))); c = peek())
         ++pos_;
 }
 
@@ -121,11 +128,13 @@ std::optional<std::string> TextFile::readItem() {
         raw += static_cast<char>(c);
         ++pos_;
     }
-    while (raw.size() > quoted && isBlank(raw.back())) raw.pop_back();
+    while (raw.size() > quoted && isBlank(raw.back()))
+        raw.pop_back();
     if (peek() == ',') {
         ++pos_;
         // Blanks after a comma belong to the next item's leading blanks; an empty item stays.
-        for (int c = peek(); c != EOF && isBlank(static_cast<char>(c)); c = peek()) ++pos_;
+        for (int c = peek(); c != EOF && isBlank(static_cast<char>(c)); c = peek())
+            ++pos_;
         if (peek() == ',') return decode(std::move(raw));
     }
     skipBlanksAndLineEnds();

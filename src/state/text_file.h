@@ -23,7 +23,7 @@ struct FileError : std::runtime_error {
 // as it is, anything else is Windows-1251; what the reads return is always UTF-8.
 // A line ends at CR LF, LF or CR alone.
 class TextFile {
-public:
+  public:
     // Opens a regular file by its name (relative to the working directory); throws FileError.
     explicit TextFile(const std::string& name);
 
@@ -44,7 +44,7 @@ public:
 
     bool isUtf8() const { return utf8_; }
 
-private:
+  private:
     int peek();
     void skipBlanksAndLineEnds();
     void consumeLineEnd();

@@ -51,7 +51,8 @@ TEST(ListBox, AppendClearAndSelectionText) {
 
 TEST(ListBox, HoldsAtMost32767Items) {
     ListBox list;
-    for (int i = 0; i < kMaxListItems; ++i) ASSERT_TRUE(append(list, std::to_string(i)));
+    for (int i = 0; i < kMaxListItems; ++i)
+        ASSERT_TRUE(append(list, std::to_string(i)));
     EXPECT_FALSE(append(list, "one too many"));
     EXPECT_EQ(count(list), 32767);
 }
@@ -81,11 +82,11 @@ TEST(SetSelection, RunsTheClickProcedureAtOnce) {
 
 TEST(EventTable, EachControlEventHasOneProcedure) {
     const std::set<std::pair<Control, Event>> expected = {
-        {Control::Form1, Event::Load},        {Control::Form1, Event::MouseMove},
-        {Control::Command1, Event::Click},    {Control::Command1, Event::MouseMove},
-        {Control::Command2, Event::Click},    {Control::Command2, Event::MouseMove},
-        {Control::List1, Event::Click},       {Control::List1, Event::MouseMove},
-        {Control::List2, Event::Click},       {Control::List2, Event::MouseMove},
+        {Control::Form1, Event::Load},         {Control::Form1, Event::MouseMove},
+        {Control::Command1, Event::Click},     {Control::Command1, Event::MouseMove},
+        {Control::Command2, Event::Click},     {Control::Command2, Event::MouseMove},
+        {Control::List1, Event::Click},        {Control::List1, Event::MouseMove},
+        {Control::List2, Event::Click},        {Control::List2, Event::MouseMove},
         {Control::Picture1, Event::MouseMove}, {Control::Text1, Event::MouseMove},
         {Control::Text7, Event::MouseMove},
     };

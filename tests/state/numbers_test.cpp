@@ -130,18 +130,33 @@ void expectRoundTrip(double x) {
     // where the digits are cut), plus the rounding of the read-back double.
     const double unit = std::pow(10.0, std::floor(std::log10(std::fabs(x))) - 14);
     const double ulp = std::nextafter(std::fabs(x), 0.0);
-    const double bound = (std::fabs(x) > 1.79769313486231e308 ? 1.0 : 0.5000001) * unit +
-                         2 * (std::fabs(x) - ulp);
+    const double bound =
+        (std::fabs(x) > 1.79769313486231e308 ? 1.0 : 0.5000001) * unit + 2 * (std::fabs(x) - ulp);
     ASSERT_LE(std::fabs(back - x), bound) << shown;
 }
 
 TEST(ShowNumber, ReadsBackAsTheNumberShown) {
     const double special[] = {
-        1,      -1,     0.1,    1e-5,   9.99999999999999e-6, 1e15, 9.999999999999994e14,
-        kMax,   -kMax,  std::numeric_limits<double>::min(), std::numeric_limits<double>::denorm_min(),
-        1e308,  1e-308, 4.9e-324, 123456789012345.67, 0.5, 1e300 * 1e8,
+        1,
+        -1,
+        0.1,
+        1e-5,
+        9.99999999999999e-6,
+        1e15,
+        9.999999999999994e14,
+        kMax,
+        -kMax,
+        std::numeric_limits<double>::min(),
+        std::numeric_limits<double>::denorm_min(),
+        1e308,
+        1e-308,
+        4.9e-324,
+        123456789012345.67,
+        0.5,
+        1e300 * 1e8,
     };
-    for (const double x : special) expectRoundTrip(x);
+    for (const double x : special)
+        expectRoundTrip(x);
 
     std::mt19937_64 rng(20261222);
     for (int i = 0; i < 200000; ++i) {
@@ -150,8 +165,10 @@ TEST(ShowNumber, ReadsBackAsTheNumberShown) {
         expectRoundTrip(x);
     }
     std::uniform_real_distribution<double> everyday(-1e6, 1e6);
-    for (int i = 0; i < 100000; ++i) expectRoundTrip(everyday(rng));
-    for (std::int64_t whole = -2000; whole <= 2000; ++whole) expectRoundTrip(double(whole));
+    for (int i = 0; i < 100000; ++i)
+        expectRoundTrip(everyday(rng));
+    for (std::int64_t whole = -2000; whole <= 2000; ++whole)
+        expectRoundTrip(double(whole));
 }
 
 TEST(ShowNumber, IndependentOfTheUserLocale) {

@@ -18,7 +18,8 @@ std::vector<std::string> linesOf(std::string_view bytes) {
     dir.write("f.txt", bytes);
     TextFile file("f.txt");
     std::vector<std::string> lines;
-    while (!file.eof()) lines.push_back(file.readLine());
+    while (!file.eof())
+        lines.push_back(file.readLine());
     return lines;
 }
 

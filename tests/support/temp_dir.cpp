@@ -12,8 +12,7 @@ TempDir::TempDir() : previous_(std::filesystem::current_path()) {
     std::random_device rd;
     for (int attempt = 0; attempt < 100; ++attempt) {
         auto candidate = std::filesystem::temp_directory_path() /
-                         ("bearing-test-" + std::to_string(rd()) + "-" +
-                          std::to_string(counter++));
+                         ("bearing-test-" + std::to_string(rd()) + "-" + std::to_string(counter++));
         if (std::filesystem::create_directory(candidate)) {
             path_ = candidate;
             std::filesystem::current_path(path_);

@@ -9,7 +9,7 @@ namespace bearing::test {
 // A fresh directory that is the working directory while the object lives; the procedures
 // read their files by bare names from there.
 class TempDir {
-public:
+  public:
     TempDir();
     ~TempDir();
     TempDir(const TempDir&) = delete;
@@ -19,7 +19,7 @@ public:
     void write(const std::string& name, std::string_view bytes) const;
     const std::filesystem::path& path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
     std::filesystem::path previous_;
 };
