@@ -1,0 +1,34 @@
+#include "calc/result_text.h"
+
+#include <cmath>
+#include <limits>
+
+#include "state/numbers.h"
+
+namespace bearing {
+
+// Overflow gives an infinity and no real value gives NaN, which the texts below tell apart.
+static_assert(std::numeric_limits<double>::is_iec559);
+
+std::string loadText(double load) {
+    if (std::isnan(load)) return kUndefinedText;
+    if (std::isinf(load)) return kOutOfRangeText;
+    return showNumber(load);
+}
+
+std::string lifeText(double c, double load, double exponent, double nh) {
+    if (load == 0) return kUndefinedText;
+    // The sign comes from the operands, as an underflow to -0 would hide it in the quotient.
+    const bool negativeQuotient = c != 0 && (c < 0) != (load < 0);
+    if (negativeQuotient && std::trunc(exponent) != exponent) return kUndefinedText;
+    const double divisor = nh + 0.1;  // zero only for a negative speed
+    if (divisor == 0) return kUndefinedText;
+    const double revolutions = 1e6 * std::pow(c / load, exponent);
+    const double hours = std::floor(revolutions / divisor + 0.5);
+    if (hours == std::numeric_limits<double>::infinity()) return kVeryMuchText;
+    // A negative infinity, or NaN from an infinite life at an infinite speed: both overflowed.
+    if (!std::isfinite(hours)) return kOutOfRangeText;
+    return showNumber(hours);
+}
+
+}  // namespace bearing

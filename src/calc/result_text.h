@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+namespace bearing {
+
+// Messages that stand in a result box instead of a number. readNumber reads each as 0, so
+// none of them trips the check for a life above 10^6 hours.
+inline constexpr char kVeryMuchText[] = "Очень много";      // life above 10^6 hours
+inline constexpr char kOutOfRangeText[] = "Вне диапазона";  // beyond the range of doubles
+inline constexpr char kUndefinedText[] = "Не определено";   // no real value
+inline constexpr char kNoC0Text[] = "Нет Co";               // a ball band needs C0
+
+// The text of a load box: the number, or a message when it left the range of doubles.
+std::string loadText(double load);
+
+// The text of the life box for a bearing rated c under load (P, with the guard of its type
+// already added), at nh revolutions per hour: floor(10^6·(c/load)^exponent / (nh + 0.1) + 0.5)
+// hours, or the message for a life that has no real value or leaves the range of doubles.
+std::string lifeText(double c, double load, double exponent, double nh);
+
+}  // namespace bearing
