@@ -1,7 +1,84 @@
 #include "catalogue/list1_click.h"
 
-namespace bearing {
+#include <array>
+#include <cstddef>
+#include <span>
 
-void List1_Click(FormState&) {}
+#include "catalogue/strdev.h"
+#include "state/numbers.h"
+#include "state/text_file.h"
+
+namespace bearing {
+namespace {
+
+// A number field of a catalogue line and the column that receives it.
+struct FieldColumn {
+    std::size_t field;
+    std::vector<Value> FormState::*column;
+};
+
+constexpr FieldColumn kBallsFields[] = {
+    {2, &FormState::colC}, {3, &FormState::colC0}, {4, &FormState::cold},
+    {5, &FormState::colD}, {6, &FormState::colB},
+};
+
+constexpr FieldColumn kRoll2Fields[] = {
+    {2, &FormState::colC},  {3, &FormState::colC0}, {4, &FormState::colE},
+    {5, &FormState::colY1}, {6, &FormState::colY2}, {7, &FormState::colY0},
+    {8, &FormState::cold},  {9, &FormState::colD},  {10, &FormState::colB},
+};
+
+// roll3 has a single Y, kept in colY1, and no Y2.
+constexpr FieldColumn kRoll3Fields[] = {
+    {2, &FormState::colC},  {3, &FormState::colC0}, {4, &FormState::colE}, {5, &FormState::colY1},
+    {6, &FormState::colY0}, {7, &FormState::cold},  {8, &FormState::colD}, {9, &FormState::colB},
+};
+
+struct CatalogueType {
+    const char* fileName;
+    bool axialLoadShown;  // Text1(1)
+    std::span<const FieldColumn> numbers;
+};
+
+// Indexed by the position in List1.
+constexpr std::array<CatalogueType, 4> kTypes = {{
+    {"balls.dat", true, kBallsFields},
+    {"roll1.dat", false, kBallsFields},
+    {"roll2.dat", true, kRoll2Fields},
+    {"roll3.dat", true, kRoll3Fields},
+}};
+
+void load(FormState& s, const CatalogueType& type) {
+    s.Text1[1].visible = type.axialLoadShown;
+    TextFile file(type.fileName);
+    // assign keeps the capacity, so a reload doesn't grow the columns step by step again.
+    for (const FieldColumn& fc : type.numbers) {
+        (s.*fc.column).assign(1, Value{});
+    }
+    int records = 0;
+    while (!file.eof() && records < kMaxListItems) {
+        s.lineText = file.readLine();
+        // Read literally, an empty line would repeat the record split before it.
+        if (s.lineText.empty()) continue;
+        ++records;
+        strdev(s.lineText, s.fields);
+        append(s.List2, s.fields[1]);
+        for (const FieldColumn& fc : type.numbers) {
+            // A field that a short line lacks reads as an empty one.
+            const double x = fc.field < s.fields.size() ? readNumber(s.fields[fc.field]) : 0.0;
+            (s.*fc.column).emplace_back(x);
+        }
+    }
+}
+
+}  // namespace
+
+void List1_Click(FormState& s) {
+    clear(s.List2);
+    // One test per type, each on the position as it stands then.
+    for (std::size_t type = 0; type < kTypes.size(); ++type) {
+        if (s.List1.selection == static_cast<int>(type)) load(s, kTypes[type]);
+    }
+}
 
 }  // namespace bearing

@@ -1,6 +1,7 @@
 #include "catalogue/list2_click.h"
 
 #include <cstddef>
+#include <cstdint>
 
 #include "state/numbers.h"
 
@@ -8,15 +9,17 @@ namespace bearing {
 namespace {
 
 // Element r of a column; an element the column doesn't have counts as empty.
-Value at(const std::vector<Value>& column, std::size_t r) {
-    return r < column.size() ? column[r] : Value{};
+Value at(const std::vector<Value>& column, int r) {
+    return r >= 0 && static_cast<std::size_t>(r) < column.size()
+               ? column[static_cast<std::size_t>(r)]
+               : Value{};
 }
 
 }  // namespace
 
 void List2_Click(FormState& s) {
-    s.recordNo = static_cast<double>(static_cast<std::int16_t>(s.List2.selection + 1));
-    const auto r = static_cast<std::size_t>(num(s.recordNo));
+    const auto r = static_cast<std::int16_t>(s.List2.selection + 1);
+    s.recordNo = static_cast<double>(r);
     s.Text2.text = showNumber(num(at(s.colC, r)) / 1000);
     s.Text3.text = showNumber(num(at(s.colC0, r)) / 1000);
     s.Label3[0].caption = showNumber(num(at(s.cold, r)));

@@ -1,7 +1,36 @@
 #include "catalogue/strdev.h"
 
-namespace bearing {
+#include <cstddef>
 
-void strdev(std::string_view, std::vector<std::string>&) {}
+namespace bearing {
+namespace {
+
+// The field count is 16-bit signed.
+constexpr std::size_t kMaxFields = 32767;
+
+}  // namespace
+
+void strdev(std::string_view line, std::vector<std::string>& fields) {
+    if (line.empty()) return;
+    // Element 0 is carried over, never written; a fresh one is empty.
+    if (fields.empty()) fields.emplace_back();
+    std::size_t n = 0;
+    std::size_t start = 0;
+    // The loop ends at the line's end, so a TAB at the very end closes a field and adds none.
+    while (start < line.size() && n < kMaxFields) {
+        const std::size_t tab = line.find('\t', start);
+        const std::size_t stop = tab == std::string_view::npos ? line.size() : tab;
+        const std::string_view field = line.substr(start, stop - start);
+        ++n;
+        // Assigning into the strings a previous line left reuses their storage.
+        if (n < fields.size()) {
+            fields[n].assign(field);
+        } else {
+            fields.emplace_back(field);
+        }
+        start = stop + 1;
+    }
+    fields.resize(n + 1);
+}
 
 }  // namespace bearing
