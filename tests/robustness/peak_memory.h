@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstddef>
+
+namespace bearing::test {
+
+// The growth of this process's peak resident memory over a stretch of work: the peak is
+// reset at construction where the kernel allows it (/proc/self/clear_refs), so the figure
+// belongs to the work and not to what ran before.
+class PeakMemory {
+  public:
+    PeakMemory();
+    std::size_t growthBytes() const;
+
+  private:
+    std::size_t baseline_;
+};
+
+// Headroom for the sanitizer build, whose allocator keeps freed blocks in quarantine (up to
+// 256 MiB) and pads every block, so its peak says little about the program's own.
+constexpr std::size_t sanitizerHeadroom() {
+#if defined(__SANITIZE_ADDRESS__)
+    return std::size_t{384} << 20;
+#else
+    return 0;
+#endif
+}
+
+}  // namespace bearing::test
