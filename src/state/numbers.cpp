@@ -73,6 +73,17 @@ double readNumber(std::string_view text) {
         ++p;
     bool negative = false;
     if (p != last && (*p == '+' || *p == '-')) negative = (*p++ == '-');
+    // A number that starts with a digit or ".digit" reads with from_chars alone, which stops
+    // where readNumber stops; only a number out of range needs the scan below.
+    const bool plainStart =
+        p != last && (isDigit(*p) || (*p == '.' && p + 1 != last && isDigit(p[1])));
+    if (plainStart) {
+        double quick = 0.0;
+        if (std::from_chars(p, last, quick, std::chars_format::general).ec == std::errc()) {
+            if (quick == 0.0) return 0.0;
+            return negative ? -quick : quick;
+        }
+    }
     const Scan s = scanNumber(p, last);
     if (!s.hasDigits) return 0.0;
     double value = 0.0;

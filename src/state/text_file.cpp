@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 
 #include "state/encoding.h"
@@ -35,6 +37,27 @@ std::string reasonOf(int error) {
 bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
+// The first CR or LF in [begin, end), or end.
+const char* findLineEnd(const char* begin, const char* end) {
+    const void* lf = std::memchr(begin, '\n', static_cast<std::size_t>(end - begin));
+    const char* stop = lf != nullptr ? static_cast<const char*>(lf) : end;
+    const void* cr = std::memchr(begin, '\r', static_cast<std::size_t>(stop - begin));
+    return cr != nullptr ? static_cast<const char*>(cr) : stop;
+}
+
+bool isAscii(std::string_view bytes) {
+    std::uint64_t high = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes.data() + i, sizeof word);
+        high |= word;
+    }
+    for (; i < bytes.size(); ++i)
+        high |= static_cast<unsigned char>(bytes[i]);
+    return (high & 0x8080808080808080u) == 0;
+}
+
 }  // namespace
 
 FileError::FileError(std::string name, std::string why)
@@ -59,8 +82,11 @@ TextFile::TextFile(const std::string& name) : buffer_(kChunk) {
     // The encoding is a property of the whole file, so look at all of it first.
     Utf8Validator validator;
     std::size_t n = 0;
-    while (validator.ok() && (n = std::fread(buffer_.data(), 1, kChunk, file_.get())) > 0)
-        validator.feed(std::string_view(buffer_.data(), n));
+    while (validator.ok() && (n = std::fread(buffer_.data(), 1, kChunk, file_.get())) > 0) {
+        const std::string_view piece(buffer_.data(), n);
+        // Between sequences, ASCII leaves the validator as it is: only other pieces need it.
+        if (!validator.finish() || !isAscii(piece)) validator.feed(piece);
+    }
     utf8_ = validator.finish();
     if (std::ferror(file_.get())) throw FileError(name, "ошибка чтения");
     std::rewind(file_.get());
@@ -95,7 +121,7 @@ std::string TextFile::readLine() {
     while (peek() != EOF) {
         const char* begin = buffer_.data() + pos_;
         const char* end = buffer_.data() + len_;
-        const char* stop = std::find_if(begin, end, isLineEnd);
+        const char* stop = findLineEnd(begin, end);
         raw.append(begin, stop);
         pos_ += static_cast<std::size_t>(stop - begin);
         if (stop != end) break;
