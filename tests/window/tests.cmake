@@ -1,1 +1,46 @@
-# The window_tests target (Qt Test or GoogleTest over real widgets).
+# The window tests drive the real widgets of Form1 on Qt's offscreen platform.
+find_package(Qt6 6.4 REQUIRED COMPONENTS Test)
+
+add_executable(window_tests
+    support/temp_dir.cpp
+    window/main.cpp
+    window/form_fixture.cpp
+    window/layout_test.cpp
+    window/sketch_test.cpp
+    window/road_test.cpp
+    window/window_search_test.cpp
+    window/window_hints_test.cpp
+    window/startup_test.cpp
+    window/list_model_test.cpp
+)
+target_include_directories(window_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+# Mouse actions go through the window system, so each reaches the widget under the pointer.
+target_compile_definitions(window_tests PRIVATE QTEST_QPA_MOUSE_HANDLING
+                           BEARING_LIFE_PROGRAM="$<TARGET_FILE:bearing-life>")
+target_link_libraries(window_tests PRIVATE bearing_window Qt6::Test GTest::gtest)
+add_dependencies(window_tests bearing-life)
+
+# Leaks of the libraries under Qt, not ours, are listed in lsan.supp.
+set(window_test_env
+    "LC_ALL=C"
+    "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/window/lsan.supp")
+gtest_discover_tests(window_tests PROPERTIES ENVIRONMENT "${window_test_env}")
+
+# Under Xvfb and Qt's X11 platform as well, where an X server is at hand.
+find_program(XVFB_RUN xvfb-run)
+if(XVFB_RUN)
+    add_test(NAME window_tests_on_xvfb
+             COMMAND ${XVFB_RUN} -a -s "-screen 0 1024x768x24 -dpi 96" $<TARGET_FILE:window_tests>)
+    set_tests_properties(window_tests_on_xvfb PROPERTIES
+                         ENVIRONMENT "${window_test_env};QT_QPA_PLATFORM=xcb")
+endif()
+
+# Under a Russian locale, which QApplication takes on: the numbers must not follow it.
+add_test(NAME window_tests_in_ru_RU COMMAND window_tests --gtest_filter=RoadTest.*)
+set_tests_properties(window_tests_in_ru_RU PROPERTIES
+                     ENVIRONMENT "LC_ALL=ru_RU.UTF-8;${window_test_env}")
+
+# The helper of scripts/screenshot.sh: the real window, driven through one calculation.
+add_executable(bearing_screenshot window/screenshot.cpp)
+target_compile_definitions(bearing_screenshot PRIVATE QTEST_QPA_MOUSE_HANDLING)
+target_link_libraries(bearing_screenshot PRIVATE bearing_window Qt6::Test)

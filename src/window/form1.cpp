@@ -1,0 +1,320 @@
+#include "window/form1.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <algorithm>
+#include <limits>
+
+#include "state/events.h"
+#include "state/text_file.h"
+#include "window/icon.h"
+#include "window/list_box.h"
+#include "window/list_model.h"
+#include "window/messenger.h"
+#include "window/picture_box.h"
+#include "window/sketch.h"
+
+namespace bearing {
+namespace {
+
+QString fromUtf8(const char* text) { return QString::fromUtf8(text); }
+
+// The system font of the window is not on Linux; Liberation Sans has nearly its metrics and
+// Cyrillic glyphs. The first family of the list that is installed wins.
+void substituteFonts() {
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                                QStringLiteral("DejaVu Sans")});
+}
+
+QFont formFont(double points, bool bold) {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(fontPixels(points));
+    font.setBold(bold);
+    return font;
+}
+
+// What a mouse-move event passes on, in the units of the event table: button and shift
+// masks (1 left or Shift, 2 right or Ctrl, 4 middle or Alt) and the position in twips.
+EventArgs moveArgs(int index, QPointF pos, Qt::MouseButtons buttons, Qt::KeyboardModifiers keys) {
+    EventArgs a;
+    a.index = index;
+    a.button = (buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0) |
+               (buttons & Qt::MiddleButton ? 4 : 0);
+    a.shift = (keys & Qt::ShiftModifier ? 1 : 0) | (keys & Qt::ControlModifier ? 2 : 0) |
+              (keys & Qt::AltModifier ? 4 : 0);
+    a.x = static_cast<float>(pos.x() * kTwipsPerPixel);
+    a.y = static_cast<float>(pos.y() * kTwipsPerPixel);
+    return a;
+}
+
+void setShown(QWidget* widget, bool visible) {
+    if (widget->isHidden() == visible) widget->setVisible(visible);
+}
+
+QLabel* makeLabel(const ControlSpec& spec, QWidget* container) {
+    auto* label = new QLabel(container);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(fromUtf8(spec.caption));
+    label->setIndent(0);
+    label->setMargin(0);
+    if (spec.settings & kBorder) label->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    label->setAlignment((spec.settings & kCentred ? Qt::AlignHCenter : Qt::AlignLeft) |
+                        Qt::AlignTop);
+    label->setAutoFillBackground(true);
+    label->setBackgroundRole(spec.settings & kWindowColour ? QPalette::Base : QPalette::Button);
+    label->setForegroundRole(QPalette::ButtonText);
+    if (spec.settings & kRedText) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::ButtonText, QColor(255, 0, 0));
+        label->setPalette(palette);
+    }
+    return label;
+}
+
+QLineEdit* makeTextBox(const ControlSpec& spec, QWidget* container) {
+    auto* edit = new QLineEdit(container);
+    edit->setMaxLength(std::numeric_limits<int>::max());  // a text box has no length limit
+    edit->setReadOnly(spec.settings & kLocked);
+    return edit;
+}
+
+QPushButton* makeButton(const ControlSpec& spec, QWidget* container) {
+    auto* button = new QPushButton(fromUtf8(spec.caption), container);
+    // Not the window's default button: Enter in a box presses nothing. A button with the
+    // focus still takes Enter as well as Space.
+    button->setDefault(false);
+    button->setAutoDefault(true);
+    return button;
+}
+
+}  // namespace
+
+Form1::Form1(FormState& state, Messenger& messenger, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      state_(state),
+      messenger_(messenger) {
+    substituteFonts();
+    const FormSpec& form = formSpec();
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(fromUtf8(form.title));
+    setWindowIcon(form1Icon());
+    setFont(formFont(form.fontPoints, false));
+    resize(pixels(form.clientWidth), pixels(form.clientHeight));
+    setMouseTracking(true);
+
+    const auto specs = controlSpecs();
+    controls_.reserve(specs.size());  // mouseSources_ points into it
+    QWidget* previousInTabOrder = nullptr;
+    for (const ControlSpec& spec : specs) {
+        controls_.push_back(Bound{&spec, create(spec)});
+        Bound& bound = controls_.back();
+        if (auto id = listIdOf(spec)) {
+            auto* view = static_cast<QListView*>(bound.widget);
+            bound.model = new ListModel(listOf(state_, *id), view);
+            view->setModel(bound.model);
+        }
+        if (bound.widget->focusPolicy() != Qt::NoFocus) {
+            if (previousInTabOrder) setTabOrder(previousInTabOrder, bound.widget);
+            previousInTabOrder = bound.widget;
+        }
+    }
+    for (const Bound& bound : controls_) {
+        if (bound.spec->buddy) {
+            static_cast<QLabel*>(bound.widget)
+                ->setBuddy(findChild<QWidget*>(QString::fromUtf8(bound.spec->buddy)));
+        }
+        wire(bound);
+        trackMouse(bound);
+    }
+    render();
+    controls_.front().widget->setFocus();
+}
+
+Form1::~Form1() = default;
+
+QWidget* Form1::create(const ControlSpec& spec) {
+    QWidget* container = this;
+    if (spec.container == Container::Picture1) container = findChild<PictureBox*>("Picture1");
+    QWidget* widget = nullptr;
+    switch (spec.kind) {
+        case Kind::Label:
+            widget = makeLabel(spec, container);
+            break;
+        case Kind::TextBox:
+            widget = makeTextBox(spec, container);
+            break;
+        case Kind::ListBox:
+            widget = new ListBoxView(container);
+            break;
+        case Kind::Button:
+            widget = makeButton(spec, container);
+            break;
+        case Kind::Picture:
+            widget = new PictureBox(drawSketch(), container);
+            break;
+    }
+    widget->setObjectName(QString::fromUtf8(spec.name));
+    if (spec.accessible) widget->setAccessibleName(fromUtf8(spec.accessible));
+    if (spec.fontPoints > 0) widget->setFont(formFont(spec.fontPoints, spec.bold));
+
+    // Positions are within the container's inner area (inside Picture1's border).
+    const QPoint origin = container == this ? QPoint() : container->contentsRect().topLeft();
+    widget->move(origin + QPoint(pixels(spec.left), pixels(spec.top)));
+    if (spec.settings & kAutoSize) {
+        widget->resize(widget->sizeHint());
+    } else {
+        widget->resize(pixels(spec.width), pixels(spec.height));
+    }
+    // Labels on the window lie under the boxes, as windowless controls do.
+    if (spec.kind == Kind::Label && container == this) widget->lower();
+    return widget;
+}
+
+void Form1::wire(const Bound& bound) {
+    const ControlSpec& spec = *bound.spec;
+    if (TextBox* box = textBoxOf(state_, spec); box && !(spec.settings & kLocked)) {
+        connect(static_cast<QLineEdit*>(bound.widget), &QLineEdit::textEdited, this,
+                [box](const QString& text) { box->text = text.toStdString(); });
+    }
+    if (spec.kind == Kind::Button && hasProcedure(spec, Event::Click)) {
+        const Control control = *eventControl(spec.member);
+        connect(
+            static_cast<QPushButton*>(bound.widget), &QPushButton::clicked, this,
+            [this, control] { dispatch([&] { bearing::raise(state_, control, Event::Click); }); });
+    }
+    if (bound.model) {
+        connect(static_cast<QListView*>(bound.widget)->selectionModel(),
+                &QItemSelectionModel::selectionChanged, this,
+                [this, &bound] { onListSelection(bound); });
+    }
+}
+
+// Movement over a control with a hint procedure runs it, wherever in the control the pointer
+// is (a list's rows, its scroll bar). No movement over a control reaches the window: there it
+// would run Form_MouseMove, which belongs to the bare client area only.
+void Form1::trackMouse(const Bound& bound) {
+    const bool hinted = hasProcedure(*bound.spec, Event::MouseMove);
+    QList<QWidget*> parts = bound.widget->findChildren<QWidget*>();
+    parts.prepend(bound.widget);
+    for (QWidget* part : parts) {
+        const bool ownControl = part != bound.widget &&
+                                std::any_of(controls_.begin(), controls_.end(),
+                                            [part](const Bound& b) { return b.widget == part; });
+        if (ownControl) continue;  // a control inside this one (Label3 in Picture1)
+        part->setAttribute(Qt::WA_NoMousePropagation);
+        if (hinted) {
+            part->setMouseTracking(true);
+            part->installEventFilter(this);
+            mouseSources_.insert(part, &bound);
+        }
+    }
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseMove) {
+        if (const Bound* bound = mouseSources_.value(watched)) {
+            const auto* move = static_cast<QMouseEvent*>(event);
+            const QPointF pos =
+                static_cast<QWidget*>(watched)->mapTo(bound->widget, move->position());
+            const EventArgs args =
+                moveArgs(bound->spec->index, pos, move->buttons(), move->modifiers());
+            const Control control = *eventControl(bound->spec->member);
+            dispatch([&] { bearing::raise(state_, control, Event::MouseMove, args); });
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Form1::mouseMoveEvent(QMouseEvent* event) {
+    const EventArgs args = moveArgs(0, event->position(), event->buttons(), event->modifiers());
+    dispatch([&] { bearing::raise(state_, Control::Form1, Event::MouseMove, args); });
+}
+
+void Form1::onListSelection(const Bound& bound) {
+    if (rendering_ || failed_) return;
+    const ListId id = *listIdOf(*bound.spec);
+    const QModelIndexList selected =
+        static_cast<QListView*>(bound.widget)->selectionModel()->selectedIndexes();
+    const int row = selected.isEmpty() ? -1 : selected.first().row();
+    // A list box can't be left without a selection by the user: show the old one again.
+    if (row < 0 || row == listOf(state_, id).selection) {
+        render();
+        return;
+    }
+    // Choosing a type loads its catalogue: the designations are new.
+    const auto itemsChanged = id == ListId::List1 ? std::optional(ListId::List2) : std::nullopt;
+    dispatch([&] { setSelection(state_, id, row); }, itemsChanged);
+}
+
+bool Form1::load() {
+    try {
+        bearing::raise(state_, Control::Form1, Event::Load);
+    } catch (const FileError& e) {
+        failed_ = true;
+        messenger_.fileError(nullptr, e);
+        return false;
+    }
+    render(ListId::List1);
+    return true;
+}
+
+void Form1::dispatch(const std::function<void()>& action, std::optional<ListId> itemsChanged) {
+    if (failed_) return;
+    try {
+        action();
+    } catch (const FileError& e) {
+        render(itemsChanged);
+        fail(e);
+        return;
+    }
+    render(itemsChanged);
+}
+
+void Form1::fail(const FileError& error) {
+    failed_ = true;
+    messenger_.fileError(this, error);
+    hide();
+    emit fatalError();
+}
+
+void Form1::render(std::optional<ListId> itemsChanged) {
+    const QScopedValueRollback guard(rendering_, true);
+    for (const Bound& bound : controls_) {
+        const ControlSpec& spec = *bound.spec;
+        if (const TextBox* box = textBoxOf(state_, spec)) {
+            auto* edit = static_cast<QLineEdit*>(bound.widget);
+            const QString text = QString::fromStdString(box->text);
+            if (edit->text() != text) {
+                edit->setText(text);
+                edit->setCursorPosition(0);
+            }
+            setShown(edit, box->visible);
+        } else if (const Label* label = labelOf(state_, spec)) {
+            static_cast<QLabel*>(bound.widget)->setText(QString::fromStdString(label->caption));
+        } else if (const ListBox* list = listBoxOf(state_, spec)) {
+            auto* view = static_cast<QListView*>(bound.widget);
+            if (itemsChanged == listIdOf(spec) || bound.model->rowCount() != count(*list))
+                bound.model->reload();
+            QItemSelectionModel* selection = view->selectionModel();
+            if (list->selection < 0) {
+                if (selection->hasSelection()) selection->clear();
+            } else {
+                const QModelIndex index = bound.model->index(list->selection);
+                if (!selection->isSelected(index) || selection->selectedIndexes().size() != 1) {
+                    selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+                    view->scrollTo(index);
+                }
+            }
+            setShown(view, list->visible);
+        }
+    }
+}
+
+}  // namespace bearing

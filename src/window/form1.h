@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QHash>
+#include <QWidget>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "state/form_state.h"
+#include "state/text_file.h"
+#include "window/controls.h"
+
+class QMouseEvent;
+
+namespace bearing {
+
+class ListModel;
+class Messenger;
+
+// The one window. It holds no logic: each user action becomes an event of the event table
+// (or a list selection, which runs the list's Click), run on FormState; afterwards render()
+// shows FormState once. Typed text is copied into FormState as it is typed, and runs nothing.
+class Form1 : public QWidget {
+    Q_OBJECT
+  public:
+    Form1(FormState& state, Messenger& messenger, QWidget* parent = nullptr);
+    ~Form1() override;
+
+    // Runs Form_Load and shows what it read. False when the type list can't be opened: the
+    // messenger has reported it, and the window must not be shown.
+    bool load();
+
+  signals:
+    // A catalogue file couldn't be opened: reported, the window hidden; the program must end.
+    void fatalError();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+  private:
+    struct Bound {
+        const ControlSpec* spec;
+        QWidget* widget;
+        ListModel* model = nullptr;  // list boxes only
+    };
+
+    QWidget* create(const ControlSpec& spec);
+    void wire(const Bound& bound);
+    void trackMouse(const Bound& bound);
+    void onListSelection(const Bound& bound);
+
+    // Runs one event's procedure and shows the result; a file that can't be opened ends it.
+    void dispatch(const std::function<void()>& action, std::optional<ListId> itemsChanged = {});
+    void render(std::optional<ListId> itemsChanged = {});
+    void fail(const FileError& error);
+
+    FormState& state_;
+    Messenger& messenger_;
+    std::vector<Bound> controls_;
+    QHash<QObject*, const Bound*> mouseSources_;  // widget under the pointer -> its control
+    bool rendering_ = false;
+    bool failed_ = false;
+};
+
+}  // namespace bearing

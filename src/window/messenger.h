@@ -1,0 +1,26 @@
+#pragma once
+
+#include "state/text_file.h"
+
+class QWidget;
+
+namespace bearing {
+
+// How the window reports a file that can't be opened. The program shows a message box; tests
+// give their own, so that no modal dialog waits for a click.
+class Messenger {
+  public:
+    virtual ~Messenger() = default;
+    // Returns when the user has seen the message; the program then ends.
+    virtual void fileError(QWidget* parent, const FileError& error) = 0;
+};
+
+// A modal message box that names the file and the reason. The message also goes to the
+// standard error stream; where nobody can see or close a dialog (the offscreen and minimal
+// platforms) it goes there alone.
+class MessageBoxMessenger : public Messenger {
+  public:
+    void fileError(QWidget* parent, const FileError& error) override;
+};
+
+}  // namespace bearing

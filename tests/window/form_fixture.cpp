@@ -1,0 +1,104 @@
+#include "form_fixture.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include "state/form_load.h"
+
+namespace bearing::test {
+
+void RecordingMessenger::fileError(QWidget*, const FileError& error) {
+    messages.push_back(error.what());
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible()) windowShownAtMessage = true;
+    }
+}
+
+FormTest::FormTest() = default;
+FormTest::~FormTest() = default;
+
+void FormTest::open() {
+    if (writeFiles) {
+        dir.write(kTypeListFile, kTypeList);
+        dir.write("balls.dat", kBalls);
+        dir.write("roll1.dat", kRoll1);
+        dir.write("roll2.dat", kRoll2);
+        dir.write("roll3.dat", kRoll3);
+    }
+    form = std::make_unique<Form1>(state, messenger);
+    ASSERT_TRUE(form->load());
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+}
+
+void FormTest::reopen() {
+    form.reset();
+    state = FormState();
+    open();
+}
+
+QWidget* FormTest::widget(const char* name) const {
+    auto* w = form->findChild<QWidget*>(QString::fromUtf8(name));
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+}
+
+QLineEdit* FormTest::box(const char* name) const { return qobject_cast<QLineEdit*>(widget(name)); }
+QLabel* FormTest::label(const char* name) const { return qobject_cast<QLabel*>(widget(name)); }
+QListView* FormTest::list(const char* name) const { return qobject_cast<QListView*>(widget(name)); }
+QPushButton* FormTest::button(const char* name) const {
+    return qobject_cast<QPushButton*>(widget(name));
+}
+
+int FormTest::selectedRow(const char* name) const {
+    const QModelIndexList rows = list(name)->selectionModel()->selectedIndexes();
+    return rows.size() == 1 ? rows.first().row() : -1;
+}
+
+QString FormTest::focusName() const {
+    QWidget* w = QApplication::focusWidget();
+    return w ? w->objectName() : QString();
+}
+
+void FormTest::click(QWidget* w, QPoint pos) { QTest::mouseClick(w, Qt::LeftButton, {}, pos); }
+
+void FormTest::clickRow(const char* listName, int row) {
+    QListView* view = list(listName);
+    const QModelIndex index = view->model()->index(row, 0);
+    view->scrollTo(index);
+    click(view->viewport(), view->visualRect(index).center());
+}
+
+void FormTest::typeInto(const char* name, const QString& text) {
+    click(name);
+    type(text);
+}
+
+void FormTest::type(const QString& text) {
+    // One key event per character: keyClicks can't send Cyrillic letters.
+    for (const QChar ch : text) {
+        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString(ch),
+                            Qt::NoModifier);
+    }
+}
+
+void FormTest::key(Qt::Key k, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(QApplication::focusWidget(), k, modifiers);
+}
+
+void FormTest::moveTo(QPoint formPos) { QTest::mouseMove(form.get(), formPos); }
+
+void FormTest::moveOver(const char* name, QPoint pos) {
+    QWidget* w = widget(name);
+    if (pos.isNull()) pos = w->rect().center();
+    moveTo(w->mapTo(form.get(), pos));
+}
+
+void FormTest::choose(int type, int row) {
+    clickRow("List1", type);
+    clickRow("List2", row);
+}
+
+}  // namespace bearing::test

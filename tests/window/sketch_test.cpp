@@ -1,0 +1,193 @@
+// The two bitmaps: the bearing sketch of Picture1, pixel by pixel, and the icon.
+#include <QSet>
+
+#include "form_fixture.h"
+#include "window/icon.h"
+#include "window/picture_box.h"
+#include "window/sketch.h"
+
+namespace bearing::test {
+namespace {
+
+constexpr QRgb kBlack = 0xFF000000;
+constexpr QRgb kWhite = 0xFFFFFFFF;
+
+struct Run {
+    const char* name;
+    int x0, y0, x1, y1;  // a straight run of pixels, both ends included
+    QRgb colour;
+};
+
+void expectRuns(const QImage& image, std::initializer_list<Run> runs) {
+    for (const Run& r : runs) {
+        SCOPED_TRACE(r.name);
+        for (int y = r.y0; y <= r.y1; ++y) {
+            for (int x = r.x0; x <= r.x1; ++x) {
+                ASSERT_EQ(image.pixel(x, y), r.colour) << "at " << x << "," << y;
+            }
+        }
+    }
+}
+
+TEST(Sketch, IsBlackOnWhiteAtItsSize) {
+    const QImage image = drawSketch();
+    ASSERT_EQ(image.size(), QSize(215, 301));
+    int black = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            ASSERT_TRUE(p == kBlack || p == kWhite) << "at " << x << "," << y;
+            black += p == kBlack;
+        }
+    }
+    EXPECT_GT(black, 1000);  // a drawing, not a blank
+    expectRuns(image, {{"corners stay white", 0, 0, 10, 10, kWhite},
+                       {"bottom margin", 0, 290, 214, 300, kWhite}});
+}
+
+TEST(Sketch, SectionIsARectangleCutIntoThreeBands) {
+    const QImage image = drawSketch();
+    expectRuns(image, {
+                          {"top edge, 2 pixels", 56, 49, 158, 50, kBlack},
+                          {"bottom edge, 2 pixels", 56, 283, 158, 284, kBlack},
+                          {"left face, 2 pixels", 56, 49, 57, 284, kBlack},
+                          {"right face, 2 pixels", 157, 49, 158, 284, kBlack},
+                          {"upper band line", 56, 100, 158, 101, kBlack},
+                          {"lower band line", 56, 232, 158, 233, kBlack},
+                          {"the bore is empty", 58, 102, 156, 231, kWhite},
+                          {"outside left of the section", 20, 120, 55, 220, kWhite},
+                          {"outside right of the section", 159, 120, 200, 220, kWhite},
+                          {"above the section, below B", 59, 33, 155, 48, kWhite},
+                      });
+    // Each outer band carries a cross from corner to corner: both diagonals meet in the
+    // middle of the band, and each passes a quarter of the way along at a quarter height.
+    for (const int top : {49, 232}) {
+        SCOPED_TRACE(top);
+        const int bottom = top + 52;
+        EXPECT_EQ(image.pixel(107, (top + bottom) / 2), kBlack);
+        const int qx = 56 + 102 / 4, qy = top + 52 / 4;
+        bool falling = false, rising = false;
+        for (int dy = -1; dy <= 1; ++dy) {
+            falling |= image.pixel(qx, qy + dy) == kBlack;
+            rising |= image.pixel(158 - 102 / 4, qy + dy) == kBlack;
+        }
+        EXPECT_TRUE(falling);
+        EXPECT_TRUE(rising);
+        EXPECT_EQ(image.pixel(107, top + 4), kWhite);  // between the arms of the cross
+    }
+}
+
+TEST(Sketch, DimensionLinesWithArrowheadsAndExtensionLines) {
+    const QImage image = drawSketch();
+    expectRuns(image, {
+                          {"B line", 56, 30, 158, 30, kBlack},
+                          {"B extension at x 56", 56, 25, 56, 49, kBlack},
+                          {"B extension at x 158", 158, 25, 158, 49, kBlack},
+                          {"above the B extensions", 50, 15, 165, 24, kWhite},
+                          {"d line", 16, 100, 16, 232, kBlack},
+                          {"d extension at y 100", 11, 100, 56, 100, kBlack},
+                          {"d extension at y 232", 11, 232, 56, 232, kBlack},
+                          {"left of the d extensions", 0, 95, 10, 240, kWhite},
+                          {"D line", 201, 49, 201, 284, kBlack},
+                          {"D extension at y 49", 158, 49, 206, 49, kBlack},
+                          {"D extension at y 284", 158, 284, 206, 284, kBlack},
+                          {"right of the D extensions", 207, 40, 214, 290, kWhite},
+                      });
+    // Arrowheads at both ends of each line: wider than the line just inside each end, and
+    // no wider than the line halfway along.
+    struct End {
+        const char* name;
+        int x, y, dx, dy;  // the tip, and the direction into the line
+    };
+    const End ends[] = {
+        {"B left", 56, 30, 1, 0},     {"B right", 158, 30, -1, 0}, {"d top", 16, 100, 0, 1},
+        {"d bottom", 16, 232, 0, -1}, {"D top", 201, 49, 0, 1},    {"D bottom", 201, 284, 0, -1},
+    };
+    for (const End& e : ends) {
+        SCOPED_TRACE(e.name);
+        const int x = e.x + 5 * e.dx, y = e.y + 5 * e.dy;
+        EXPECT_EQ(image.pixel(x + e.dy, y + e.dx), kBlack);
+        EXPECT_EQ(image.pixel(x - e.dy, y - e.dx), kBlack);
+        const int mx = e.x + 40 * e.dx, my = e.y + 40 * e.dy;
+        EXPECT_EQ(image.pixel(mx + e.dy, my + e.dx), kWhite);
+        EXPECT_EQ(image.pixel(mx - e.dy, my - e.dx), kWhite);
+    }
+}
+
+class PictureTest : public FormTest {
+  protected:
+    void SetUp() override { open(); }
+};
+
+// Picture1 shows the sketch at its inner top left corner; the value labels hide the lines
+// under their values and nothing else.
+TEST_F(PictureTest, ShowsTheSketchWithTheValueLabelsOverTheDimensionLines) {
+    auto* picture = qobject_cast<PictureBox*>(widget("Picture1"));
+    ASSERT_NE(picture, nullptr);
+    const QImage shown = picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage sketch = drawSketch();
+    ASSERT_EQ(shown.size(), QSize(219, 305));
+    const QPoint inner = picture->contentsRect().topLeft();
+    ASSERT_EQ(inner, QPoint(2, 2));
+    QList<QRect> labels;
+    for (const char* name : {"Label3(0)", "Label3(1)", "Label3(2)"}) {
+        labels << widget(name)->geometry().translated(-inner);
+    }
+    EXPECT_EQ(labels[2], QRect(QPoint(88, 16), QSize(41, 25)));    // B
+    EXPECT_EQ(labels[1], QRect(QPoint(168, 144), QSize(41, 25)));  // D
+    EXPECT_EQ(labels[0], QRect(QPoint(8, 152), QSize(41, 25)));    // d
+    int differing = 0;
+    for (int y = 0; y < sketch.height(); ++y) {
+        for (int x = 0; x < sketch.width(); ++x) {
+            const bool underLabel = std::any_of(labels.begin(), labels.end(),
+                                                [&](const QRect& r) { return r.contains(x, y); });
+            if (underLabel) continue;
+            differing += shown.pixel(x + inner.x(), y + inner.y()) != sketch.pixel(x, y);
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    const QColor window = label("Label3(2)")->palette().color(QPalette::Base);
+    EXPECT_EQ(QColor(shown.pixel(inner.x() + 90, inner.y() + 30)), window);   // B line hidden
+    EXPECT_EQ(QColor(shown.pixel(inner.x() + 16, inner.y() + 170)), window);  // d line hidden
+}
+
+TEST(Icon, IsA32PixelSnowflakeInSixteenColoursWithATransparentBackground) {
+    const QImage icon = form1IconImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(icon.size(), QSize(32, 32));
+    QSet<QRgb> colours;
+    QRect star;
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            const QRgb p = icon.pixel(x, y);
+            const int alpha = qAlpha(p);
+            ASSERT_TRUE(alpha == 0 || alpha == 255) << "a mask, not shades of alpha";
+            if (alpha != 0) {
+                colours.insert(p);
+                star |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0);
+    EXPECT_EQ(qAlpha(icon.pixel(31, 31)), 0);
+    EXPECT_GE(star.width(), 26);  // the star fills most of the square
+    EXPECT_GE(star.height(), 30);
+    const QSet<QRgb> expected = {qRgb(0, 0, 0), qRgb(0, 255, 255), qRgb(255, 255, 255),
+                                 qRgb(0, 128, 128)};
+    EXPECT_EQ(colours, expected);  // black, cyan, white and dark cyan of the 16-colour palette
+    // Six arms: going round the centre at radius 12, from between two arms, a path crosses
+    // six of them.
+    int arms = 0;
+    bool inside = false;
+    for (int step = 30; step <= 390; ++step) {
+        const double a = step * M_PI / 180;
+        const int x = 15 + static_cast<int>(std::lround(12 * std::sin(a)));
+        const int y = 15 - static_cast<int>(std::lround(12 * std::cos(a)));
+        const bool now = qAlpha(icon.pixel(x, y)) != 0;
+        if (now && !inside) ++arms;
+        inside = now;
+    }
+    EXPECT_EQ(arms, 6);
+}
+
+}  // namespace
+}  // namespace bearing::test
