@@ -137,8 +137,6 @@ Form1::Form1(FormState& state, Messenger& messenger, QWidget* parent)
     controls_.front().widget->setFocus();
 }
 
-Form1::~Form1() = default;
-
 QWidget* Form1::create(const ControlSpec& spec) {
     QWidget* container = this;
     if (spec.container == Container::Picture1) container = findChild<PictureBox*>("Picture1");

@@ -24,7 +24,6 @@ class Form1 : public QWidget {
     Q_OBJECT
   public:
     Form1(FormState& state, Messenger& messenger, QWidget* parent = nullptr);
-    ~Form1() override;
 
     // Runs Form_Load and shows what it read. False when the type list can't be opened: the
     // messenger has reported it, and the window must not be shown.

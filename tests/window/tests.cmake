@@ -44,3 +44,8 @@ set_tests_properties(window_tests_in_ru_RU PROPERTIES
 add_executable(bearing_screenshot window/screenshot.cpp)
 target_compile_definitions(bearing_screenshot PRIVATE QTEST_QPA_MOUSE_HANDLING)
 target_link_libraries(bearing_screenshot PRIVATE bearing_window Qt6::Test)
+
+add_test(NAME desktop_integration_installs
+         COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR}
+                 -DPREFIX=${CMAKE_CURRENT_BINARY_DIR}/install-check
+                 -P ${CMAKE_CURRENT_SOURCE_DIR}/window/install_check.cmake)
