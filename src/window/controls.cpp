@@ -82,8 +82,8 @@ std::optional<Control> eventControl(Member member) {
     }
 }
 
-bool hasProcedure(const ControlSpec& spec, Event event) {
-    const auto control = eventControl(spec.member);
+bool hasProcedure(const ControlSpec& entry, Event event) {
+    const auto control = eventControl(entry.member);
     if (!control) return false;
     for (const EventBinding& b : eventTable()) {
         if (b.control == *control && b.event == event) return true;
@@ -91,10 +91,10 @@ bool hasProcedure(const ControlSpec& spec, Event event) {
     return false;
 }
 
-TextBox* textBoxOf(FormState& s, const ControlSpec& spec) {
-    switch (spec.member) {
+TextBox* textBoxOf(FormState& s, const ControlSpec& entry) {
+    switch (entry.member) {
         case M::Text1:
-            return &s.Text1.at(static_cast<std::size_t>(spec.index));
+            return &s.Text1.at(static_cast<std::size_t>(entry.index));
         case M::Text2:
             return &s.Text2;
         case M::Text3:
@@ -112,10 +112,10 @@ TextBox* textBoxOf(FormState& s, const ControlSpec& spec) {
     }
 }
 
-Label* labelOf(FormState& s, const ControlSpec& spec) {
-    switch (spec.member) {
+Label* labelOf(FormState& s, const ControlSpec& entry) {
+    switch (entry.member) {
         case M::Label3:
-            return &s.Label3.at(static_cast<std::size_t>(spec.index));
+            return &s.Label3.at(static_cast<std::size_t>(entry.index));
         case M::Label4:
             return &s.Label4;
         default:
@@ -123,14 +123,14 @@ Label* labelOf(FormState& s, const ControlSpec& spec) {
     }
 }
 
-ListBox* listBoxOf(FormState& s, const ControlSpec& spec) {
-    const auto id = listIdOf(spec);
+ListBox* listBoxOf(FormState& s, const ControlSpec& entry) {
+    const auto id = listIdOf(entry);
     return id ? &listOf(s, *id) : nullptr;
 }
 
-std::optional<ListId> listIdOf(const ControlSpec& spec) {
-    if (spec.member == M::List1) return ListId::List1;
-    if (spec.member == M::List2) return ListId::List2;
+std::optional<ListId> listIdOf(const ControlSpec& entry) {
+    if (entry.member == M::List1) return ListId::List1;
+    if (entry.member == M::List2) return ListId::List2;
     return std::nullopt;
 }
 

@@ -83,13 +83,13 @@ const ControlSpec* findControl(std::string_view name);
 std::optional<Control> eventControl(Member member);
 
 // Whether the event table has a procedure for this event of the control.
-bool hasProcedure(const ControlSpec& spec, Event event);
+bool hasProcedure(const ControlSpec& entry, Event event);
 
 // The parts of FormState a control shows; nullptr when it shows none of that kind.
-TextBox* textBoxOf(FormState& s, const ControlSpec& spec);
-Label* labelOf(FormState& s, const ControlSpec& spec);
-ListBox* listBoxOf(FormState& s, const ControlSpec& spec);
-std::optional<ListId> listIdOf(const ControlSpec& spec);
+TextBox* textBoxOf(FormState& s, const ControlSpec& entry);
+Label* labelOf(FormState& s, const ControlSpec& entry);
+ListBox* listBoxOf(FormState& s, const ControlSpec& entry);
+std::optional<ListId> listIdOf(const ControlSpec& entry);
 
 // A font size in points as pixels at 96 dots per inch, so text keeps its size relative to
 // the twips layout whatever the display's logical DPI.

@@ -56,19 +56,19 @@ void setShown(QWidget* widget, bool visible) {
     if (widget->isHidden() == visible) widget->setVisible(visible);
 }
 
-QLabel* makeLabel(const ControlSpec& spec, QWidget* container) {
+QLabel* makeLabel(const ControlSpec& entry, QWidget* container) {
     auto* label = new QLabel(container);
     label->setTextFormat(Qt::PlainText);
-    label->setText(fromUtf8(spec.caption));
+    label->setText(fromUtf8(entry.caption));
     label->setIndent(0);
     label->setMargin(0);
-    if (spec.settings & kBorder) label->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
-    label->setAlignment((spec.settings & kCentred ? Qt::AlignHCenter : Qt::AlignLeft) |
+    if (entry.settings & kBorder) label->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    label->setAlignment((entry.settings & kCentred ? Qt::AlignHCenter : Qt::AlignLeft) |
                         Qt::AlignTop);
     label->setAutoFillBackground(true);
-    label->setBackgroundRole(spec.settings & kWindowColour ? QPalette::Base : QPalette::Button);
+    label->setBackgroundRole(entry.settings & kWindowColour ? QPalette::Base : QPalette::Button);
     label->setForegroundRole(QPalette::ButtonText);
-    if (spec.settings & kRedText) {
+    if (entry.settings & kRedText) {
         QPalette palette = label->palette();
         palette.setColor(QPalette::ButtonText, QColor(255, 0, 0));
         label->setPalette(palette);
@@ -76,15 +76,15 @@ QLabel* makeLabel(const ControlSpec& spec, QWidget* container) {
     return label;
 }
 
-QLineEdit* makeTextBox(const ControlSpec& spec, QWidget* container) {
+QLineEdit* makeTextBox(const ControlSpec& entry, QWidget* container) {
     auto* edit = new QLineEdit(container);
     edit->setMaxLength(std::numeric_limits<int>::max());  // a text box has no length limit
-    edit->setReadOnly(spec.settings & kLocked);
+    edit->setReadOnly(entry.settings & kLocked);
     return edit;
 }
 
-QPushButton* makeButton(const ControlSpec& spec, QWidget* container) {
-    auto* button = new QPushButton(fromUtf8(spec.caption), container);
+QPushButton* makeButton(const ControlSpec& entry, QWidget* container) {
+    auto* button = new QPushButton(fromUtf8(entry.caption), container);
     // Not the window's default button: Enter in a box presses nothing. A button with the
     // focus still takes Enter as well as Space.
     button->setDefault(false);
@@ -109,13 +109,13 @@ Form1::Form1(FormState& state, Messenger& messenger, QWidget* parent)
     resize(pixels(form.clientWidth), pixels(form.clientHeight));
     setMouseTracking(true);
 
-    const auto specs = controlSpecs();
-    controls_.reserve(specs.size());  // mouseSources_ points into it
+    const auto entries = controlSpecs();
+    controls_.reserve(entries.size());  // mouseSources_ points into it
     QWidget* previousInTabOrder = nullptr;
-    for (const ControlSpec& spec : specs) {
-        controls_.push_back(Bound{&spec, create(spec)});
+    for (const ControlSpec& entry : entries) {
+        controls_.push_back(Bound{&entry, create(entry)});
         Bound& bound = controls_.back();
-        if (auto id = listIdOf(spec)) {
+        if (auto id = listIdOf(entry)) {
             auto* view = static_cast<QListView*>(bound.widget);
             bound.model = new ListModel(listOf(state_, *id), view);
             view->setModel(bound.model);
@@ -126,9 +126,9 @@ Form1::Form1(FormState& state, Messenger& messenger, QWidget* parent)
         }
     }
     for (const Bound& bound : controls_) {
-        if (bound.spec->buddy) {
+        if (bound.entry->buddy) {
             static_cast<QLabel*>(bound.widget)
-                ->setBuddy(findChild<QWidget*>(QString::fromUtf8(bound.spec->buddy)));
+                ->setBuddy(findChild<QWidget*>(QString::fromUtf8(bound.entry->buddy)));
         }
         wire(bound);
         trackMouse(bound);
@@ -137,52 +137,52 @@ Form1::Form1(FormState& state, Messenger& messenger, QWidget* parent)
     controls_.front().widget->setFocus();
 }
 
-QWidget* Form1::create(const ControlSpec& spec) {
+QWidget* Form1::create(const ControlSpec& entry) {
     QWidget* container = this;
-    if (spec.container == Container::Picture1) container = findChild<PictureBox*>("Picture1");
+    if (entry.container == Container::Picture1) container = findChild<PictureBox*>("Picture1");
     QWidget* widget = nullptr;
-    switch (spec.kind) {
+    switch (entry.kind) {
         case Kind::Label:
-            widget = makeLabel(spec, container);
+            widget = makeLabel(entry, container);
             break;
         case Kind::TextBox:
-            widget = makeTextBox(spec, container);
+            widget = makeTextBox(entry, container);
             break;
         case Kind::ListBox:
             widget = new ListBoxView(container);
             break;
         case Kind::Button:
-            widget = makeButton(spec, container);
+            widget = makeButton(entry, container);
             break;
         case Kind::Picture:
             widget = new PictureBox(drawSketch(), container);
             break;
     }
-    widget->setObjectName(QString::fromUtf8(spec.name));
-    if (spec.accessible) widget->setAccessibleName(fromUtf8(spec.accessible));
-    if (spec.fontPoints > 0) widget->setFont(formFont(spec.fontPoints, spec.bold));
+    widget->setObjectName(QString::fromUtf8(entry.name));
+    if (entry.accessible) widget->setAccessibleName(fromUtf8(entry.accessible));
+    if (entry.fontPoints > 0) widget->setFont(formFont(entry.fontPoints, entry.bold));
 
     // Positions are within the container's inner area (inside Picture1's border).
     const QPoint origin = container == this ? QPoint() : container->contentsRect().topLeft();
-    widget->move(origin + QPoint(pixels(spec.left), pixels(spec.top)));
-    if (spec.settings & kAutoSize) {
+    widget->move(origin + QPoint(pixels(entry.left), pixels(entry.top)));
+    if (entry.settings & kAutoSize) {
         widget->resize(widget->sizeHint());
     } else {
-        widget->resize(pixels(spec.width), pixels(spec.height));
+        widget->resize(pixels(entry.width), pixels(entry.height));
     }
     // Labels on the window lie under the boxes, as windowless controls do.
-    if (spec.kind == Kind::Label && container == this) widget->lower();
+    if (entry.kind == Kind::Label && container == this) widget->lower();
     return widget;
 }
 
 void Form1::wire(const Bound& bound) {
-    const ControlSpec& spec = *bound.spec;
-    if (TextBox* box = textBoxOf(state_, spec); box && !(spec.settings & kLocked)) {
+    const ControlSpec& entry = *bound.entry;
+    if (TextBox* box = textBoxOf(state_, entry); box && !(entry.settings & kLocked)) {
         connect(static_cast<QLineEdit*>(bound.widget), &QLineEdit::textEdited, this,
                 [box](const QString& text) { box->text = text.toStdString(); });
     }
-    if (spec.kind == Kind::Button && hasProcedure(spec, Event::Click)) {
-        const Control control = *eventControl(spec.member);
+    if (entry.kind == Kind::Button && hasProcedure(entry, Event::Click)) {
+        const Control control = *eventControl(entry.member);
         connect(
             static_cast<QPushButton*>(bound.widget), &QPushButton::clicked, this,
             [this, control] { dispatch([&] { bearing::raise(state_, control, Event::Click); }); });
@@ -198,7 +198,7 @@ void Form1::wire(const Bound& bound) {
 // is (a list's rows, its scroll bar). No movement over a control reaches the window: there it
 // would run Form_MouseMove, which belongs to the bare client area only.
 void Form1::trackMouse(const Bound& bound) {
-    const bool hinted = hasProcedure(*bound.spec, Event::MouseMove);
+    const bool hinted = hasProcedure(*bound.entry, Event::MouseMove);
     QList<QWidget*> parts = bound.widget->findChildren<QWidget*>();
     parts.prepend(bound.widget);
     for (QWidget* part : parts) {
@@ -222,8 +222,8 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
             const QPointF pos =
                 static_cast<QWidget*>(watched)->mapTo(bound->widget, move->position());
             const EventArgs args =
-                moveArgs(bound->spec->index, pos, move->buttons(), move->modifiers());
-            const Control control = *eventControl(bound->spec->member);
+                moveArgs(bound->entry->index, pos, move->buttons(), move->modifiers());
+            const Control control = *eventControl(bound->entry->member);
             dispatch([&] { bearing::raise(state_, control, Event::MouseMove, args); });
         }
     }
@@ -237,7 +237,7 @@ void Form1::mouseMoveEvent(QMouseEvent* event) {
 
 void Form1::onListSelection(const Bound& bound) {
     if (rendering_ || failed_) return;
-    const ListId id = *listIdOf(*bound.spec);
+    const ListId id = *listIdOf(*bound.entry);
     const QModelIndexList selected =
         static_cast<QListView*>(bound.widget)->selectionModel()->selectedIndexes();
     const int row = selected.isEmpty() ? -1 : selected.first().row();
@@ -285,8 +285,8 @@ void Form1::fail(const FileError& error) {
 void Form1::render(std::optional<ListId> itemsChanged) {
     const QScopedValueRollback guard(rendering_, true);
     for (const Bound& bound : controls_) {
-        const ControlSpec& spec = *bound.spec;
-        if (const TextBox* box = textBoxOf(state_, spec)) {
+        const ControlSpec& entry = *bound.entry;
+        if (const TextBox* box = textBoxOf(state_, entry)) {
             auto* edit = static_cast<QLineEdit*>(bound.widget);
             const QString text = QString::fromStdString(box->text);
             if (edit->text() != text) {
@@ -294,11 +294,11 @@ void Form1::render(std::optional<ListId> itemsChanged) {
                 edit->setCursorPosition(0);
             }
             setShown(edit, box->visible);
-        } else if (const Label* label = labelOf(state_, spec)) {
+        } else if (const Label* label = labelOf(state_, entry)) {
             static_cast<QLabel*>(bound.widget)->setText(QString::fromStdString(label->caption));
-        } else if (const ListBox* list = listBoxOf(state_, spec)) {
+        } else if (const ListBox* list = listBoxOf(state_, entry)) {
             auto* view = static_cast<QListView*>(bound.widget);
-            if (itemsChanged == listIdOf(spec) || bound.model->rowCount() != count(*list))
+            if (itemsChanged == listIdOf(entry) || bound.model->rowCount() != count(*list))
                 bound.model->reload();
             QItemSelectionModel* selection = view->selectionModel();
             if (list->selection < 0) {

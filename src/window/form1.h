@@ -39,12 +39,12 @@ class Form1 : public QWidget {
 
   private:
     struct Bound {
-        const ControlSpec* spec;
+        const ControlSpec* entry;
         QWidget* widget;
         ListModel* model = nullptr;  // list boxes only
     };
 
-    QWidget* create(const ControlSpec& spec);
+    QWidget* create(const ControlSpec& entry);
     void wire(const Bound& bound);
     void trackMouse(const Bound& bound);
     void onListSelection(const Bound& bound);
