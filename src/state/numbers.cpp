@@ -64,6 +64,32 @@ Scan scanNumber(const char* p, const char* last) {
     return s;
 }
 
+// Up to 15 digits with at most one point and no exponent, the usual catalogue field: the
+// digits form an integer below 2^53 and the point a power of ten up to 10^15, both exact
+// doubles, so one division gives the correctly rounded value that from_chars gives.
+bool readShortDecimal(const char* p, const char* last, double& out) {
+    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    std::uint64_t mantissa = 0;
+    int digits = 0;
+    int fractionDigits = 0;
+    bool point = false;
+    for (; p != last; ++p) {
+        if (isDigit(*p)) {
+            if (++digits > 15) return false;
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p - '0');
+            if (point) ++fractionDigits;
+        } else if (*p == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (p != last && (*p == 'E' || *p == 'e')) return false;
+    out = static_cast<double>(mantissa) / kPowersOfTen[fractionDigits];
+    return true;
+}
+
 }  // namespace
 
 double readNumber(std::string_view text) {
@@ -79,7 +105,8 @@ double readNumber(std::string_view text) {
         p != last && (isDigit(*p) || (*p == '.' && p + 1 != last && isDigit(p[1])));
     if (plainStart) {
         double quick = 0.0;
-        if (std::from_chars(p, last, quick, std::chars_format::general).ec == std::errc()) {
+        if (readShortDecimal(p, last, quick) ||
+            std::from_chars(p, last, quick, std::chars_format::general).ec == std::errc()) {
             if (quick == 0.0) return 0.0;
             return negative ? -quick : quick;
         }
