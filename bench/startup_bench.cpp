@@ -1,0 +1,112 @@
+// Start-up to the first painted window, measured on child processes (bench/startup_probe):
+// the calculator beside a bare Qt window with one label, in the same run, and the peak
+// memory of each, the calculator's with the 32767-line catalogue loaded.
+
+#include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "bench_data.h"
+#include "figures.h"
+
+extern char** environ;
+
+namespace bearing::bench {
+namespace {
+
+std::string probePath() {
+    return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "bearing_startup_probe")
+        .string();
+}
+
+struct ChildRun {
+    double secondsToPaint = 0;
+    double peakMiB = 0;
+    bool ok = false;
+};
+
+// Starts the probe in this mode and waits until it has painted, then until it ends.
+ChildRun runProbe(const char* mode) {
+    ChildRun run;
+    int out[2];
+    if (::pipe(out) != 0) return run;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    const std::string path = probePath();
+    char* argv[] = {const_cast<char*>(path.c_str()), const_cast<char*>(mode), nullptr};
+    pid_t pid = 0;
+    const auto start = std::chrono::steady_clock::now();
+    const int spawned = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(out[1]);
+    if (spawned != 0) {
+        ::close(out[0]);
+        return run;
+    }
+    std::string said;
+    char buf[64];
+    bool painted = false;
+    for (ssize_t n; (n = ::read(out[0], buf, sizeof buf)) > 0;) {
+        said.append(buf, static_cast<std::size_t>(n));
+        if (!painted && said.find("painted\n") != std::string::npos) {
+            painted = true;
+            run.secondsToPaint =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        }
+    }
+    ::close(out[0]);
+    int status = 0;
+    rusage usage{};
+    ::wait4(pid, &status, 0, &usage);
+    run.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB
+    const bool loadedIfAsked =
+        std::string(mode) != "catalogue" || said.find("loaded\n") != std::string::npos;
+    run.ok = painted && loadedIfAsked && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return run;
+}
+
+void startup(benchmark::State& state, const char* mode) {
+    enterCatalogue(kCapacity);
+    double peak = 0;
+    for (auto _ : state) {
+        const ChildRun run = runProbe(mode);
+        if (!run.ok) {
+            state.SkipWithError("the probe did not paint and end cleanly");
+            break;
+        }
+        state.SetIterationTime(run.secondsToPaint);
+        peak += run.peakMiB;
+    }
+    state.counters["peak_MiB"] = benchmark::Counter(peak, benchmark::Counter::kAvgIterations);
+}
+
+BENCHMARK_CAPTURE(startup, bare, "bare")
+    ->Name("BM_Startup/bare")
+    ->UseManualTime()
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(withMinimum);
+BENCHMARK_CAPTURE(startup, program, "program")
+    ->Name("BM_Startup/program")
+    ->UseManualTime()
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(withMinimum);
+BENCHMARK_CAPTURE(startup, catalogue, "catalogue")
+    ->Name("BM_Startup/program_with_catalogue")
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(withMinimum);
+
+}  // namespace
+}  // namespace bearing::bench
