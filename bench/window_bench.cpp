@@ -152,8 +152,10 @@ void BM_Window_Command2_Click_NoMatch(benchmark::State& state) {
     w.paintNow();
     for (auto _ : state) {
         // Untimed: another entry first, so that the search moves the selection back to the
-        // first one and the list has something to show.
+        // first one and the list has something to show; then into the search box, where the
+        // user types before pressing the button.
         w.clickRow("List2", 5);
+        w.click("Text7");
         w.paintNow();
         w.timed(state, [&] { w.click("Command2"); });
     }
