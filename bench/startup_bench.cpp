@@ -3,12 +3,14 @@
 // memory of each, the calculator's with the 32767-line catalogue loaded.
 
 #include <benchmark/benchmark.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -55,7 +57,15 @@ ChildRun runProbe(const char* mode) {
     std::string said;
     char buf[64];
     bool painted = false;
-    for (ssize_t n; (n = ::read(out[0], buf, sizeof buf)) > 0;) {
+    // A probe that hangs is ended after 20 s and counts as failed.
+    bool ended = false;
+    pollfd ready{out[0], POLLIN, 0};
+    while (::poll(&ready, 1, 20'000) > 0) {
+        const ssize_t n = ::read(out[0], buf, sizeof buf);
+        if (n <= 0) {
+            ended = true;
+            break;
+        }
         said.append(buf, static_cast<std::size_t>(n));
         if (!painted && said.find("painted\n") != std::string::npos) {
             painted = true;
@@ -64,13 +74,14 @@ ChildRun runProbe(const char* mode) {
         }
     }
     ::close(out[0]);
+    if (!ended) ::kill(pid, SIGKILL);
     int status = 0;
     rusage usage{};
     ::wait4(pid, &status, 0, &usage);
     run.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB
     const bool loadedIfAsked =
         std::string(mode) != "catalogue" || said.find("loaded\n") != std::string::npos;
-    run.ok = painted && loadedIfAsked && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    run.ok = ended && painted && loadedIfAsked && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return run;
 }
 
