@@ -28,32 +28,41 @@ inline std::string_view bytesOf(const std::uint8_t* data, std::size_t size) {
     return {reinterpret_cast<const char*>(data), size};
 }
 
-// A fresh directory made the working directory at first use, removed at a normal exit.
-class ScratchDir {
+// While it lives, the working directory is a private one, made at first use and removed at
+// a normal exit. Only while: libFuzzer reads and writes the corpus by the paths it was given,
+// which may be relative.
+class InScratchDir {
   public:
-    static void enter() { static ScratchDir dir; }
+    InScratchDir() : previous_(std::filesystem::current_path()) {
+        static const Dir dir;
+        std::filesystem::current_path(dir.path);
+    }
+    ~InScratchDir() { std::filesystem::current_path(previous_); }
+    InScratchDir(const InScratchDir&) = delete;
+    InScratchDir& operator=(const InScratchDir&) = delete;
 
   private:
-    ScratchDir() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "bearing-fuzz-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            std::perror("mkdtemp");
-            std::abort();
+    struct Dir {
+        Dir() {
+            std::string pattern =
+                (std::filesystem::temp_directory_path() / "bearing-fuzz-XXXXXX").string();
+            if (::mkdtemp(pattern.data()) == nullptr) {
+                std::perror("mkdtemp");
+                std::abort();
+            }
+            path = pattern;
         }
-        path_ = pattern;
-        std::filesystem::current_path(path_);
-    }
-    ~ScratchDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    std::filesystem::path path_;
+        ~Dir() {
+            std::error_code ec;
+            std::filesystem::remove_all(path, ec);
+        }
+        std::filesystem::path path;
+    };
+    std::filesystem::path previous_;
 };
 
-// Writes the bytes exactly as given into a file of the scratch directory.
+// Writes the bytes exactly as given into a file of the working directory.
 inline void writeFile(const char* name, std::string_view bytes) {
-    ScratchDir::enter();
     std::ofstream out(name, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     FUZZ_CHECK(out.good());

@@ -19,6 +19,7 @@ bool holdsLineEnd(std::string_view s) { return s.find_first_of("\r\n") != std::s
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes = bearing::fuzz::bytesOf(data, size);
+    const bearing::fuzz::InScratchDir here;
     bearing::fuzz::writeFile(bearing::kTypeListFile, bytes);
 
     // Every item takes at least one byte (its delimiter or its text), so the loop ends.

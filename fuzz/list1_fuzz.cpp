@@ -112,6 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int type = data[0] & 3;
     const TypeSpec& spec = typeSpec(type);
     std::string_view file = bearing::fuzz::bytesOf(data + 1, size - 1);
+    const bearing::fuzz::InScratchDir here;
     bearing::fuzz::writeFile(spec.fileName, file);
 
     FormState s;
