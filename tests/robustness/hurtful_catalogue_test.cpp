@@ -22,6 +22,7 @@ namespace bearing {
 namespace {
 
 using Column = std::vector<Value> FormState::*;
+using namespace std::string_literals;
 
 constexpr std::size_t kMiB = std::size_t{1} << 20;
 const char* const kFileOf[] = {"balls.dat", "roll1.dat", "roll2.dat", "roll3.dat"};
@@ -95,20 +96,10 @@ TEST(HurtfulCatalogue, LoadsWithinTheLimits) {
          [](const std::string& d) { return d == std::string(kMiB, '\0'); }, 0, 0, 32 * kMiB},
         {"NUL bytes inside fields end no field and no number early", 3,
          [](const std::string& f) {
-             std::ofstream(f, std::ios::binary) << std::string(
-                 "7\0"
-                 "204\t5\0"
-                 "9\t1\t1\t1\t1\t1\t1\t8\n",
-                 24);
+             std::ofstream(f, std::ios::binary)
+                 << "7\0"s + "204\t5\0"s + "9\t1\t1\t1\t1\t1\t1\t8\n";
          },
-         1,
-         [](const std::string& d) {
-             return d == std::string(
-                             "7\0"
-                             "204",
-                             5);
-         },
-         5, 8, 32 * kMiB},
+         1, [](const std::string& d) { return d == "7\0"s + "204"; }, 5, 8, 32 * kMiB},
         {"nothing but line ends: no record", 3,
          [](const std::string& f) { writeRepeated(f, "\r\n\n\r", kMiB); }, 0, nullptr, 0, 0,
          32 * kMiB},
