@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "state/events.h"
 #include "state/form_state.h"
 #include "state/numbers.h"
 
@@ -14,6 +15,14 @@ inline FormState withTypeList() {
     for (const char* name : {"Шариковые", "Роликовые 1", "Роликовые 2", "Роликовые 3", "Лишний"})
         append(s.List1, name);
     return s;
+}
+
+// Types Fr, Fa and n into their boxes and presses «Расчет».
+inline void calculate(FormState& s, const char* fr, const char* fa, const char* n) {
+    s.Text1[0].text = fr;
+    s.Text1[1].text = fa;
+    s.Text1[2].text = n;
+    raise(s, Control::Command1, Event::Click);
 }
 
 // A Value as text, telling empty from 0.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "catalogue/fixtures.h"
 #include "state/events.h"
 #include "state/form_state.h"
 #include "support/temp_dir.h"
@@ -57,10 +58,7 @@ TEST(CatalogueFlow, FromTypeToLifeOverFixtureFiles) {
         setSelection(s, ListId::List2, c.position);
         EXPECT_EQ(s.recordNo, Value{c.position + 1.0});
 
-        s.Text1[0].text = c.fr;
-        s.Text1[1].text = c.fa;
-        s.Text1[2].text = c.n;
-        raise(s, Control::Command1, Event::Click);
+        test::calculate(s, c.fr, c.fa, c.n);
         EXPECT_EQ(s.Text4.text, c.p);
         EXPECT_EQ(s.Text5.text, c.p0);
         EXPECT_EQ(s.Text6.text, c.hours);

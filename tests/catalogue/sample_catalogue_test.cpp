@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/fixtures.h"
 #include "state/encoding.h"
 #include "state/events.h"
 #include "state/form_state.h"
@@ -129,10 +130,7 @@ TEST(SampleCatalogue, FromTypeToLife) {
         raise(s, Control::Form1, Event::Load);
         setSelection(s, ListId::List1, c.type);
         setSelection(s, ListId::List2, c.position);
-        s.Text1[0].text = c.fr;
-        s.Text1[1].text = c.fa;
-        s.Text1[2].text = c.n;
-        raise(s, Control::Command1, Event::Click);
+        test::calculate(s, c.fr, c.fa, c.n);
         EXPECT_EQ(s.Text4.text, c.p);
         EXPECT_EQ(s.Text5.text, c.p0);
         EXPECT_EQ(s.Text6.text, c.hours);

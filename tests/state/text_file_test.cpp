@@ -4,6 +4,7 @@
 
 #include <iconv.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,27 +14,27 @@
 namespace bearing {
 namespace {
 
-std::vector<std::string> linesOf(std::string_view bytes) {
+// All that a file of these bytes gives, read with one kind of input until its end.
+template <typename Read>
+std::vector<std::string> readAll(std::string_view bytes, Read read) {
     test::TempDir dir;
     dir.write("f.txt", bytes);
     TextFile file("f.txt");
-    std::vector<std::string> lines;
-    while (!file.eof())
-        lines.push_back(file.readLine());
-    return lines;
+    std::vector<std::string> pieces;
+    while (!file.eof()) {
+        std::optional<std::string> piece = read(file);
+        if (!piece) break;
+        pieces.push_back(*piece);
+    }
+    return pieces;
+}
+
+std::vector<std::string> linesOf(std::string_view bytes) {
+    return readAll(bytes, [](TextFile& f) { return std::optional(f.readLine()); });
 }
 
 std::vector<std::string> itemsOf(std::string_view bytes) {
-    test::TempDir dir;
-    dir.write("f.txt", bytes);
-    TextFile file("f.txt");
-    std::vector<std::string> items;
-    while (!file.eof()) {
-        auto item = file.readItem();
-        if (!item) break;
-        items.push_back(*item);
-    }
-    return items;
+    return readAll(bytes, [](TextFile& f) { return f.readItem(); });
 }
 
 using Lines = std::vector<std::string>;
