@@ -1,14 +1,15 @@
 // Start-up to the first painted window, measured on child processes (bench/startup_probe):
 // the calculator beside a bare Qt window with one label, in the same run, and the peak
-// memory of each, the calculator's with the 32767-line catalogue loaded.
+// memory of each (as the probe reports it), the calculator's with the 32767-line catalogue
+// loaded.
 
 #include <benchmark/benchmark.h>
 #include <poll.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -76,12 +77,21 @@ ChildRun runProbe(const char* mode) {
     ::close(out[0]);
     if (!ended) ::kill(pid, SIGKILL);
     int status = 0;
-    rusage usage{};
-    ::wait4(pid, &status, 0, &usage);
-    run.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB
+    ::waitpid(pid, &status, 0);
+    // "peak <KiB> kB" from the probe's own /proc/self/status.
+    const std::size_t peak = said.find("peak ");
+    if (peak != std::string::npos) {
+        const char* p = said.c_str() + peak + 5;
+        while (*p == ' ' || *p == '\t')
+            ++p;
+        long kib = 0;
+        std::from_chars(p, said.c_str() + said.size(), kib);
+        run.peakMiB = static_cast<double>(kib) / 1024.0;
+    }
     const bool loadedIfAsked =
         std::string(mode) != "catalogue" || said.find("loaded\n") != std::string::npos;
-    run.ok = ended && painted && loadedIfAsked && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    run.ok = ended && painted && loadedIfAsked && run.peakMiB > 0 && WIFEXITED(status) &&
+             WEXITSTATUS(status) == 0;
     return run;
 }
 

@@ -15,7 +15,9 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstring>
+#include <fstream>
 #include <functional>
+#include <string>
 
 #include "window/icon.h"
 #include "window/messenger.h"
@@ -23,9 +25,20 @@
 
 namespace {
 
-void say(const char* line) {
-    const std::size_t n = std::strlen(line);
-    if (::write(STDOUT_FILENO, line, n) != static_cast<ssize_t>(n)) std::_Exit(2);
+void say(const std::string& line) {
+    if (::write(STDOUT_FILENO, line.data(), line.size()) != static_cast<ssize_t>(line.size()))
+        std::_Exit(2);
+}
+
+// Says the peak resident memory of this process (VmHWM, KiB) and ends the event loop. The
+// parent can't take it from wait4: a spawned child's figure starts at the parent's own peak.
+void sayPeakAndQuit() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0) say("peak " + line.substr(6) + "\n");
+    }
+    QCoreApplication::quit();
 }
 
 // Calls `then` once, after the event loop has finished the first paint of any widget; the
@@ -62,7 +75,7 @@ void chooseRoll2() {
     if (list1 == nullptr || list2 == nullptr) std::_Exit(3);
     auto* painted = new FirstPaint([] {
         say("loaded\n");
-        QCoreApplication::quit();
+        sayPeakAndQuit();
     });
     list2->viewport()->installEventFilter(painted);
     const QModelIndex roll2 = list1->model()->index(2, 0);
@@ -79,7 +92,7 @@ int main(int argc, char** argv) {
         QLabel label(QStringLiteral("Расчет подшипников"), &window);
         FirstPaint painted([] {
             say("painted\n");
-            QCoreApplication::quit();
+            sayPeakAndQuit();
         });
         app.installEventFilter(&painted);
         window.show();
@@ -94,7 +107,7 @@ int main(int argc, char** argv) {
         if (loadCatalogue) {
             chooseRoll2();
         } else {
-            QCoreApplication::quit();
+            sayPeakAndQuit();
         }
     });
     app.installEventFilter(&painted);
