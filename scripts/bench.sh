@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the optimised benchmarks and runs them all in one run (the window figures on Qt's
-# offscreen platform), then prints the table of goals. Each figure is the least of five
+# offscreen platform), then prints the table of goals. Each figure is the least of ten
 # repetitions, interleaved at random so that every ratio compares the same moments.
 # Extra arguments go to the benchmark program (e.g. --benchmark_filter=List1).
 set -euo pipefail
@@ -12,7 +12,8 @@ cmake --build --preset bench
 echo "== $(nproc) cores: $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')"
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 exec "$root/build/bench/bench/bearing_bench" \
-    --benchmark_repetitions=5 \
+    --benchmark_repetitions=10 \
+    --benchmark_min_time=0.2 \
     --benchmark_enable_random_interleaving=true \
     --benchmark_report_aggregates_only=true \
     "$@"
