@@ -133,7 +133,7 @@ Form1::Form1(FormState& state, Messenger& messenger, QWidget* parent)
         wire(bound);
         trackMouse(bound);
     }
-    render();
+    showState();
     controls_.front().widget->setFocus();
 }
 
@@ -236,14 +236,14 @@ void Form1::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void Form1::onListSelection(const Bound& bound) {
-    if (rendering_ || failed_) return;
+    if (showingState_ || failed_) return;
     const ListId id = *listIdOf(*bound.entry);
     const QModelIndexList selected =
         static_cast<QListView*>(bound.widget)->selectionModel()->selectedIndexes();
     const int row = selected.isEmpty() ? -1 : selected.first().row();
     // A list box can't be left without a selection by the user: show the old one again.
     if (row < 0 || row == listOf(state_, id).selection) {
-        render();
+        showState();
         return;
     }
     // Choosing a type loads its catalogue: the designations are new.
@@ -259,7 +259,7 @@ bool Form1::load() {
         messenger_.fileError(nullptr, e);
         return false;
     }
-    render(ListId::List1);
+    showState(ListId::List1);
     return true;
 }
 
@@ -268,11 +268,11 @@ void Form1::dispatch(const std::function<void()>& action, std::optional<ListId> 
     try {
         action();
     } catch (const FileError& e) {
-        render(itemsChanged);
+        showState(itemsChanged);
         fail(e);
         return;
     }
-    render(itemsChanged);
+    showState(itemsChanged);
 }
 
 void Form1::fail(const FileError& error) {
@@ -282,8 +282,8 @@ void Form1::fail(const FileError& error) {
     emit fatalError();
 }
 
-void Form1::render(std::optional<ListId> itemsChanged) {
-    const QScopedValueRollback guard(rendering_, true);
+void Form1::showState(std::optional<ListId> itemsChanged) {
+    const QScopedValueRollback guard(showingState_, true);
     for (const Bound& bound : controls_) {
         const ControlSpec& entry = *bound.entry;
         if (const TextBox* box = textBoxOf(state_, entry)) {

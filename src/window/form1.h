@@ -18,7 +18,7 @@ class ListModel;
 class Messenger;
 
 // The one window. It holds no logic: each user action becomes an event of the event table
-// (or a list selection, which runs the list's Click), run on FormState; afterwards render()
+// (or a list selection, which runs the list's Click), run on FormState; afterwards showState()
 // shows FormState once. Typed text is copied into FormState as it is typed, and runs nothing.
 class Form1 : public QWidget {
     Q_OBJECT
@@ -51,14 +51,14 @@ class Form1 : public QWidget {
 
     // Runs one event's procedure and shows the result; a file that can't be opened ends it.
     void dispatch(const std::function<void()>& action, std::optional<ListId> itemsChanged = {});
-    void render(std::optional<ListId> itemsChanged = {});
+    void showState(std::optional<ListId> itemsChanged = {});
     void fail(const FileError& error);
 
     FormState& state_;
     Messenger& messenger_;
     std::vector<Bound> controls_;
     QHash<QObject*, const Bound*> mouseSources_;  // widget under the pointer -> its control
-    bool rendering_ = false;
+    bool showingState_ = false;
     bool failed_ = false;
 };
 
