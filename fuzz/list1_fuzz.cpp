@@ -29,7 +29,7 @@ struct TypeSpec {
 };
 
 const TypeSpec& typeSpec(int type) {
-    static const TypeSpec specs[4] = {
+    static const TypeSpec kinds[4] = {
         {"balls.dat",
          true,
          {{2, &FormState::colC},
@@ -66,7 +66,7 @@ const TypeSpec& typeSpec(int type) {
           {8, &FormState::colD},
           {9, &FormState::colB}}},
     };
-    return specs[type];
+    return kinds[type];
 }
 
 constexpr Column kAllColumns[] = {
@@ -110,21 +110,21 @@ bool holdsSentinel(const std::vector<Value>& column) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
     const int type = data[0] & 3;
-    const TypeSpec& spec = typeSpec(type);
+    const TypeSpec& kind = typeSpec(type);
     std::string_view file = bearing::fuzz::bytesOf(data + 1, size - 1);
     const bearing::fuzz::InScratchDir here;
-    bearing::fuzz::writeFile(spec.fileName, file);
+    bearing::fuzz::writeFile(kind.fileName, file);
 
     FormState s;
     s.List1.items = {"balls", "roll1", "roll2", "roll3"};
-    s.Text1[1].visible = !spec.axialLoadShown;
+    s.Text1[1].visible = !kind.axialLoadShown;
     // What an earlier load may leave: a long split line and columns of another type.
     bearing::strdev("stale\t7\t7\t7\t7\t7\t7\t7\t7\t7\t7\t7", s.fields);
     for (const Column c : kAllColumns)
         s.*c = {Value{}, -7.0};
     bearing::setSelection(s, bearing::ListId::List1, type);
 
-    FUZZ_CHECK(s.Text1[1].visible == spec.axialLoadShown);
+    FUZZ_CHECK(s.Text1[1].visible == kind.axialLoadShown);
     FUZZ_CHECK(s.List2.selection == -1);
     const bool utf8 = bearing::isValidUtf8(file);
     if (utf8 && file.substr(0, 3) == "\xEF\xBB\xBF") file.remove_prefix(3);
@@ -143,21 +143,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t n = records.size();
     FUZZ_CHECK(s.List2.items.size() == n);
     FUZZ_CHECK(static_cast<std::size_t>(bearing::count(s.List2)) == n);
-    for (const auto& [field, column] : spec.numbers) {
+    for (const auto& [field, column] : kind.numbers) {
         const std::vector<Value>& col = s.*column;
         FUZZ_CHECK(col.size() == n + 1);
         FUZZ_CHECK(!col[0]);
     }
     for (const Column c : kAllColumns) {
         bool read = false;
-        for (const auto& number : spec.numbers)
+        for (const auto& number : kind.numbers)
             read = read || number.second == c;
         if (!read) FUZZ_CHECK(holdsSentinel(s.*c));
     }
     for (std::size_t r = 1; r <= n; ++r) {
         const std::vector<std::string> fields = splitAtTabs(records[r - 1]);
         FUZZ_CHECK(s.List2.items[r - 1] == fields[0]);
-        for (const auto& [field, column] : spec.numbers) {
+        for (const auto& [field, column] : kind.numbers) {
             const Value& v = (s.*column)[r];
             const double expected =
                 field <= fields.size() ? bearing::readNumber(fields[field - 1]) : 0.0;
