@@ -90,6 +90,25 @@ bool readShortDecimal(const char* p, const char* last, double& out) {
     return true;
 }
 
+// The unsigned number at p: the fast readers for numbers in range, the scan for the rest.
+double readMagnitude(const char* p, const char* last) {
+    // A number that starts with a digit or ".digit" reads with from_chars alone, which stops
+    // where readNumber stops; only a number out of range needs the scan below.
+    const bool plainStart =
+        p != last && (isDigit(*p) || (*p == '.' && p + 1 != last && isDigit(p[1])));
+    double value = 0.0;
+    if (plainStart &&
+        (readShortDecimal(p, last, value) ||
+         std::from_chars(p, last, value, std::chars_format::general).ec == std::errc()))
+        return value;
+    const Scan s = scanNumber(p, last);
+    if (!s.hasDigits) return 0.0;
+    const auto ec = std::from_chars(p, s.end, value, std::chars_format::general).ec;
+    if (ec == std::errc::result_out_of_range)
+        return (s.allZero || s.magnitude <= 0) ? 0.0 : std::numeric_limits<double>::max();
+    return ec == std::errc() ? value : 0.0;
+}
+
 }  // namespace
 
 double readNumber(std::string_view text) {
@@ -99,28 +118,7 @@ double readNumber(std::string_view text) {
         ++p;
     bool negative = false;
     if (p != last && (*p == '+' || *p == '-')) negative = (*p++ == '-');
-    // A number that starts with a digit or ".digit" reads with from_chars alone, which stops
-    // where readNumber stops; only a number out of range needs the scan below.
-    const bool plainStart =
-        p != last && (isDigit(*p) || (*p == '.' && p + 1 != last && isDigit(p[1])));
-    if (plainStart) {
-        double quick = 0.0;
-        if (readShortDecimal(p, last, quick) ||
-            std::from_chars(p, last, quick, std::chars_format::general).ec == std::errc()) {
-            if (quick == 0.0) return 0.0;
-            return negative ? -quick : quick;
-        }
-    }
-    const Scan s = scanNumber(p, last);
-    if (!s.hasDigits) return 0.0;
-    double value = 0.0;
-    const auto [ptr, ec] = std::from_chars(p, s.end, value, std::chars_format::general);
-    (void)ptr;
-    if (ec == std::errc::result_out_of_range) {
-        value = (s.allZero || s.magnitude <= 0) ? 0.0 : std::numeric_limits<double>::max();
-    } else if (ec != std::errc()) {
-        value = 0.0;
-    }
+    const double value = readMagnitude(p, last);
     if (value == 0.0) return 0.0;  // no negative zero: it would show as "-0"
     return negative ? -value : value;
 }
