@@ -265,14 +265,14 @@ bool Form1::load() {
 
 void Form1::dispatch(const std::function<void()>& action, std::optional<ListId> itemsChanged) {
     if (failed_) return;
+    std::optional<FileError> error;
     try {
         action();
     } catch (const FileError& e) {
-        showState(itemsChanged);
-        fail(e);
-        return;
+        error = e;
     }
-    showState(itemsChanged);
+    showState(itemsChanged);  // what the procedure changed before it failed shows too
+    if (error) fail(*error);
 }
 
 void Form1::fail(const FileError& error) {
