@@ -14,9 +14,9 @@
 #include "catalogue/list1_click.h"
 #include "catalogue/list2_click.h"
 #include "figures.h"
-#include "state/form_load.h"
+#include "form/form_load.h"
+#include "form/search.h"
 #include "state/numbers.h"
-#include "window/search.h"
 
 namespace bearing::bench {
 namespace {

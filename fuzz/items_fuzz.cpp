@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "form/form_load.h"
 #include "fuzz_support.h"
 #include "state/encoding.h"
-#include "state/form_load.h"
 #include "state/form_state.h"
 #include "state/text_file.h"
 

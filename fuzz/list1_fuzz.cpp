@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "catalogue/strdev.h"
+#include "form/events.h"
 #include "fuzz_support.h"
 #include "state/encoding.h"
 #include "state/form_state.h"

@@ -1,15 +1,23 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that the build, the tests and the window need, when one is
-# missing; quick and quiet when all are there.
+# missing; quick and quiet when all are there. Each is here for a reason:
+#   g++ cmake ninja-build              the build
+#   qt6-base-dev libgl-dev             the window (Qt 6 Widgets; Qt's CMake files need GL)
+#   libgtest-dev libgmock-dev          the tests; libbenchmark-dev the benchmarks
+#   fonts-liberation2 fonts-dejavu-core  the window's fonts (metrics of the designed font)
+#   xvfb xauth                         the window tests and the screenshot under an X server
+#   locales                            the test under a Russian locale
+#   clang-format                       the format check of the test command
 set -euo pipefail
 
 packages=(
-    g++ cmake ninja-build pkg-config
+    g++ cmake ninja-build
     qt6-base-dev libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation2 fonts-dejavu-core
-    xvfb xauth x11-utils imagemagick
+    xvfb xauth
     locales
+    clang-format
 )
 if [[ "${1:-}" == "--fuzz" ]]; then packages+=(clang-14 libclang-rt-14-dev); fi
 
@@ -31,5 +39,9 @@ fi
 
 # A Russian locale, for the test that proves the number services don't follow the user's.
 if ! locale -a 2>/dev/null | grep -qi '^ru_RU\.utf-\?8$'; then
-    "${sudo[@]}" localedef -i ru_RU -f UTF-8 ru_RU.UTF-8 || echo "note: no ru_RU.UTF-8 locale"
+    "${sudo[@]}" localedef -i ru_RU -f UTF-8 ru_RU.UTF-8 || {
+        status=$?
+        echo "deps.sh: localedef could not make the ru_RU.UTF-8 locale (exit $status)" >&2
+        exit "$status"
+    }
 fi

@@ -15,5 +15,5 @@ cp "$root"/data/* "$work"/
 mkdir -p "$root/docs"
 cd "$work"
 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" \
-    "$build/tests/bearing_screenshot" "$root/docs/screenshot.png"
+    "$build/tools/bearing_screenshot" "$root/docs/screenshot.png"
 echo "wrote docs/screenshot.png"

@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test: first a normal build, then one with
-# AddressSanitizer and UndefinedBehaviorSanitizer. Exits non-zero on any failure.
+# Installs what is missing, builds and runs every test, and exits non-zero on any failure:
+#   the format check (clang-format);
+#   dev:  the normal build, every warning an error;
+#   core: the core alone, with the window off, so no Qt is found or needed;
+#   asan: the whole suite under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/deps.sh"
 cd "$root"
+"$root/scripts/check-format.sh"
 jobs="$(nproc)"
-for preset in dev asan; do
+for preset in dev core asan; do
     echo "== $preset build"
     cmake --preset "$preset" >/dev/null
     cmake --build --preset "$preset"

@@ -15,8 +15,6 @@ constexpr double kBallExponent = 3;
 // A zero radial load becomes this before it divides the axial load.
 constexpr double kNoRadialLoad = 1e-20;
 
-constexpr char kForbiddenText[] = "НЕЛЬЗЯ!!!";
-
 // The inputs of one click, read from the box texts.
 struct Inputs {
     double fa = 0;

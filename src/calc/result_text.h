@@ -2,14 +2,19 @@
 
 #include <string>
 
+#include "state/numbers.h"
+
 namespace bearing {
 
 // Messages that stand in a result box instead of a number. readNumber reads each as 0, so
 // none of them trips the check for a life above 10^6 hours.
-inline constexpr char kVeryMuchText[] = "Очень много";      // life above 10^6 hours
-inline constexpr char kOutOfRangeText[] = "Вне диапазона";  // beyond the range of doubles
-inline constexpr char kUndefinedText[] = "Не определено";   // no real value
-inline constexpr char kNoC0Text[] = "Нет Co";               // a ball band needs C0
+// kOutOfRangeText (state/numbers.h) is one of them too: a load or life beyond the doubles.
+inline constexpr char kVeryMuchText[] = "Очень много";     // life above 10^6 hours
+inline constexpr char kUndefinedText[] = "Не определено";  // no real value
+inline constexpr char kNoC0Text[] = "Нет Co";              // a ball band needs C0
+
+// Written into the axial-load box instead of an axial load above half of C0.
+inline constexpr char kForbiddenText[] = "НЕЛЬЗЯ!!!";
 
 // The text of a load box: the number, or a message when it left the range of doubles.
 std::string loadText(double load);

@@ -1,7 +1,5 @@
 #include "state/form_state.h"
 
-#include "state/events.h"
-
 namespace bearing {
 
 ListBox& listOf(FormState& s, ListId id) { return id == ListId::List1 ? s.List1 : s.List2; }
@@ -22,14 +20,6 @@ std::int16_t count(const ListBox& list) { return static_cast<std::int16_t>(list.
 std::string_view selectedText(const ListBox& list) {
     if (list.selection < 0 || list.selection >= count(list)) return {};
     return list.items[static_cast<std::size_t>(list.selection)];
-}
-
-void setSelection(FormState& s, ListId id, int pos) {
-    ListBox& list = listOf(s, id);
-    if (pos < -1 || pos >= count(list)) return;
-    list.selection = static_cast<std::int16_t>(pos);
-    if (pos == -1) return;
-    raise(s, id == ListId::List1 ? Control::List1 : Control::List2, Event::Click);
 }
 
 }  // namespace bearing

@@ -86,9 +86,4 @@ std::int16_t count(const ListBox& list);
 // The text of the selected item, empty when none is selected.
 std::string_view selectedText(const ListBox& list);
 
-// Selects the item at pos and runs the list's Click procedure before returning, as a click
-// on the item does. pos -1 only clears the selection (there is no item to click); a position
-// outside -1 .. count-1 changes nothing.
-void setSelection(FormState& s, ListId id, int pos);
-
 }  // namespace bearing

@@ -167,8 +167,8 @@ Decimal toDecimal(double magnitude) {
 }  // namespace
 
 std::string showNumber(double x) {
-    if (std::isnan(x)) return "Не число";
-    if (std::isinf(x)) return "Вне диапазона";
+    if (std::isnan(x)) return kNotANumberText;
+    if (std::isinf(x)) return kOutOfRangeText;
     if (x == 0.0) return "0";
     const Decimal d = toDecimal(std::fabs(x));
     std::string out;

@@ -5,6 +5,10 @@
 
 namespace bearing {
 
+// What showNumber writes for a number that has no digits to show.
+inline constexpr char kNotANumberText[] = "Не число";
+inline constexpr char kOutOfRangeText[] = "Вне диапазона";  // beyond the range of doubles
+
 // The number at the start of the text: blanks skipped, then sign, digits, one "." and an
 // exponent (E or e, sign, digits). Stops at the first character that can't continue the
 // number; a text without a number gives 0. Independent of the C locale.
@@ -15,7 +19,8 @@ double readNumber(std::string_view text);
 // Plain decimal with at most 15 significant digits, no trailing zeros, "." as the point.
 // Beyond the plain range (decimal exponent below -5 or above 14) the form is
 // mantissa "E" sign two or more exponent digits, e.g. "1E-20", "1.5E+25".
-// Non-finite numbers have no text of their own here: callers turn them into messages.
+// A non-finite number, which the procedures never hand over, shows as kNotANumberText or
+// kOutOfRangeText rather than as "nan" or "inf".
 std::string showNumber(double x);
 
 // The text without its leading and trailing spaces.

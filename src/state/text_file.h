@@ -42,8 +42,6 @@ class TextFile {
     // blanks and line ends was left.
     std::optional<std::string> readItem();
 
-    bool isUtf8() const { return utf8_; }
-
   private:
     int peek();
     void skipBlanksAndLineEnds();

@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 
+#include "form/texts.h"
+
 namespace bearing {
 namespace {
 
@@ -23,8 +25,8 @@ constexpr std::array<ControlSpec, 26> kControls = {{
     {"Label1(0)",  K::Label,   C::Form,     1920,    0,  540,  255, 8.25, false, "Fa, кН", 1, kCaptionLabel, M::None, 0, "Text1(1)", nullptr},
     {"Text1(1)",   K::TextBox, C::Form,     1560,  240, 1500,  375, 8.25, false, "", 2, 0, M::Text1, 1, nullptr, nullptr},
     {"Label1(1)",  K::Label,   C::Form,      480,    0,  495,  255, 8.25, false, "Fr, кН", 3, kCaptionLabel, M::None, 0, "Text1(0)", nullptr},
-    {"List1",      K::ListBox, C::Form,        0,  720, 4575, 1230, 8.25, false, "", 4, 0, M::List1, 0, nullptr, "Выбор типа подшипников"},
-    {"List2",      K::ListBox, C::Form,     4680,    0, 1695, 3570, 8.25, false, "", 5, 0, M::List2, 0, nullptr, "Список подшипников"},
+    {"List1",      K::ListBox, C::Form,        0,  720, 4575, 1230, 8.25, false, "", 4, 0, M::List1, 0, nullptr, kHintList1},
+    {"List2",      K::ListBox, C::Form,     4680,    0, 1695, 3570, 8.25, false, "", 5, 0, M::List2, 0, nullptr, kHintList2},
     {"Text2",      K::TextBox, C::Form,     3120, 2040, 1500,  375, 8.25, false, "", 6, kLocked, M::Text2, 0, nullptr, nullptr},
     {"Text3",      K::TextBox, C::Form,     3120, 2520, 1500,  375, 8.25, false, "", 7, kLocked, M::Text3, 0, nullptr, nullptr},
     {"Label2(0)",  K::Label,   C::Form,     2400, 2040,  585,  360, 0,    false, "C,кН", 8, kCaptionLabel, M::None, 0, "Text2", nullptr},
@@ -38,12 +40,12 @@ constexpr std::array<ControlSpec, 26> kControls = {{
     {"Label1(5)",  K::Label,   C::Form,     1410, 3960, 1575,  255, 8.25, false, "Долговечность, час", 16, kCaptionLabel, M::None, 0, "Text6", nullptr},
     {"Text5",      K::TextBox, C::Form,     3120, 3420, 1500,  375, 8.25, false, "", 17, kLocked, M::Text5, 0, nullptr, nullptr},
     {"Text6",      K::TextBox, C::Form,     3120, 3900, 1500,  375, 8.25, false, "", 18, kLocked, M::Text6, 0, nullptr, nullptr},
-    {"Picture1",   K::Picture, C::Form,     6480,    0, 3285, 4575, 8.25, false, "", 19, kAutoSize, M::Picture1, 0, nullptr, "Схема подшипника"},
+    {"Picture1",   K::Picture, C::Form,     6480,    0, 3285, 4575, 8.25, false, "", 19, kAutoSize, M::Picture1, 0, nullptr, kHintPicture1},
     {"Label3(0)",  K::Label,   C::Picture1,  120, 2280,  615,  375, 0,    false, "d", 20, kValueLabel, M::Label3, 0, nullptr, nullptr},
     {"Label3(1)",  K::Label,   C::Picture1, 2520, 2160,  615,  375, 0,    false, "D", 21, kValueLabel, M::Label3, 1, nullptr, nullptr},
     {"Label3(2)",  K::Label,   C::Picture1, 1320,  240,  615,  375, 0,    false, "B", 22, kValueLabel, M::Label3, 2, nullptr, nullptr},
     {"Command2",   K::Button,  C::Form,     4800, 4080, 1575,  495, 12,   true,  "Поиск", 23, 0, M::Command2, 0, nullptr, nullptr},
-    {"Text7",      K::TextBox, C::Form,     4800, 3600, 1455,  375, 8.25, false, "", 24, 0, M::Text7, 0, nullptr, "Место ввода номера подшипника"},
+    {"Text7",      K::TextBox, C::Form,     4800, 3600, 1455,  375, 8.25, false, "", 24, 0, M::Text7, 0, nullptr, kHintText7},
     {"Label4",     K::Label,   C::Form,      120, 4320, 4455,  375, 9.75, false, "", 25, kBorder | kRedText | kWindowColour, M::Label4, 0, nullptr, nullptr},
 }};
 // clang-format on
@@ -53,13 +55,6 @@ constexpr std::array<ControlSpec, 26> kControls = {{
 const FormSpec& formSpec() { return kForm; }
 
 std::span<const ControlSpec> controlSpecs() { return kControls; }
-
-const ControlSpec* findControl(std::string_view name) {
-    for (const ControlSpec& c : kControls) {
-        if (name == c.name) return &c;
-    }
-    return nullptr;
-}
 
 std::optional<Control> eventControl(Member member) {
     switch (member) {

@@ -8,7 +8,7 @@
 #include <span>
 #include <string_view>
 
-#include "state/events.h"
+#include "form/events.h"
 #include "state/form_state.h"
 
 namespace bearing {
@@ -75,9 +75,6 @@ const FormSpec& formSpec();
 
 // All controls, in tab order.
 std::span<const ControlSpec> controlSpecs();
-
-// The control of this name, or nullptr.
-const ControlSpec* findControl(std::string_view name);
 
 // The event table's control for a member, if it has one.
 std::optional<Control> eventControl(Member member);

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "state/events.h"
+#include "form/events.h"
 #include "state/text_file.h"
 #include "window/icon.h"
 #include "window/list_box.h"

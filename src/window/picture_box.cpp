@@ -4,13 +4,12 @@
 
 namespace bearing {
 
-PictureBox::PictureBox(QImage picture, QWidget* parent)
-    : QLabel(parent), picture_(std::move(picture)) {
+PictureBox::PictureBox(const QImage& picture, QWidget* parent) : QLabel(parent) {
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     setMargin(0);
     setIndent(0);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setPixmap(QPixmap::fromImage(picture_));
+    setPixmap(QPixmap::fromImage(picture));
     setFocusPolicy(Qt::StrongFocus);
 }
 

@@ -11,12 +11,7 @@ namespace bearing {
 class PictureBox : public QLabel {
     Q_OBJECT
   public:
-    explicit PictureBox(QImage picture, QWidget* parent = nullptr);
-
-    const QImage& picture() const { return picture_; }
-
-  private:
-    QImage picture_;
+    explicit PictureBox(const QImage& picture, QWidget* parent = nullptr);
 };
 
 }  // namespace bearing

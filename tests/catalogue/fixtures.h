@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "state/events.h"
+#include "form/events.h"
 #include "state/form_state.h"
 #include "state/numbers.h"
 

@@ -69,7 +69,7 @@ std::vector<std::string> untouchedByLoad(const FormState& s) {
 // A state in which every box, caption and hidden value holds something to keep.
 FormState busyState() {
     FormState s = withTypeList();
-    for (int i = 0; i < 3; ++i)
+    for (std::size_t i = 0; i < s.Text1.size(); ++i)
         s.Text1[i].text = "in" + std::to_string(i);
     s.Text2.text = "C";
     s.Text3.text = "C0";

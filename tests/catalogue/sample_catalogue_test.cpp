@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "catalogue/fixtures.h"
+#include "form/events.h"
 #include "state/encoding.h"
-#include "state/events.h"
 #include "state/form_state.h"
 #include "support/temp_dir.h"
 

@@ -2,7 +2,6 @@ list(APPEND CORE_TEST_SOURCES
     catalogue/strdev_test.cpp
     catalogue/list1_click_test.cpp
     catalogue/list2_click_test.cpp
-    catalogue/flow_test.cpp
     catalogue/sample_catalogue_test.cpp
 )
 # The sample catalogue test reads the shipped files from the source tree.

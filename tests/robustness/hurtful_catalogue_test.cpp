@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "catalogue/list1_click.h"
+#include "form/events.h"
 #include "robustness/peak_memory.h"
 #include "state/encoding.h"
 #include "state/form_state.h"

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "form/form_load.h"
 #include "robustness/peak_memory.h"
 #include "state/encoding.h"
-#include "state/form_load.h"
 #include "state/form_state.h"
 #include "support/temp_dir.h"
 

@@ -2,5 +2,4 @@ list(APPEND CORE_TEST_SOURCES
     state/numbers_test.cpp
     state/text_file_test.cpp
     state/form_state_test.cpp
-    state/form_load_test.cpp
 )

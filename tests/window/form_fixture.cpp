@@ -3,7 +3,8 @@
 #include <QApplication>
 #include <QTest>
 
-#include "state/form_load.h"
+#include "form/events.h"
+#include "form/form_load.h"
 
 namespace bearing::test {
 
@@ -99,6 +100,19 @@ void FormTest::moveOver(const char* name, QPoint pos) {
 void FormTest::choose(int type, int row) {
     clickRow("List1", type);
     clickRow("List2", row);
+}
+
+FormState FormTest::coreCalculation(int type, int row, const char* fr, const char* fa,
+                                    const char* n) {
+    FormState twin;
+    raise(twin, Control::Form1, Event::Load);
+    setSelection(twin, ListId::List1, type);
+    setSelection(twin, ListId::List2, row);
+    twin.Text1[0].text = fr;
+    twin.Text1[1].text = fa;
+    twin.Text1[2].text = n;
+    raise(twin, Control::Command1, Event::Click);
+    return twin;
 }
 
 }  // namespace bearing::test

@@ -85,6 +85,11 @@ class FormTest : public ::testing::Test {
     // Chooses a type and a designation by mouse.
     void choose(int type, int row);
 
+    // The same steps on a FormState of its own, without a window, in the same working
+    // directory: start-up, the type and the record selected, the loads typed, «Расчет».
+    static FormState coreCalculation(int type, int row, const char* fr, const char* fa,
+                                     const char* n);
+
     TempDir dir;
     bool writeFiles = true;
     FormState state;

@@ -2,21 +2,58 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
 
 #include "form_fixture.h"
 
 namespace bearing::test {
 namespace {
 
+// Run under a locale of its own (BEARING_TEST_LOCALE, set by the ctest entry), the road must
+// prove that the locale is in effect, so that its numbers' "." means something: QApplication
+// took it on and the C library writes a decimal comma. A locale that is not installed skips.
+void expectTestLocaleInEffect() {
+    const char* wanted = std::getenv("BEARING_TEST_LOCALE");
+    if (wanted == nullptr) return;
+    locale_t probe = newlocale(LC_ALL_MASK, wanted, nullptr);
+    if (probe == nullptr) GTEST_SKIP() << "locale " << wanted << " is not installed";
+    freelocale(probe);
+    const char* numeric = std::setlocale(LC_NUMERIC, nullptr);
+    ASSERT_STREQ(numeric, wanted) << "QApplication did not take on the user's locale";
+    char text[16];
+    std::snprintf(text, sizeof text, "%.2f", 3.25);
+    ASSERT_STREQ(text, "3,25") << "the locale does not use a decimal comma";
+}
+
 class RoadTest : public FormTest {
   protected:
-    void SetUp() override { open(); }
+    void SetUp() override {
+        expectTestLocaleInEffect();
+        if (IsSkipped() || HasFatalFailure()) return;
+        open();
+    }
 
-    void expectResults(const char* p, const char* p0, const char* hours) {
-        EXPECT_EQ(boxText("Text4"), p);
-        EXPECT_EQ(boxText("Text5"), p0);
-        EXPECT_EQ(boxText("Text6"), QString::fromUtf8(hours));
-        EXPECT_EQ(state.Text6.text, hours);
+    // The worked results are the core's to prove; the window must show what the core alone
+    // writes for the same choices and loads, in every box the calculation writes.
+    void expectCoreResults(int type, int row, const char* fr, const char* fa, const char* n) {
+        const FormState twin = coreCalculation(type, row, fr, fa, n);
+        ASSERT_FALSE(twin.Text6.text.empty());
+        for (const char* name : {"Text4", "Text5", "Text6", "Text1(1)"}) {
+            SCOPED_TRACE(name);
+            const std::string& expected = resultOf(twin, name);
+            EXPECT_EQ(resultOf(state, name), expected);
+            EXPECT_EQ(boxText(name), QString::fromStdString(expected));
+        }
+    }
+    static const std::string& resultOf(const FormState& s, std::string_view name) {
+        if (name == "Text4") return s.Text4.text;
+        if (name == "Text5") return s.Text5.text;
+        if (name == "Text6") return s.Text6.text;
+        return s.Text1[1].text;
     }
 };
 
@@ -41,8 +78,7 @@ TEST_F(RoadTest, OneCalculationByMouse) {
     EXPECT_EQ(state.Text1[0].text, "2.5");  // typing reaches FormState and runs nothing
     EXPECT_EQ(boxText("Text4"), "");
     click("Command1");
-    // L = 10^6 * 8^k revolutions with k = 10/3 in single precision, over 60 * 150 + 0.1 rev/h.
-    expectResults("2.5", "2.5", "113776");
+    expectCoreResults(1, 2, "2.5", "", "150");
 }
 
 TEST_F(RoadTest, OneCalculationByKeyboard) {
@@ -72,25 +108,20 @@ TEST_F(RoadTest, OneCalculationByKeyboard) {
         key(Qt::Key_Backtab, Qt::ShiftModifier);
     ASSERT_EQ(focusName(), "Command1");
     key(Qt::Key_Space);
-    // Fa/C0 = 0.05 gives e = 0.27; Fa/Fr = 0.2 is not above it, so P = Fr; P0 = 3.5 -> Fr.
-    expectResults("5", "5", "3600");
+    expectCoreResults(0, 0, "5", "1", "1000");
 }
 
-// Record 1 of each type's catalogue with the examples of the calculation; roll1 with C = 14
-// and Fr = 2 gives 10^6 * 7^k revolutions, 10936 hours at 1000 rev/min.
+// Record 1 of each type's catalogue, with each type's factors reaching the calculation.
 TEST_F(RoadTest, TheFourTypes) {
     struct Case {
         const char* name;
         int type;
         const char *fr, *fa, *n;  // fa nullptr: the box is hidden for this type
-        const char *p, *p0, *hours, *faShown;
     };
     const Case cases[] = {
-        {"balls", 0, "5", "1", "1000", "5", "5", "3600", "1"},
-        {"balls above the ratio 0.5", 0, "5", "12", "1000", "2.8", "9", "20499", "НЕЛЬЗЯ!!!"},
-        {"roll1", 1, "2", nullptr, "1000", "2", "2", "10936", nullptr},
-        {"roll2", 2, "10", "3", "500", "15.7", "15.7", "1584", "3"},
-        {"roll3", 3, "4", "2", "1000", "4.8", "4", "19554", "2"},
+        {"balls", 0, "5", "1", "1000"},     {"balls above the ratio 0.5", 0, "5", "12", "1000"},
+        {"roll1", 1, "2", nullptr, "1000"}, {"roll2", 2, "10", "3", "500"},
+        {"roll3", 3, "4", "2", "1000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -101,10 +132,7 @@ TEST_F(RoadTest, TheFourTypes) {
         if (c.fa) typeInto("Text1(1)", c.fa);
         typeInto("Text1(2)", c.n);
         click("Command1");
-        expectResults(c.p, c.p0, c.hours);
-        if (c.faShown) {
-            EXPECT_EQ(boxText("Text1(1)"), QString::fromUtf8(c.faShown));
-        }
+        expectCoreResults(c.type, 0, c.fr, c.fa ? c.fa : "", c.n);
     }
 }
 
@@ -125,7 +153,7 @@ TEST_F(RoadTest, EnterOrEscapeInABoxPressesNoButton) {
     // A button with the focus takes the keyboard.
     widget("Command1")->setFocus();
     key(Qt::Key_Return);
-    EXPECT_EQ(boxText("Text6"), "3600");
+    expectCoreResults(0, 0, "5", "", "1000");
     widget("Command2")->setFocus();
     key(Qt::Key_Space);
     EXPECT_EQ(selectedRow("List2"), 1);
@@ -156,7 +184,7 @@ TEST_F(RoadTest, LockedBoxesTakeTheFocusAndCopyButChangeNothing) {
         QApplication::clipboard()->setText("777");
     }
     EXPECT_EQ(state.Text2.text, "30");
-    EXPECT_EQ(state.Text6.text, "3600");
+    expectCoreResults(0, 0, "5", "", "1000");
 }
 
 // Typing runs no procedure, and what the procedures write replaces what is shown at once.
@@ -165,8 +193,9 @@ TEST_F(RoadTest, BoxesShowWhatTheProceduresWrite) {
     typeInto("Text1(1)", "12");
     EXPECT_EQ(state.Text1[1].text, "12");
     typeInto("Text1(0)", "5");
-    click("Command1");  // C0 = 10: the ratio 1.2 is above 0.5
-    EXPECT_EQ(boxText("Text1(1)"), QString::fromUtf8("НЕЛЬЗЯ!!!"));
+    click("Command1");  // C0 = 10: the ratio 1.2 is above 0.5, the box gets a message
+    EXPECT_NE(state.Text1[1].text, "12");
+    EXPECT_EQ(boxText("Text1(1)"), QString::fromStdString(state.Text1[1].text));
     // Another type keeps the record shown until a designation of the new list is chosen.
     clickRow("List1", 2);
     EXPECT_EQ(boxText("Text2"), "19.5");

@@ -4,8 +4,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "form/form_load.h"
 #include "form_fixture.h"
-#include "state/form_load.h"
 #include "window/program.h"
 
 namespace bearing::test {

@@ -1,7 +1,5 @@
 # The window tests drive the real widgets of Form1 on Qt's offscreen platform.
-find_package(Qt6 6.4 REQUIRED COMPONENTS Test)
-
-add_executable(window_tests
+qt_add_executable(window_tests
     support/temp_dir.cpp
     window/main.cpp
     window/form_fixture.cpp
@@ -38,12 +36,8 @@ endif()
 # Under a Russian locale, which QApplication takes on: the numbers must not follow it.
 add_test(NAME window_tests_in_ru_RU COMMAND window_tests --gtest_filter=RoadTest.*)
 set_tests_properties(window_tests_in_ru_RU PROPERTIES
-                     ENVIRONMENT "LC_ALL=ru_RU.UTF-8;${window_test_env}")
-
-# The helper of scripts/screenshot.sh: the real window, driven through one calculation.
-add_executable(bearing_screenshot window/screenshot.cpp)
-target_compile_definitions(bearing_screenshot PRIVATE QTEST_QPA_MOUSE_HANDLING)
-target_link_libraries(bearing_screenshot PRIVATE bearing_window Qt6::Test)
+                     ENVIRONMENT "${window_test_env};LC_ALL=ru_RU.UTF-8;BEARING_TEST_LOCALE=ru_RU.UTF-8"
+                     SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
 
 add_test(NAME desktop_integration_installs
          COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR}

@@ -3,7 +3,10 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "form/events.h"
+#include "form/texts.h"
 #include "form_fixture.h"
+#include "window/controls.h"
 
 namespace bearing::test {
 namespace {
@@ -16,35 +19,31 @@ class WindowHintsTest : public FormTest {
     static QPoint bare() { return {100, 137}; }
 };
 
+// The texts themselves are the hint procedures' (tested with them); here: each control runs
+// its own procedure, with its member index, and the line shows what it wrote.
 TEST_F(WindowHintsTest, EachControlWithAHintShowsIt) {
-    struct Case {
-        const char* name;
-        const char* hint;
-    };
-    const Case cases[] = {
-        {"Text1(0)", "Ввод радиального усилия"},
-        {"Text1(1)", "Ввод аксиального усилия"},
-        {"Text1(2)", "Ввод частоты вращения"},
-        {"List1", "Выбор типа подшипников"},
-        {"List2", "Список подшипников"},
-        {"Command1", "Расчет долговечности"},
-        {"Text7", "Место ввода номера подшипника"},
-        {"Command2", "Поиск подшипника в списке"},
-        {"Picture1", "Схема подшипника"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+    int hinted = 0;
+    for (const ControlSpec& entry : controlSpecs()) {
+        if (!hasProcedure(entry, Event::MouseMove)) continue;
+        SCOPED_TRACE(entry.name);
+        ++hinted;
+        FormState twin;
+        EventArgs args;
+        args.index = entry.index;
+        raise(twin, *eventControl(entry.member), Event::MouseMove, args);
+        ASSERT_FALSE(twin.Label4.caption.empty());
         moveTo(bare());
         ASSERT_EQ(hint(), "");
-        moveOver(c.name);
-        EXPECT_EQ(hint(), QString::fromUtf8(c.hint));
-        EXPECT_EQ(state.Label4.caption, c.hint);
+        moveOver(entry.name);
+        EXPECT_EQ(state.Label4.caption, twin.Label4.caption);
+        EXPECT_EQ(hint(), QString::fromStdString(twin.Label4.caption));
         // A control without a caption is named by its hint for screen readers.
-        const QString accessible = widget(c.name)->accessibleName();
+        const QString accessible = widget(entry.name)->accessibleName();
         if (!accessible.isEmpty()) {
             EXPECT_EQ(accessible, hint());
         }
     }
+    EXPECT_EQ(hinted, 9) << "Text1(0..2), List1, List2, Command1, Command2, Text7, Picture1";
 }
 
 TEST_F(WindowHintsTest, ControlsWithoutAHintLeaveTheLineAsItWas) {
@@ -56,7 +55,7 @@ TEST_F(WindowHintsTest, ControlsWithoutAHintLeaveTheLineAsItWas) {
         SCOPED_TRACE(name);
         moveOver("Command1");
         moveOver(name);
-        EXPECT_EQ(hint(), QString::fromUtf8("Расчет долговечности"));
+        EXPECT_EQ(hint(), QString::fromUtf8(kHintCommand1));
     }
 }
 
@@ -64,7 +63,7 @@ TEST_F(WindowHintsTest, ThePathOfThePointerDecides) {
     // From the picture onto a value label inside it: the picture's hint stays.
     moveOver("Picture1", {50, 200});
     moveOver("Label3(1)");
-    EXPECT_EQ(hint(), QString::fromUtf8("Схема подшипника"));
+    EXPECT_EQ(hint(), QString::fromUtf8(kHintPicture1));
     // Crossing the bare client area on the way to Text4 clears the line, and it stays empty.
     moveTo(bare());
     EXPECT_EQ(hint(), "");
@@ -73,7 +72,7 @@ TEST_F(WindowHintsTest, ThePathOfThePointerDecides) {
     // Every part of a list is the list: its rows and its scroll bar.
     moveTo(bare());
     moveOver("List1", {5, 5});
-    EXPECT_EQ(hint(), QString::fromUtf8("Выбор типа подшипников"));
+    EXPECT_EQ(hint(), QString::fromUtf8(kHintList1));
     std::string many;
     for (int i = 0; i < 40; ++i)
         many += "B" + std::to_string(i) + "\t1000\t1000\t1\t2\t3\n";
@@ -83,15 +82,15 @@ TEST_F(WindowHintsTest, ThePathOfThePointerDecides) {
     ASSERT_TRUE(bar->isVisible());
     moveTo(bare());
     moveTo(bar->mapTo(form.get(), bar->rect().center()));
-    EXPECT_EQ(hint(), QString::fromUtf8("Список подшипников"));
+    EXPECT_EQ(hint(), QString::fromUtf8(kHintList2));
     moveTo(bare());
     moveOver("List2", {20, 20});
-    EXPECT_EQ(hint(), QString::fromUtf8("Список подшипников"));
+    EXPECT_EQ(hint(), QString::fromUtf8(kHintList2));
 }
 
 TEST_F(WindowHintsTest, AHiddenAxialLoadBoxIsBareClientArea) {
     moveOver("Text1(1)");
-    EXPECT_EQ(hint(), QString::fromUtf8("Ввод аксиального усилия"));
+    EXPECT_EQ(hint(), QString::fromUtf8(kHintFa));
     clickRow("List1", 1);  // roll1 hides Text1(1)
     moveOver("List1");
     const QPoint where = widget("Text1(1)")->geometry().center();

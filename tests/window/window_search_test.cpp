@@ -19,25 +19,20 @@ std::string catalogue(const std::vector<std::string>& designations) {
     return file;
 }
 
-TEST_F(WindowSearchTest, FindsMakesCurrentOrReportsNotFound) {
+// Which entry matches is the search procedure's to decide (tested with it); here: the window
+// runs it on what was typed and shows its outcome, found or not, in the list and the boxes.
+TEST_F(WindowSearchTest, ShowsWhatTheSearchDecided) {
     struct Case {
         const char* name;
         std::vector<std::string> entries;  // empty: no type chosen
         const char* typed;
         int row;  // selected afterwards, -1 none
-        const char* text7;
-        const char* text2;
     };
     const Case cases[] = {
-        {"spaces around the text", {"204", "208", "209"}, "  208  ", 1, "  208  ", "2"},
-        {"entry with a leading space", {"204", " 208"}, "208", 1, "208", "2"},
-        {"a prefix doesn't match", {"208K", "209"}, "208", 0, "Not found", "1"},
-        {"case differs", {"NU205", "nu206"}, "nu205", 0, "Not found", "1"},
-        {"Latin and Cyrillic look-alikes differ", {"C6", "С6"}, "С6", 1, "С6", "2"},
-        {"first of two equal entries", {"a", "b", "c", "x", "d", "e", "f", "x"}, "x", 3, "x", "4"},
-        {"no match shows the first record", {"1", "2", "3", "4", "5"}, "6", 0, "Not found", "1"},
-        {"no type chosen", {}, "208", -1, "Not found", ""},
-        {"blank text does nothing", {"204", " "}, "   ", -1, "   ", ""},
+        {"found", {"204", "208", "209"}, "  208  ", 1},
+        {"not found: the first record", {"208K", "209"}, "208", 0},
+        {"no type chosen", {}, "208", -1},
+        {"blank text does nothing", {"204", " "}, "   ", -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -48,10 +43,10 @@ TEST_F(WindowSearchTest, FindsMakesCurrentOrReportsNotFound) {
         }
         typeInto("Text7", QString::fromUtf8(c.typed));
         click("Command2");
-        EXPECT_EQ(selectedRow("List2"), c.row);
         EXPECT_EQ(state.List2.selection, c.row);
-        EXPECT_EQ(boxText("Text7"), QString::fromUtf8(c.text7));
-        EXPECT_EQ(boxText("Text2"), c.text2);
+        EXPECT_EQ(selectedRow("List2"), c.row);
+        EXPECT_EQ(boxText("Text7"), QString::fromStdString(state.Text7.text));
+        EXPECT_EQ(boxText("Text2"), QString::fromStdString(state.Text2.text));
         EXPECT_TRUE(list("List2")->isVisible());
     }
 }

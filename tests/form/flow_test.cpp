@@ -3,7 +3,7 @@
 #include <string>
 
 #include "catalogue/fixtures.h"
-#include "state/events.h"
+#include "form/events.h"
 #include "state/form_state.h"
 #include "support/temp_dir.h"
 

@@ -1,4 +1,4 @@
-#include "window/search.h"
+#include "form/search.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "state/form_load.h"
+#include "form/form_load.h"
 
 #include <gtest/gtest.h>
 

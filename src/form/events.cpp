@@ -1,13 +1,13 @@
-#include "state/events.h"
+#include "form/events.h"
 
 #include <array>
 
 #include "calc/command1_click.h"
 #include "catalogue/list1_click.h"
 #include "catalogue/list2_click.h"
-#include "state/form_load.h"
-#include "window/hints.h"
-#include "window/search.h"
+#include "form/form_load.h"
+#include "form/hints.h"
+#include "form/search.h"
 
 namespace bearing {
 namespace {
@@ -51,6 +51,14 @@ bool raise(FormState& s, Control control, Event event, const EventArgs& args) {
         }
     }
     return false;
+}
+
+void setSelection(FormState& s, ListId id, int pos) {
+    ListBox& list = listOf(s, id);
+    if (pos < -1 || pos >= count(list)) return;
+    list.selection = static_cast<std::int16_t>(pos);
+    if (pos == -1) return;
+    raise(s, id == ListId::List1 ? Control::List1 : Control::List2, Event::Click);
 }
 
 }  // namespace bearing

@@ -1,7 +1,9 @@
-#include "window/search.h"
+#include "form/search.h"
 
 #include <string>
 
+#include "form/events.h"
+#include "form/texts.h"
 #include "state/numbers.h"
 
 namespace bearing {
@@ -27,7 +29,7 @@ void Command2_Click(FormState& s) {
         setSelection(s, ListId::List2, s.foundIndex);
     } else {
         if (n > 0) setSelection(s, ListId::List2, 0);
-        s.Text7.text = "Not found";
+        s.Text7.text = kNotFoundText;
     }
     s.List2.visible = true;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+// Dispatch: which control event runs which procedure. Above the catalogue and the
+// calculation, which it calls, and below the window, which turns user actions into events.
+
 #include <span>
 
 #include "state/form_state.h"
@@ -33,5 +36,10 @@ std::span<const EventBinding> eventTable();
 
 // Runs the procedure of this control event, if it has one; false when it has none.
 bool raise(FormState& s, Control control, Event event, const EventArgs& args = {});
+
+// Selects the item at pos and runs the list's Click procedure before returning, as a click
+// on the item does. pos -1 only clears the selection (there is no item to click); a position
+// outside -1 .. count-1 changes nothing.
+void setSelection(FormState& s, ListId id, int pos);
 
 }  // namespace bearing

@@ -1,8 +1,8 @@
-#include "window/hints.h"
+#include "form/hints.h"
 
 #include <gtest/gtest.h>
 
-#include "state/events.h"
+#include "form/events.h"
 
 namespace bearing {
 namespace {

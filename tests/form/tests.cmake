@@ -1,0 +1,7 @@
+list(APPEND CORE_TEST_SOURCES
+    form/events_test.cpp
+    form/form_load_test.cpp
+    form/search_test.cpp
+    form/hints_test.cpp
+    form/flow_test.cpp
+)
