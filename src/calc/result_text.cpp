@@ -16,12 +16,12 @@ std::string loadText(double load) {
     return showNumber(load);
 }
 
-std::string lifeText(double c, double load, double exponent, double nh) {
+std::string lifeText(double c, double load, double exponent, double perHour) {
     if (load == 0) return kUndefinedText;
     // The sign comes from the operands, as an underflow to -0 would hide it in the quotient.
     const bool negativeQuotient = c != 0 && (c < 0) != (load < 0);
     if (negativeQuotient && std::trunc(exponent) != exponent) return kUndefinedText;
-    const double divisor = nh + 0.1;  // zero only for a negative speed
+    const double divisor = perHour;  // zero only for a negative speed
     if (divisor == 0) return kUndefinedText;
     const double revolutions = 1e6 * std::pow(c / load, exponent);
     const double hours = std::floor(revolutions / divisor + 0.5);
@@ -29,6 +29,12 @@ std::string lifeText(double c, double load, double exponent, double nh) {
     // A negative infinity, or NaN from an infinite life at an infinite speed: both overflowed.
     if (!std::isfinite(hours)) return kOutOfRangeText;
     return showNumber(hours);
+}
+
+std::string figureText(double x) {
+    if (std::isnan(x)) return kUndefinedText;
+    if (std::isinf(x)) return kOutOfRangeText;
+    return showNumber(x);
 }
 
 }  // namespace bearing

@@ -20,8 +20,12 @@ inline constexpr char kForbiddenText[] = "НЕЛЬЗЯ!!!";
 std::string loadText(double load);
 
 // The text of the life box for a bearing rated c under load (P, with the guard of its type
-// already added), at nh revolutions per hour: floor(10^6·(c/load)^exponent / (nh + 0.1) + 0.5)
+// already added), with perHour = 60·n + 0.1: floor(10^6·(c/load)^exponent / perHour + 0.5)
 // hours, or the message for a life that has no real value or leaves the range of doubles.
-std::string lifeText(double c, double load, double exponent, double nh);
+std::string lifeText(double c, double load, double exponent, double perHour);
+
+// The text of a figure beside the results (L10, unrounded hours, s0): the number, or the
+// message for one that has no real value or leaves the range of doubles.
+std::string figureText(double x);
 
 }  // namespace bearing

@@ -3,5 +3,6 @@ list(APPEND CORE_TEST_SOURCES
     form/form_load_test.cpp
     form/search_test.cpp
     form/hints_test.cpp
+    form/report_test.cpp
     form/flow_test.cpp
 )

@@ -1,0 +1,107 @@
+#include "calc/calculation.h"
+
+#include <cmath>
+
+#include "state/numbers.h"
+
+namespace bearing {
+namespace {
+
+// A zero radial load becomes this before it divides the axial load.
+constexpr double kNoRadialLoad = 1e-20;
+
+struct BallFactors {
+    double e = 0;
+    double y = 0;
+};
+
+// The band of the ball table that holds the ratio Fa/C0; none (0, 0) below 0 and above 0.5.
+BallFactors ballFactors(double ratio) {
+    BallFactors f;
+    if (ratio >= 0 && ratio < 0.025) f = {0.22, 2};
+    if (ratio >= 0.025 && ratio < 0.04) f = {0.24, 1.8};
+    if (ratio >= 0.04 && ratio < 0.07) f = {0.27, 1.6};
+    if (ratio >= 0.07 && ratio < 0.13) f = {0.31, 1.4};
+    if (ratio >= 0.13 && ratio < 0.25) f = {0.37, 1.2};
+    if (ratio >= 0.25 && ratio <= 0.5) f = {0.44, 1};
+    return f;
+}
+
+void balls(Calculation& k) {
+    // Without C0 an axial load has no band; without an axial load the band changes nothing.
+    k.noC0 = k.c0 == 0 && k.fa != 0;
+    // A zero C0 has no ratio; the ball type is the only one that uses it.
+    const double ratio = k.c0 != 0 ? k.fa / k.c0 : 0;
+    if (!k.noC0) {
+        const BallFactors f = ballFactors(ratio);
+        k.e = f.e;
+        k.y1 = f.y;
+        k.forbidden = ratio > 0.5;
+    }
+    const double fr = k.fr == 0 ? kNoRadialLoad : k.fr;
+    k.p = k.fa / fr <= k.e ? fr : 0.56 * fr + k.y1 * k.fa;
+    k.p0 = 0.6 * fr + 0.5 * k.fa;
+    if (k.p0 < fr) k.p0 = fr;
+    k.load = k.p;
+    k.exponent = kBallExponent;
+}
+
+void roll1(Calculation& k) {
+    k.p = k.fr;
+    k.p0 = k.fr;
+    k.load = k.p + 1e-30;
+    k.exponent = kRollerExponent;
+}
+
+void roll2(Calculation& k, const FormState& s) {
+    k.e = num(s.selE);
+    k.y1 = num(s.selY1);
+    k.y2 = num(s.selY2);
+    k.y0 = num(s.selY0);
+    const double fr = k.fr == 0 ? kNoRadialLoad : k.fr;
+    k.p = k.fa / fr < k.e ? fr + k.fa * k.y1 : 0.67 * fr + k.fa * k.y2;
+    k.p0 = fr + k.fa * k.y0;
+    k.load = k.p + 1e-10;
+    k.exponent = kRollerExponent;
+}
+
+void roll3(Calculation& k, const FormState& s) {
+    k.e = num(s.selE);
+    k.y1 = num(s.selY1);
+    k.y0 = num(s.selY0);
+    const double fr = k.fr == 0 ? kNoRadialLoad : k.fr;
+    k.p = k.fa / fr < k.e ? fr : 0.4 * fr + k.fa * k.y1;
+    k.p0 = 0.5 * fr + k.fa * k.y0;
+    if (k.p0 < fr) k.p0 = fr;
+    k.load = k.p + 1e-10;
+    k.exponent = kRollerExponent;
+}
+
+}  // namespace
+
+Calculation calculate(const FormState& s) {
+    Calculation k;
+    k.fa = readNumber(s.Text1[1].text);
+    k.fr = readNumber(s.Text1[0].text);
+    k.c0 = readNumber(s.Text3.text);
+    k.c = readNumber(s.Text2.text);
+    k.n = readNumber(s.Text1[2].text);
+    k.perHour = k.n * 60 + 0.1;
+    k.type = s.List1.selection;
+    // One test per type, each on the position as it stands then.
+    if (s.List1.selection == 0) balls(k);
+    if (s.List1.selection == 1) roll1(k);
+    if (s.List1.selection == 2) roll2(k, s);
+    if (s.List1.selection == 3) roll3(k, s);
+    return k;
+}
+
+LifeFigures lifeFigures(const Calculation& k) {
+    LifeFigures f;
+    f.revolutions = std::pow(k.c / k.load, k.exponent);
+    f.hours = 1e6 * f.revolutions / k.perHour;
+    f.safety = k.c0 / k.p0;
+    return f;
+}
+
+}  // namespace bearing

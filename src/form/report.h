@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "calc/calculation.h"
+#include "state/form_state.h"
+
+namespace bearing {
+
+// A plain-text report of one calculation, in Russian, one figure a line: the bearing (type,
+// designation, C, C0, d, D, B), the factors used, the loads and speed, P, P0 and the life as
+// the boxes show them, then L10 and s0. `after` is the state after «Расчет» ran, `calc` what
+// calculate() gave just before it; typeName and designation name the bearing whose ratings
+// the C and C0 boxes show. The window copies it, the command-line program prints it.
+std::string calculationReport(const FormState& after, const Calculation& calc,
+                              std::string_view typeName, std::string_view designation);
+
+}  // namespace bearing

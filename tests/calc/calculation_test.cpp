@@ -1,0 +1,96 @@
+#include "calc/calculation.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+
+#include "calc/command1_click.h"
+#include "calc/result_text.h"
+
+namespace bearing {
+namespace {
+
+FormState boxes(int type, const char* fr, const char* fa, const char* n, const char* c,
+                const char* c0) {
+    FormState s;
+    s.List1.selection = static_cast<std::int16_t>(type);
+    s.Text1[0].text = fr;
+    s.Text1[1].text = fa;
+    s.Text1[2].text = n;
+    s.Text2.text = c;
+    s.Text3.text = c0;
+    return s;
+}
+
+// The figures beside the results come from the numbers the boxes are written from.
+TEST(LifeFigures, FromTheCalculationsOwnNumbers) {
+    struct Case {
+        const char* name;
+        FormState s;
+        double revolutions;  // L10, millions
+        double hours;        // before rounding
+        double safety;
+        const char* shownLife;
+    };
+    FormState roll3 = boxes(3, "4", "2", "1000", "40", "30");
+    roll3.selE = 0.5;
+    roll3.selY1 = 1.6;
+    roll3.selY0 = 0.9;
+    const Case cases[] = {
+        // (30/5)^3 = 216 million revolutions over 60000.1 rev/h; s0 = 20/5.
+        {"balls", boxes(0, "5", "1", "1000", "30", "20"), 216, 216e6 / 60000.1, 4, "3600"},
+        // 8^k with k = 10/3 in single precision; the rounded life is 113776.
+        {"roll1", boxes(1, "2.5", "", "150", "20", "12.5"),
+         std::pow(20 / (2.5 + 1e-30), kRollerExponent),
+         1e6 * std::pow(20 / (2.5 + 1e-30), kRollerExponent) / 9000.1, 5, "113776"},
+        // P = 4.8 with the guard 10^-10; P0 = 3.8 raised to Fr = 4.
+        {"roll3", roll3, std::pow(40 / (4.8 + 1e-10), kRollerExponent),
+         1e6 * std::pow(40 / (4.8 + 1e-10), kRollerExponent) / 60000.1, 7.5, "19554"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Calculation k = calculate(c.s);
+        const LifeFigures f = lifeFigures(k);
+        EXPECT_DOUBLE_EQ(f.revolutions, c.revolutions);
+        EXPECT_DOUBLE_EQ(f.hours, c.hours);
+        EXPECT_DOUBLE_EQ(f.safety, c.safety);
+        FormState after = c.s;
+        Command1_Click(after);
+        EXPECT_EQ(after.Text6.text, c.shownLife);
+        EXPECT_EQ(std::floor(f.hours + 0.5), std::stod(c.shownLife));
+    }
+}
+
+TEST(Calculation, ChangesNothingAndKeepsTheFactorsUsed) {
+    FormState s = boxes(0, "5", "12", "1000", "30", "20");  // Fa/C0 = 0.6
+    const FormState before = s;
+    const Calculation k = calculate(s);
+    EXPECT_EQ(s.Text1[1].text, before.Text1[1].text);
+    EXPECT_TRUE(k.forbidden);
+    EXPECT_EQ(k.fa, 12);
+    EXPECT_EQ(k.e, 0);
+    EXPECT_DOUBLE_EQ(k.p, 2.8);
+
+    s.Text1[1].text = "1";  // Fa/C0 = 0.05: band 3
+    const Calculation band3 = calculate(s);
+    EXPECT_FALSE(band3.forbidden);
+    EXPECT_EQ(band3.e, 0.27);
+    EXPECT_EQ(band3.y1, 1.6);
+
+    s.Text3.text = "";  // no C0 with an axial load: no band
+    EXPECT_TRUE(calculate(s).noC0);
+}
+
+TEST(FigureText, MessagesForWhatIsNoNumber) {
+    EXPECT_EQ(figureText(2.5), "2.5");
+    EXPECT_EQ(figureText(std::nan("")), kUndefinedText);
+    EXPECT_EQ(figureText(HUGE_VAL), kOutOfRangeText);
+    EXPECT_EQ(figureText(-HUGE_VAL), kOutOfRangeText);
+    // s0 with no P0 at all: C0/0.
+    const LifeFigures f = lifeFigures(calculate(boxes(1, "0", "", "1000", "20", "12.5")));
+    EXPECT_EQ(figureText(f.safety), kOutOfRangeText);
+}
+
+}  // namespace
+}  // namespace bearing

@@ -1,0 +1,89 @@
+#include "form/report.h"
+
+#include <gtest/gtest.h>
+
+#include "calc/command1_click.h"
+
+namespace bearing {
+namespace {
+
+// A bearing chosen and the loads typed, as the selection and the user leave the boxes.
+FormState chosen(int type, const char* fr, const char* fa, const char* n) {
+    FormState s;
+    s.List1.selection = static_cast<std::int16_t>(type);
+    s.Text1[0].text = fr;
+    s.Text1[1].text = fa;
+    s.Text1[2].text = n;
+    s.Text2.text = "30";
+    s.Text3.text = "20";
+    s.Label3 = {Label{"25"}, Label{"52"}, Label{"15"}};
+    s.selE = 0.35;
+    s.selY1 = 1.9;
+    s.selY2 = 2.9;
+    s.selY0 = 1.9;
+    return s;
+}
+
+std::string reportOf(FormState s, const char* type) {
+    const Calculation k = calculate(s);
+    Command1_Click(s);
+    return calculationReport(s, k, type, "6205");
+}
+
+TEST(Report, NamesTheBearingTheFactorsAndEveryResult) {
+    EXPECT_EQ(reportOf(chosen(0, "5", "1", "1000"), "Шариковые"),
+              "Расчет долговечности подшипника\n"
+              "Тип: Шариковые\n"
+              "Подшипник: 6205\n"
+              "C = 30 кН\n"
+              "C0 = 20 кН\n"
+              "d = 25\n"
+              "D = 52\n"
+              "B = 15\n"
+              "Коэффициенты: e = 0.27, Y = 1.6\n"
+              "Fr = 5 кН\n"
+              "Fa = 1 кН\n"
+              "n = 1000 об/мин\n"
+              "P = 5 кН\n"
+              "P0 = 5 кН\n"
+              "Долговечность L10h = 3600 ч\n"
+              "L10 = 216 млн об\n"
+              "s0 = C0/P0 = 4\n");
+}
+
+TEST(Report, FollowsTheTypeAndItsMessages) {
+    struct Case {
+        const char* name;
+        FormState s;
+        std::vector<std::string> lines;  // each must be in the report
+        const char* absent;              // must not be
+    };
+    const Case cases[] = {
+        {"the typed Fa and why it was refused",
+         chosen(0, "5", "12", "1000"),
+         {"Fa = 12 кН\n", "Fa/C0 = 0.6 больше 0.5: НЕЛЬЗЯ!!!\n", "Коэффициенты: e = 0, Y = 0\n"},
+         "Fa = 0"},
+        {"roll1 has no axial load",
+         chosen(1, "2", "7", "1000"),
+         {"Коэффициенты: нет: только радиальная нагрузка\n", "P = 2 кН\n"},
+         "Fa ="},
+        {"roll2 with all four factors",
+         chosen(2, "10", "3", "500"),
+         {"Коэффициенты: e = 0.35, Y1 = 1.9, Y2 = 2.9, Y0 = 1.9\n"},
+         "НЕЛЬЗЯ"},
+        {"a message takes no unit",
+         chosen(0, "0.001", "0", "1000"),
+         {"Долговечность L10h = Очень много\n"},
+         "много ч"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string report = reportOf(c.s, "тип");
+        for (const std::string& l : c.lines)
+            EXPECT_NE(report.find(l), std::string::npos) << l << " in\n" << report;
+        EXPECT_EQ(report.find(c.absent), std::string::npos) << report;
+    }
+}
+
+}  // namespace
+}  // namespace bearing
