@@ -123,6 +123,22 @@ double readNumber(std::string_view text) {
     return negative ? -value : value;
 }
 
+std::size_t numberLength(std::string_view text) {
+    const char* p = text.data();
+    const char* last = p + text.size();
+    while (p != last && isBlank(*p))
+        ++p;
+    if (p != last && (*p == '+' || *p == '-')) ++p;
+    const Scan s = scanNumber(p, last);
+    return s.hasDigits ? static_cast<std::size_t>(s.end - text.data()) : 0;
+}
+
+std::optional<double> readWholeNumber(std::string_view text) {
+    const std::string_view t = trim(text);
+    if (t.empty() || numberLength(t) != t.size()) return std::nullopt;
+    return readNumber(t);
+}
+
 namespace {
 
 // The decimal digits (without trailing zeros) and exponent of x rounded to 15 significant

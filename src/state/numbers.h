@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +17,14 @@ inline constexpr char kOutOfRangeText[] = "Вне диапазона";  // beyon
 // Out of the double range: an overflow gives the largest finite double of that sign, an
 // underflow gives 0, so a read number is always finite.
 double readNumber(std::string_view text);
+
+// How many characters of the text, from its start, readNumber reads as its number (leading
+// blanks and sign included); 0 when the text doesn't start with a number.
+std::size_t numberLength(std::string_view text);
+
+// The number of a text that is a number and nothing else, spaces around it aside: "+10",
+// ".5", "5.", "2e3"; empty for "1,5", "12abc", "1 000" or a text without digits.
+std::optional<double> readWholeNumber(std::string_view text);
 
 // Plain decimal with at most 15 significant digits, no trailing zeros, "." as the point.
 // Beyond the plain range (decimal exponent below -5 or above 14) the form is

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -65,6 +66,41 @@ TEST(ReadNumber, ReadsTheNumberAtTheStart) {
         const double got = readNumber(c.text);
         EXPECT_EQ(got, c.expected);
         EXPECT_FALSE(std::signbit(got) && got == 0) << "negative zero";
+    }
+}
+
+// Where the number of a text ends, and the strict reading of a text that must be one.
+TEST(ReadWholeNumber, OnlyATextThatIsOneNumber) {
+    struct Case {
+        const char* text;
+        std::size_t length;           // characters readNumber reads
+        std::optional<double> whole;  // the strict reading
+    };
+    const Case cases[] = {
+        {"+10", 3, 10},
+        {".5", 2, 0.5},
+        {"5.", 2, 5},
+        {"2e3", 3, 2000},
+        {"-5", 2, -5},
+        {"  7  ", 3, 7},
+        {"1e", 1, std::nullopt},
+        {"1,5", 1, std::nullopt},
+        {"12abc", 2, std::nullopt},
+        {"1 000", 1, std::nullopt},
+        {"", 0, std::nullopt},
+        {"   ", 0, std::nullopt},
+        {"пять", 0, std::nullopt},
+        {".", 0, std::nullopt},
+        {"-", 0, std::nullopt},
+        {"inf", 0, std::nullopt},
+        {"\t3", 2, 3},             // readNumber skips a leading TAB ...
+        {"3\t", 1, std::nullopt},  // ... but nothing may follow the number
+        {"1e999", 5, std::numeric_limits<double>::max()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(numberLength(c.text), c.length);
+        EXPECT_EQ(readWholeNumber(c.text), c.whole);
     }
 }
 
