@@ -108,6 +108,9 @@ Form1::Form1(FormState& state, Messenger& messenger, QWidget* parent)
     setFont(formFont(form.fontPoints, false));
     resize(pixels(form.clientWidth), pixels(form.clientHeight));
     setMouseTracking(true);
+    restoreSelection_.setSingleShot(true);
+    restoreSelection_.setInterval(0);
+    connect(&restoreSelection_, &QTimer::timeout, this, [this] { showState(); });
 
     const auto entries = controlSpecs();
     controls_.reserve(entries.size());  // mouseSources_ points into it
@@ -177,9 +180,22 @@ QWidget* Form1::create(const ControlSpec& entry) {
 
 void Form1::wire(const Bound& bound) {
     const ControlSpec& entry = *bound.entry;
-    if (TextBox* box = textBoxOf(state_, entry); box && !(entry.settings & kLocked)) {
-        connect(static_cast<QLineEdit*>(bound.widget), &QLineEdit::textEdited, this,
-                [box](const QString& text) { box->text = text.toStdString(); });
+    // Every change of a box's text that is not the window's own showing of the state: typing,
+    // pasting, undo, and text set through the accessibility interface (dictation, on-screen
+    // keyboards), which emits textChanged alone.
+    if (TextBox* box = textBoxOf(state_, entry)) {
+        auto* edit = static_cast<QLineEdit*>(bound.widget);
+        if (entry.settings & kLocked) {
+            // Read-only stops typing, not the accessibility interface: show the state again.
+            connect(edit, &QLineEdit::textChanged, this, [this] {
+                if (!showingState_) showState();
+            });
+        } else {
+            connect(edit, &QLineEdit::textChanged, this, [this, box](const QString& text) {
+                if (showingState_) return;
+                box->text = text.toStdString();
+            });
+        }
     }
     if (entry.kind == Kind::Button && hasProcedure(entry, Event::Click)) {
         const Control control = *eventControl(entry.member);
@@ -241,8 +257,14 @@ void Form1::onListSelection(const Bound& bound) {
     const QModelIndexList selected =
         static_cast<QListView*>(bound.widget)->selectionModel()->selectedIndexes();
     const int row = selected.isEmpty() ? -1 : selected.first().row();
-    // A list box can't be left without a selection by the user: show the old one again.
-    if (row < 0 || row == listOf(state_, id).selection) {
+    // A list box can't be left without a selection by the user: show the old one again. Not at
+    // once: the accessibility interface chooses an entry by clearing the selection first, and
+    // the entry it then selects must not find the old one restored.
+    if (row < 0) {
+        restoreSelection_.start();
+        return;
+    }
+    if (row == listOf(state_, id).selection) {
         showState();
         return;
     }
@@ -283,6 +305,7 @@ void Form1::fail(const FileError& error) {
 }
 
 void Form1::showState(std::optional<ListId> itemsChanged) {
+    restoreSelection_.stop();  // this shows every selection
     const QScopedValueRollback guard(showingState_, true);
     for (const Bound& bound : controls_) {
         const ControlSpec& entry = *bound.entry;

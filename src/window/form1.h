@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -19,7 +20,8 @@ class Messenger;
 
 // The one window. It holds no logic: each user action becomes an event of the event table
 // (or a list selection, which runs the list's Click), run on FormState; afterwards showState()
-// shows FormState once. Typed text is copied into FormState as it is typed, and runs nothing.
+// shows FormState once. Text typed or set in a box is copied into FormState as it changes, and runs
+// nothing.
 class Form1 : public QWidget {
     Q_OBJECT
   public:
@@ -58,6 +60,7 @@ class Form1 : public QWidget {
     Messenger& messenger_;
     std::vector<Bound> controls_;
     QHash<QObject*, const Bound*> mouseSources_;  // widget under the pointer -> its control
+    QTimer restoreSelection_;  // shows the state after a list was left without a selection
     bool showingState_ = false;
     bool failed_ = false;
 };
