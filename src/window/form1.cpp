@@ -10,12 +10,16 @@
 #include <limits>
 
 #include "form/events.h"
+#include "form/guard_memory.h"
+#include "form/guards.h"
 #include "state/text_file.h"
+#include "window/guards_view.h"
 #include "window/icon.h"
 #include "window/list_box.h"
 #include "window/list_model.h"
 #include "window/messenger.h"
 #include "window/picture_box.h"
+#include "window/report_action.h"
 #include "window/sketch.h"
 
 namespace bearing {
@@ -111,6 +115,7 @@ Form1::Form1(FormState& state, Messenger& messenger, QWidget* parent)
     restoreSelection_.setSingleShot(true);
     restoreSelection_.setInterval(0);
     connect(&restoreSelection_, &QTimer::timeout, this, [this] { showState(); });
+    reportAction_ = new ReportAction([this] { return memory_.report; }, this);
 
     const auto entries = controlSpecs();
     controls_.reserve(entries.size());  // mouseSources_ points into it
@@ -194,14 +199,18 @@ void Form1::wire(const Bound& bound) {
             connect(edit, &QLineEdit::textChanged, this, [this, box](const QString& text) {
                 if (showingState_) return;
                 box->text = text.toStdString();
+                noteState(memory_, state_);
+                showGuards();
             });
         }
+        if (isResultBox(entry)) reportAction_->addToContextMenu(edit);
     }
     if (entry.kind == Kind::Button && hasProcedure(entry, Event::Click)) {
         const Control control = *eventControl(entry.member);
-        connect(
-            static_cast<QPushButton*>(bound.widget), &QPushButton::clicked, this,
-            [this, control] { dispatch([&] { bearing::raise(state_, control, Event::Click); }); });
+        connect(static_cast<QPushButton*>(bound.widget), &QPushButton::clicked, this,
+                [this, control] {
+                    dispatch([&] { raiseNoted(state_, memory_, control, Event::Click); });
+                });
     }
     if (bound.model) {
         connect(static_cast<QListView*>(bound.widget)->selectionModel(),
@@ -270,7 +279,7 @@ void Form1::onListSelection(const Bound& bound) {
     }
     // Choosing a type loads its catalogue: the designations are new.
     const auto itemsChanged = id == ListId::List1 ? std::optional(ListId::List2) : std::nullopt;
-    dispatch([&] { setSelection(state_, id, row); }, itemsChanged);
+    dispatch([&] { setSelectionNoted(state_, memory_, id, row); }, itemsChanged);
 }
 
 bool Form1::load() {
@@ -336,6 +345,16 @@ void Form1::showState(std::optional<ListId> itemsChanged) {
             setShown(view, list->visible);
         }
     }
+    showGuards();
+}
+
+void Form1::showGuards() {
+    const Guards notes = guards(state_, memory_);
+    for (const Bound& bound : controls_) {
+        if (bound.entry->kind == Kind::TextBox)
+            showGuard(static_cast<QLineEdit*>(bound.widget), noteOf(notes, *bound.entry));
+    }
+    reportAction_->setEnabled(!memory_.report.empty());
 }
 
 }  // namespace bearing

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "form/guard_memory.h"
 #include "state/form_state.h"
 #include "state/text_file.h"
 #include "window/controls.h"
@@ -17,6 +18,7 @@ namespace bearing {
 
 class ListModel;
 class Messenger;
+class ReportAction;
 
 // The one window. It holds no logic: each user action becomes an event of the event table
 // (or a list selection, which runs the list's Click), run on FormState; afterwards showState()
@@ -54,9 +56,13 @@ class Form1 : public QWidget {
     // Runs one event's procedure and shows the result; a file that can't be opened ends it.
     void dispatch(const std::function<void()>& action, std::optional<ListId> itemsChanged = {});
     void showState(std::optional<ListId> itemsChanged = {});
+    // The guards beside the boxes' texts, from the state and the memory; the boxes' texts stay.
+    void showGuards();
     void fail(const FileError& error);
 
     FormState& state_;
+    GuardMemory memory_;  // what the guards need that FormState doesn't keep
+    ReportAction* reportAction_ = nullptr;
     Messenger& messenger_;
     std::vector<Bound> controls_;
     QHash<QObject*, const Bound*> mouseSources_;  // widget under the pointer -> its control
