@@ -23,4 +23,7 @@ inline constexpr char kHintText7[] = "Место ввода номера под�
 // Written into the search box when no designation matches.
 inline constexpr char kNotFoundText[] = "Not found";
 
+// The window's command that copies the report of the last calculation.
+inline constexpr char kCopyReportText[] = "Копировать отчёт";
+
 }  // namespace bearing

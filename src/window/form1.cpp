@@ -10,12 +10,16 @@
 #include <limits>
 
 #include "form/events.h"
+#include "form/guard_memory.h"
+#include "form/guards.h"
 #include "state/text_file.h"
+#include "window/guards_view.h"
 #include "window/icon.h"
 #include "window/list_box.h"
 #include "window/list_model.h"
 #include "window/messenger.h"
 #include "window/picture_box.h"
+#include "window/report_action.h"
 #include "window/sketch.h"
 
 namespace bearing {
@@ -108,6 +112,10 @@ Form1::Form1(FormState& state, Messenger& messenger, QWidget* parent)
     setFont(formFont(form.fontPoints, false));
     resize(pixels(form.clientWidth), pixels(form.clientHeight));
     setMouseTracking(true);
+    restoreSelection_.setSingleShot(true);
+    restoreSelection_.setInterval(0);
+    connect(&restoreSelection_, &QTimer::timeout, this, [this] { showState(); });
+    reportAction_ = new ReportAction([this] { return memory_.report; }, this);
 
     const auto entries = controlSpecs();
     controls_.reserve(entries.size());  // mouseSources_ points into it
@@ -177,15 +185,32 @@ QWidget* Form1::create(const ControlSpec& entry) {
 
 void Form1::wire(const Bound& bound) {
     const ControlSpec& entry = *bound.entry;
-    if (TextBox* box = textBoxOf(state_, entry); box && !(entry.settings & kLocked)) {
-        connect(static_cast<QLineEdit*>(bound.widget), &QLineEdit::textEdited, this,
-                [box](const QString& text) { box->text = text.toStdString(); });
+    // Every change of a box's text that is not the window's own showing of the state: typing,
+    // pasting, undo, and text set through the accessibility interface (dictation, on-screen
+    // keyboards), which emits textChanged alone.
+    if (TextBox* box = textBoxOf(state_, entry)) {
+        auto* edit = static_cast<QLineEdit*>(bound.widget);
+        if (entry.settings & kLocked) {
+            // Read-only stops typing, not the accessibility interface: show the state again.
+            connect(edit, &QLineEdit::textChanged, this, [this] {
+                if (!showingState_) showState();
+            });
+        } else {
+            connect(edit, &QLineEdit::textChanged, this, [this, box](const QString& text) {
+                if (showingState_) return;
+                box->text = text.toStdString();
+                noteState(memory_, state_);
+                showGuards();
+            });
+        }
+        if (isResultBox(entry)) reportAction_->addToContextMenu(edit);
     }
     if (entry.kind == Kind::Button && hasProcedure(entry, Event::Click)) {
         const Control control = *eventControl(entry.member);
-        connect(
-            static_cast<QPushButton*>(bound.widget), &QPushButton::clicked, this,
-            [this, control] { dispatch([&] { bearing::raise(state_, control, Event::Click); }); });
+        connect(static_cast<QPushButton*>(bound.widget), &QPushButton::clicked, this,
+                [this, control] {
+                    dispatch([&] { raiseNoted(state_, memory_, control, Event::Click); });
+                });
     }
     if (bound.model) {
         connect(static_cast<QListView*>(bound.widget)->selectionModel(),
@@ -241,14 +266,20 @@ void Form1::onListSelection(const Bound& bound) {
     const QModelIndexList selected =
         static_cast<QListView*>(bound.widget)->selectionModel()->selectedIndexes();
     const int row = selected.isEmpty() ? -1 : selected.first().row();
-    // A list box can't be left without a selection by the user: show the old one again.
-    if (row < 0 || row == listOf(state_, id).selection) {
+    // A list box can't be left without a selection by the user: show the old one again. Not at
+    // once: the accessibility interface chooses an entry by clearing the selection first, and
+    // the entry it then selects must not find the old one restored.
+    if (row < 0) {
+        restoreSelection_.start();
+        return;
+    }
+    if (row == listOf(state_, id).selection) {
         showState();
         return;
     }
     // Choosing a type loads its catalogue: the designations are new.
     const auto itemsChanged = id == ListId::List1 ? std::optional(ListId::List2) : std::nullopt;
-    dispatch([&] { setSelection(state_, id, row); }, itemsChanged);
+    dispatch([&] { setSelectionNoted(state_, memory_, id, row); }, itemsChanged);
 }
 
 bool Form1::load() {
@@ -283,6 +314,7 @@ void Form1::fail(const FileError& error) {
 }
 
 void Form1::showState(std::optional<ListId> itemsChanged) {
+    restoreSelection_.stop();  // this shows every selection
     const QScopedValueRollback guard(showingState_, true);
     for (const Bound& bound : controls_) {
         const ControlSpec& entry = *bound.entry;
@@ -313,6 +345,16 @@ void Form1::showState(std::optional<ListId> itemsChanged) {
             setShown(view, list->visible);
         }
     }
+    showGuards();
+}
+
+void Form1::showGuards() {
+    const Guards notes = guards(state_, memory_);
+    for (const Bound& bound : controls_) {
+        if (bound.entry->kind == Kind::TextBox)
+            showGuard(static_cast<QLineEdit*>(bound.widget), noteOf(notes, *bound.entry));
+    }
+    reportAction_->setEnabled(!memory_.report.empty());
 }
 
 }  // namespace bearing

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QHash>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <optional>
 #include <vector>
 
+#include "form/guard_memory.h"
 #include "state/form_state.h"
 #include "state/text_file.h"
 #include "window/controls.h"
@@ -16,10 +18,12 @@ namespace bearing {
 
 class ListModel;
 class Messenger;
+class ReportAction;
 
 // The one window. It holds no logic: each user action becomes an event of the event table
 // (or a list selection, which runs the list's Click), run on FormState; afterwards showState()
-// shows FormState once. Typed text is copied into FormState as it is typed, and runs nothing.
+// shows FormState once. Text typed or set in a box is copied into FormState as it changes, and runs
+// nothing.
 class Form1 : public QWidget {
     Q_OBJECT
   public:
@@ -52,12 +56,17 @@ class Form1 : public QWidget {
     // Runs one event's procedure and shows the result; a file that can't be opened ends it.
     void dispatch(const std::function<void()>& action, std::optional<ListId> itemsChanged = {});
     void showState(std::optional<ListId> itemsChanged = {});
+    // The guards beside the boxes' texts, from the state and the memory; the boxes' texts stay.
+    void showGuards();
     void fail(const FileError& error);
 
     FormState& state_;
+    GuardMemory memory_;  // what the guards need that FormState doesn't keep
+    ReportAction* reportAction_ = nullptr;
     Messenger& messenger_;
     std::vector<Bound> controls_;
     QHash<QObject*, const Bound*> mouseSources_;  // widget under the pointer -> its control
+    QTimer restoreSelection_;  // shows the state after a list was left without a selection
     bool showingState_ = false;
     bool failed_ = false;
 };

@@ -4,5 +4,6 @@ list(APPEND CORE_TEST_SOURCES
     form/search_test.cpp
     form/hints_test.cpp
     form/report_test.cpp
+    form/guards_test.cpp
     form/flow_test.cpp
 )

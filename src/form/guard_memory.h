@@ -1,0 +1,49 @@
+#pragma once
+
+// The little history that the window's guards need and FormState doesn't keep: whose ratings
+// the C and C0 boxes show, the last calculation, the axial load that «НЕЛЬЗЯ!!!» replaced,
+// the text that «Not found» replaced. The window keeps one beside its FormState and runs its
+// events through the functions below, which note it from the state before and after.
+
+#include <optional>
+#include <string>
+
+#include "calc/calculation.h"
+#include "form/events.h"
+#include "state/form_state.h"
+
+namespace bearing {
+
+struct GuardMemory {
+    // The bearing whose ratings the C and C0 boxes show, as it was selected.
+    struct Ratings {
+        int type = -1;  // List1's position then
+        std::string typeName;
+        std::string designation;
+    };
+    std::optional<Ratings> ratings;
+
+    // The last calculation that wrote results (a type was chosen), and its report.
+    std::optional<Calculation> last;
+    std::string report;
+
+    // The axial load as typed before «НЕЛЬЗЯ!!!» replaced it, while the box shows the message.
+    std::optional<std::string> refusedFa;
+    double refusedRatio = 0;  // its Fa/C0
+
+    // The text searched for when the search box got «Not found», while it still shows it.
+    std::optional<std::string> searchedFor;
+    bool searchedEmptyList = false;  // no designations to search
+};
+
+// Runs the event's procedure as raise() does, and notes in the memory what the guards need.
+bool raiseNoted(FormState& s, GuardMemory& m, Control control, Event event,
+                const EventArgs& args = {});
+
+// Selects a list entry as setSelection() does, and notes it.
+void setSelectionNoted(FormState& s, GuardMemory& m, ListId id, int pos);
+
+// After the state changed by other means (the user's typing): drops what no longer holds.
+void noteState(GuardMemory& m, const FormState& s);
+
+}  // namespace bearing

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QAction>
+#include <functional>
+#include <string>
+
+#include "window/controls.h"
+
+class QLineEdit;
+
+namespace bearing {
+
+// «Копировать отчёт»: puts the report of the last calculation on the clipboard. Ctrl+Shift+C
+// anywhere in the window; also at the end of the result boxes' context menus.
+class ReportAction : public QAction {
+    Q_OBJECT
+  public:
+    ReportAction(std::function<std::string()> report, QWidget* window);
+
+    // Adds the action below the box's own context menu.
+    void addToContextMenu(QLineEdit* box);
+
+  private:
+    std::function<std::string()> report_;
+};
+
+// The boxes of the calculation's results: P, P0 and the life.
+bool isResultBox(const ControlSpec& entry);
+
+}  // namespace bearing

@@ -1,0 +1,248 @@
+// The guards as the window shows them: a tint, a tooltip and an accessible description on the
+// box, the box's text untouched. What they say is the core's to decide (tested with it); here:
+// each shows for its case and not for the plain one, and reaches assistive technology.
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTest>
+
+#include "form/guard_memory.h"
+#include "form/guards.h"
+#include "form/texts.h"
+#include "form_fixture.h"
+#include "window/guards_view.h"
+
+namespace bearing::test {
+namespace {
+
+class WindowGuardsTest : public FormTest {
+  protected:
+    void SetUp() override { open(); }
+
+    // The same steps in the core, with the memory that the window keeps.
+    struct Twin {
+        FormState s;
+        GuardMemory m;
+        Guards guards() const { return bearing::guards(s, m); }
+    };
+    static Twin coreTwin(int type, int row, const char* fr, const char* fa, const char* n) {
+        Twin t;
+        raiseNoted(t.s, t.m, Control::Form1, Event::Load);
+        setSelectionNoted(t.s, t.m, ListId::List1, type);
+        setSelectionNoted(t.s, t.m, ListId::List2, row);
+        t.s.Text1 = {TextBox{fr}, TextBox{fa}, TextBox{n}};
+        noteState(t.m, t.s);
+        raiseNoted(t.s, t.m, Control::Command1, Event::Click);
+        return t;
+    }
+
+    QString description(const char* name) const {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(widget(name));
+        return a ? a->text(QAccessible::Description) : QString("(no accessible interface)");
+    }
+    bool marked(const char* name) const {
+        return box(name)->palette().color(QPalette::Base) == guardTint();
+    }
+    QString tip(const char* name) const { return box(name)->toolTip(); }
+    // A box without a guard: no tint, tooltip or description.
+    void expectPlain(const char* name) const {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(marked(name));
+        EXPECT_EQ(tip(name), "");
+        EXPECT_EQ(description(name), "");
+    }
+    void expectNote(const char* name, const BoxNote& note) const {
+        SCOPED_TRACE(name);
+        ASSERT_NE(note.text, "");
+        EXPECT_EQ(marked(name), note.marked);
+        EXPECT_EQ(tip(name), QString::fromStdString(note.text));
+        EXPECT_EQ(description(name), QString::fromStdString(note.text));
+    }
+    void calculate(const char* fr, const char* fa, const char* n) {
+        typeInto("Text1(0)", fr);
+        if (*fa) typeInto("Text1(1)", fa);
+        typeInto("Text1(2)", n);
+        click("Command1");
+    }
+};
+
+TEST_F(WindowGuardsTest, AnInputThatDoesNotReadWholeIsMarkedAsItIsTyped) {
+    choose(0, 0);
+    for (const char* name : {"Text1(0)", "Text1(1)", "Text1(2)"}) {
+        for (const char* text : {"1,5", "12abc", "пять"}) {
+            SCOPED_TRACE(text);
+            box(name)->clear();
+            typeInto(name, text);
+            expectNote(name, BoxNote{true, readingNote(text)});
+            EXPECT_EQ(boxText(name), QString::fromUtf8(text));
+        }
+        for (const char* text : {"1.5", "2e3", ""}) {
+            SCOPED_TRACE(text);
+            box(name)->clear();
+            typeInto(name, text);
+            expectPlain(name);
+        }
+    }
+}
+
+TEST_F(WindowGuardsTest, TheRefusedAxialLoadSaysWhatWasTypedAndWhy) {
+    choose(0, 0);
+    calculate("5", "12", "1000");
+    ASSERT_EQ(boxText("Text1(1)"), QString::fromUtf8(kForbiddenText));
+    expectNote("Text1(1)", coreTwin(0, 0, "5", "12", "1000").guards().Text1[1]);
+    EXPECT_NE(description("Text1(1)").indexOf("«12»"), -1);
+    // Typed again, the box holds a load: nothing to say.
+    box("Text1(1)")->clear();
+    typeInto("Text1(1)", "1");
+    expectPlain("Text1(1)");
+    click("Command1");
+    expectPlain("Text1(1)");
+}
+
+TEST_F(WindowGuardsTest, RatingsOfAnotherTypeAreMarked) {
+    choose(0, 0);
+    const QString own = description("Text2");
+    EXPECT_NE(own.indexOf("205"), -1);
+    EXPECT_NE(own.indexOf("Шариковые радиальные"), -1);
+    EXPECT_EQ(description("Text3"), own);
+    EXPECT_FALSE(marked("Text2"));
+
+    clickRow("List1", 1);  // C and C0 keep the ball bearing's ratings
+    ASSERT_EQ(boxText("Text2"), "30");
+    for (const char* name : {"Text2", "Text3"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(marked(name));
+        EXPECT_NE(description(name).indexOf("Роликовые цилиндрические"), -1);
+    }
+    clickRow("List2", 0);
+    EXPECT_FALSE(marked("Text2"));
+    EXPECT_NE(description("Text2").indexOf("NU 204"), -1);
+}
+
+TEST_F(WindowGuardsTest, TheLifeBoxGivesItsFiguresWhateverItShows) {
+    expectPlain("Text6");  // no calculation yet
+    choose(0, 0);
+    for (const char* n : {"1000", "0"}) {  // 3600 hours; «Очень много»
+        SCOPED_TRACE(n);
+        box("Text1(0)")->clear();
+        box("Text1(2)")->clear();
+        calculate("5", "", n);
+        const Twin twin = coreTwin(0, 0, "5", "", n);
+        ASSERT_EQ(boxText("Text6"), QString::fromStdString(twin.s.Text6.text));
+        expectNote("Text6", twin.guards().Text6);
+    }
+}
+
+TEST_F(WindowGuardsTest, NotFoundSaysWhatWasSearchedFor) {
+    choose(0, 0);
+    typeInto("Text7", "999");
+    click("Command2");
+    ASSERT_EQ(boxText("Text7"), "Not found");
+    EXPECT_TRUE(marked("Text7"));
+    EXPECT_NE(description("Text7").indexOf("«999»"), -1);
+    // As soon as the box holds the user's text again.
+    click("Text7");
+    key(Qt::Key_A, Qt::ControlModifier);
+    type("206");
+    expectPlain("Text7");
+    click("Command2");
+    EXPECT_EQ(selectedRow("List2"), 1);
+    expectPlain("Text7");
+}
+
+TEST_F(WindowGuardsTest, AResultWiderThanItsBoxShowsWholeInItsTooltip) {
+    choose(1, 0);  // roll1: P = P0 = Fr
+    calculate("5", "", "1000");
+    expectPlain("Text4");
+    expectPlain("Text5");
+
+    const char* wide = "-1.23456789012345E+100";
+    box("Text1(0)")->clear();
+    typeInto("Text1(0)", wide);
+    click("Command1");
+    for (const char* name : {"Text4", "Text5"}) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(boxText(name), wide);
+        EXPECT_EQ(tip(name), wide);
+        EXPECT_FALSE(marked(name));
+    }
+}
+
+class ReportTest : public WindowGuardsTest {
+  protected:
+    // Opens the box's context menu as the keyboard's menu key does.
+    QMenu* contextMenu(const char* name) {
+        QLineEdit* b = box(name);
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, b->rect().center(),
+                                b->mapToGlobal(b->rect().center()));
+        QApplication::sendEvent(b, &event);
+        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    }
+    // A closed menu leaves the focus where it was, once the window is active again.
+    void closeMenu(QMenu* menu) {
+        if (menu) menu->close();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+    static QAction* reportAction(QMenu* menu) {
+        for (QAction* a : menu->actions()) {
+            if (a->text() == QString::fromUtf8(kCopyReportText)) return a;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(ReportTest, CtrlShiftCCopiesTheReportOfTheLastCalculation) {
+    QApplication::clipboard()->setText("before");
+    key(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "before");  // no calculation yet
+
+    choose(0, 0);
+    calculate("5", "12", "1000");
+    const Twin twin = coreTwin(0, 0, "5", "12", "1000");
+    ASSERT_NE(twin.m.report, "");
+    key(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QString::fromStdString(twin.m.report));
+    // Of the last calculation, whatever was chosen since.
+    clickRow("List2", 2);
+    click("Text4");
+    key(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QString::fromStdString(twin.m.report));
+}
+
+TEST_F(ReportTest, TheResultBoxesContextMenusCopyIt) {
+    for (const char* name : {"Text4", "Text5", "Text6"}) {
+        SCOPED_TRACE(name);
+        QMenu* menu = contextMenu(name);
+        ASSERT_NE(menu, nullptr);
+        ASSERT_NE(reportAction(menu), nullptr);
+        EXPECT_FALSE(reportAction(menu)->isEnabled());  // nothing calculated yet
+        closeMenu(menu);
+    }
+    choose(3, 0);
+    calculate("4", "2", "1000");
+    const std::string report = coreTwin(3, 0, "4", "2", "1000").m.report;
+    for (const char* name : {"Text4", "Text5", "Text6"}) {
+        SCOPED_TRACE(name);
+        QApplication::clipboard()->setText("before");
+        QMenu* menu = contextMenu(name);
+        ASSERT_NE(menu, nullptr);
+        QAction* action = reportAction(menu);
+        ASSERT_NE(action, nullptr);
+        ASSERT_TRUE(action->isEnabled());
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+        EXPECT_EQ(QApplication::clipboard()->text(), QString::fromStdString(report));
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        closeMenu(nullptr);
+    }
+    // The input boxes keep their own menus.
+    QMenu* menu = contextMenu("Text1(0)");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(reportAction(menu), nullptr);
+    closeMenu(menu);
+}
+
+}  // namespace
+}  // namespace bearing::test
