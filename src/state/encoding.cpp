@@ -14,9 +14,11 @@ void Utf8Validator::feed(std::string_view bytes) {
             low_ = 0x80;
             high_ = 0xBF;
             --pending_;
+            open_ = pending_ > 0 ? open_ + 1 : 0;
             continue;
         }
         if (b < 0x80) continue;
+        open_ = 1;
         if (b >= 0xC2 && b <= 0xDF) {
             pending_ = 1;
         } else if (b >= 0xE0 && b <= 0xEF) {
@@ -29,6 +31,7 @@ void Utf8Validator::feed(std::string_view bytes) {
             if (b == 0xF4) high_ = 0x8F;  // nothing above U+10FFFF
         } else {
             ok_ = false;
+            open_ = 0;
         }
     }
 }
@@ -39,7 +42,41 @@ bool isValidUtf8(std::string_view bytes) {
     return v.finish();
 }
 
+std::size_t wholeCharactersLength(std::string_view utf8) {
+    // Back over continuation bytes to the lead byte of the last character.
+    for (std::size_t back = 1; back <= 4 && back <= utf8.size(); ++back) {
+        const auto b = static_cast<std::uint8_t>(utf8[utf8.size() - back]);
+        if ((b & 0xC0) == 0x80) continue;
+        const std::size_t length = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+        return back < length ? utf8.size() - back : utf8.size();
+    }
+    return utf8.size();
+}
+
+void appendUtf8(char32_t u, std::string& out) {
+    if (u < 0x80) {
+        out += static_cast<char>(u);
+    } else if (u < 0x800) {
+        out += static_cast<char>(0xC0 | (u >> 6));
+        out += static_cast<char>(0x80 | (u & 0x3F));
+    } else if (u < 0x10000) {
+        out += static_cast<char>(0xE0 | (u >> 12));
+        out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (u & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (u >> 18));
+        out += static_cast<char>(0x80 | ((u >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (u & 0x3F));
+    }
+}
+
 namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+bool isHighSurrogate(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
+bool isLowSurrogate(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
 
 // Eight code points a row, 0x80 to 0xFF.
 // clang-format off
@@ -73,16 +110,48 @@ void appendCp1251AsUtf8(std::string_view bytes, std::string& out) {
             out += ch;
             continue;
         }
-        const char16_t u = kCp1251High[b - 0x80];
-        if (u < 0x800) {
-            out += static_cast<char>(0xC0 | (u >> 6));
-            out += static_cast<char>(0x80 | (u & 0x3F));
-        } else {
-            out += static_cast<char>(0xE0 | (u >> 12));
-            out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (u & 0x3F));
-        }
+        appendUtf8(kCp1251High[b - 0x80], out);
     }
+}
+
+void Utf16Decoder::feed(std::string_view bytes, std::string& out) {
+    out.reserve(out.size() + bytes.size() / 2 * 3 + 4);
+    for (const char ch : bytes) {
+        const auto b = static_cast<std::uint8_t>(ch);
+        if (oddByte_ < 0) {
+            oddByte_ = b;
+            continue;
+        }
+        const auto first = static_cast<unsigned>(oddByte_);
+        oddByte_ = -1;
+        unit(static_cast<char16_t>(bigEndian_ ? first << 8 | b : first | unsigned{b} << 8), out);
+    }
+}
+
+void Utf16Decoder::unit(char16_t u, std::string& out) {
+    if (highHalf_ != 0) {
+        const char16_t high = highHalf_;
+        highHalf_ = 0;
+        if (isLowSurrogate(u)) {
+            appendUtf8(0x10000 + ((char32_t{high} - 0xD800) << 10) + (char32_t{u} - 0xDC00), out);
+            return;
+        }
+        appendUtf8(kReplacement, out);
+    }
+    if (isHighSurrogate(u)) {
+        highHalf_ = u;
+    } else if (isLowSurrogate(u)) {
+        appendUtf8(kReplacement, out);
+    } else {
+        appendUtf8(u, out);
+    }
+}
+
+void Utf16Decoder::finish(std::string& out) {
+    if (highHalf_ != 0) appendUtf8(kReplacement, out);
+    if (oddByte_ >= 0) appendUtf8(kReplacement, out);
+    highHalf_ = 0;
+    oddByte_ = -1;
 }
 
 }  // namespace bearing
