@@ -53,22 +53,52 @@ std::size_t wholeCharactersLength(std::string_view utf8) {
     return utf8.size();
 }
 
-void appendUtf8(char32_t u, std::string& out) {
+namespace {
+
+// Writes one code point as UTF-8 at p; gives the end of what it wrote (at most 4 bytes).
+char* putUtf8(char32_t u, char* p) {
     if (u < 0x80) {
-        out += static_cast<char>(u);
+        *p++ = static_cast<char>(u);
     } else if (u < 0x800) {
-        out += static_cast<char>(0xC0 | (u >> 6));
-        out += static_cast<char>(0x80 | (u & 0x3F));
+        *p++ = static_cast<char>(0xC0 | (u >> 6));
+        *p++ = static_cast<char>(0x80 | (u & 0x3F));
     } else if (u < 0x10000) {
-        out += static_cast<char>(0xE0 | (u >> 12));
-        out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (u & 0x3F));
+        *p++ = static_cast<char>(0xE0 | (u >> 12));
+        *p++ = static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+        *p++ = static_cast<char>(0x80 | (u & 0x3F));
     } else {
-        out += static_cast<char>(0xF0 | (u >> 18));
-        out += static_cast<char>(0x80 | ((u >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (u & 0x3F));
+        *p++ = static_cast<char>(0xF0 | (u >> 18));
+        *p++ = static_cast<char>(0x80 | ((u >> 12) & 0x3F));
+        *p++ = static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+        *p++ = static_cast<char>(0x80 | (u & 0x3F));
     }
+    return p;
+}
+
+// Room for `most` more bytes at the end of out, written through a pointer and then cut to
+// what was written: far quicker than appending byte by byte.
+class Appender {
+  public:
+    Appender(std::string& out, std::size_t most) : out_(out), start_(out.size()) {
+        out_.resize(start_ + most);
+        end_ = out_.data() + start_;
+    }
+    ~Appender() { out_.resize(static_cast<std::size_t>(end_ - out_.data())); }
+    Appender(const Appender&) = delete;
+    Appender& operator=(const Appender&) = delete;
+    char*& end() { return end_; }
+
+  private:
+    std::string& out_;
+    std::size_t start_;
+    char* end_;
+};
+
+}  // namespace
+
+void appendUtf8(char32_t u, std::string& out) {
+    char bytes[4];
+    out.append(bytes, putUtf8(u, bytes));
 }
 
 namespace {
@@ -103,19 +133,22 @@ constexpr char16_t kCp1251High[128] = {
 }  // namespace
 
 void appendCp1251AsUtf8(std::string_view bytes, std::string& out) {
-    out.reserve(out.size() + bytes.size() * 2);
+    Appender to(out, bytes.size() * 3);
+    char*& p = to.end();
     for (const char ch : bytes) {
         const auto b = static_cast<std::uint8_t>(ch);
         if (b < 0x80) {
-            out += ch;
-            continue;
+            *p++ = ch;
+        } else {
+            p = putUtf8(kCp1251High[b - 0x80], p);
         }
-        appendUtf8(kCp1251High[b - 0x80], out);
     }
 }
 
 void Utf16Decoder::feed(std::string_view bytes, std::string& out) {
-    out.reserve(out.size() + bytes.size() / 2 * 3 + 4);
+    // At most 3 bytes a code unit, and a U+FFFD for a surrogate left open before.
+    Appender to(out, (bytes.size() / 2 + 1) * 3 + 3);
+    char*& p = to.end();
     for (const char ch : bytes) {
         const auto b = static_cast<std::uint8_t>(ch);
         if (oddByte_ < 0) {
@@ -124,27 +157,23 @@ void Utf16Decoder::feed(std::string_view bytes, std::string& out) {
         }
         const auto first = static_cast<unsigned>(oddByte_);
         oddByte_ = -1;
-        unit(static_cast<char16_t>(bigEndian_ ? first << 8 | b : first | unsigned{b} << 8), out);
+        p = unit(static_cast<char16_t>(bigEndian_ ? first << 8 | b : first | unsigned{b} << 8), p);
     }
 }
 
-void Utf16Decoder::unit(char16_t u, std::string& out) {
+char* Utf16Decoder::unit(char16_t u, char* p) {
     if (highHalf_ != 0) {
         const char16_t high = highHalf_;
         highHalf_ = 0;
-        if (isLowSurrogate(u)) {
-            appendUtf8(0x10000 + ((char32_t{high} - 0xD800) << 10) + (char32_t{u} - 0xDC00), out);
-            return;
-        }
-        appendUtf8(kReplacement, out);
+        if (isLowSurrogate(u))
+            return putUtf8(0x10000 + ((char32_t{high} - 0xD800) << 10) + (char32_t{u} - 0xDC00), p);
+        p = putUtf8(kReplacement, p);
     }
     if (isHighSurrogate(u)) {
         highHalf_ = u;
-    } else if (isLowSurrogate(u)) {
-        appendUtf8(kReplacement, out);
-    } else {
-        appendUtf8(u, out);
+        return p;
     }
+    return putUtf8(isLowSurrogate(u) ? kReplacement : char32_t{u}, p);
 }
 
 void Utf16Decoder::finish(std::string& out) {

@@ -47,7 +47,7 @@ class Utf16Decoder {
     void finish(std::string& out);
 
   private:
-    void unit(char16_t u, std::string& out);
+    char* unit(char16_t u, char* p);
     bool bigEndian_;
     int oddByte_ = -1;       // the first byte of a code unit still due its second
     char16_t highHalf_ = 0;  // a high surrogate still due its low one
