@@ -50,10 +50,15 @@ constexpr std::array<CatalogueType, 4> kTypes = {{
 }};
 
 void readRecords(FormState& s, const CatalogueType& type, TextFile& file) {
-    // assign keeps the capacity, so a reload doesn't grow the columns step by step again.
+    // Room for a full catalogue at once: growing step by step would copy the columns again
+    // and again and touch twice the memory. Room not filled is never touched, so it costs
+    // nothing; assign keeps it for the next load.
+    constexpr auto kFull = static_cast<std::size_t>(kMaxListItems);
     for (const FieldColumn& fc : type.numbers) {
+        (s.*fc.column).reserve(kFull + 1);
         (s.*fc.column).assign(1, Value{});
     }
+    s.List2.items.reserve(kFull);
     int records = 0;
     while (records < kMaxListItems) {
         // Read literally, an empty line would repeat the record split before it; it makes no
