@@ -1,5 +1,8 @@
 #include "state/encoding.h"
 
+#include <array>
+#include <cstring>
+
 namespace bearing {
 
 void Utf8Validator::feed(std::string_view bytes) {
@@ -132,6 +135,35 @@ constexpr char16_t kCp1251High[128] = {
 
 }  // namespace
 
+namespace {
+
+// The UTF-8 form of each byte 0x80 to 0xFF, made once: two or three bytes, then their count.
+struct Utf8Form {
+    char bytes[3];
+    std::uint8_t size;
+};
+
+constexpr std::array<Utf8Form, 128> kCp1251HighUtf8 = [] {
+    std::array<Utf8Form, 128> forms{};
+    for (std::size_t i = 0; i < forms.size(); ++i) {
+        const char32_t u = kCp1251High[i];
+        Utf8Form& f = forms[i];
+        if (u < 0x800) {
+            f.bytes[0] = static_cast<char>(0xC0 | (u >> 6));
+            f.bytes[1] = static_cast<char>(0x80 | (u & 0x3F));
+            f.size = 2;
+        } else {
+            f.bytes[0] = static_cast<char>(0xE0 | (u >> 12));
+            f.bytes[1] = static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+            f.bytes[2] = static_cast<char>(0x80 | (u & 0x3F));
+            f.size = 3;
+        }
+    }
+    return forms;
+}();
+
+}  // namespace
+
 void appendCp1251AsUtf8(std::string_view bytes, std::string& out) {
     Appender to(out, bytes.size() * 3);
     char*& p = to.end();
@@ -139,9 +171,11 @@ void appendCp1251AsUtf8(std::string_view bytes, std::string& out) {
         const auto b = static_cast<std::uint8_t>(ch);
         if (b < 0x80) {
             *p++ = ch;
-        } else {
-            p = putUtf8(kCp1251High[b - 0x80], p);
+            continue;
         }
+        const Utf8Form& f = kCp1251HighUtf8[b - 0x80];
+        std::memcpy(p, f.bytes, 3);  // room for three is there; only `size` of them count
+        p += f.size;
     }
 }
 
