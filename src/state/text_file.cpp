@@ -194,6 +194,7 @@ bool TextFile::fill() {
     pos_ = 0;
     len_ = 0;
     lfKnown_ = false;
+    endKnown_ = false;
     while (true) {
         const std::size_t asked = std::min(kChunk, left_);
         if (encoding_ == TextEncoding::Utf8) {
@@ -231,10 +232,11 @@ int TextFile::peek() {
 
 bool TextFile::eof() { return peek() == EOF; }
 
-// The first CR or LF in the buffer from `from`, or its end. Where the next LF is stays known
-// until it is passed, so that a file of CRs alone isn't searched to the end for one at every
-// line.
+// The first CR or LF in the buffer from `from`, or its end. What was found stays known until
+// it is passed, so that each byte is searched once: a file of CRs alone, or a line of many
+// items, would otherwise be searched to the next LF, or to its end, again and again.
 std::size_t TextFile::lineEndFrom(std::size_t from) {
+    if (endKnown_ && from <= nextEnd_) return nextEnd_;
     const char* data = buffer_.data();
     if (!lfKnown_ || nextLf_ < from) {
         const void* lf = std::memchr(data + from, '\n', len_ - from);
@@ -243,7 +245,10 @@ std::size_t TextFile::lineEndFrom(std::size_t from) {
         lfKnown_ = true;
     }
     const void* cr = std::memchr(data + from, '\r', nextLf_ - from);
-    return cr != nullptr ? static_cast<std::size_t>(static_cast<const char*>(cr) - data) : nextLf_;
+    nextEnd_ =
+        cr != nullptr ? static_cast<std::size_t>(static_cast<const char*>(cr) - data) : nextLf_;
+    endKnown_ = true;
+    return nextEnd_;
 }
 
 // Passes over the characters in `set`; true when there were any. The text in the buffer is

@@ -103,8 +103,10 @@ class TextFile {
     std::string buffer_;  // decoded text, then a NUL; [pos_, len_) is still to be read
     std::size_t pos_ = 0;
     std::size_t len_ = 0;
-    std::size_t nextLf_ = 0;  // where the next LF in the buffer is, once searched
+    std::size_t nextLf_ = 0;   // where the next LF in the buffer is, once searched
+    std::size_t nextEnd_ = 0;  // and the next CR or LF
     bool lfKnown_ = false;
+    bool endKnown_ = false;
 };
 
 }  // namespace bearing
