@@ -59,7 +59,7 @@ std::size_t wholeCharactersLength(std::string_view utf8) {
 namespace {
 
 // Writes one code point as UTF-8 at p; gives the end of what it wrote (at most 4 bytes).
-char* putUtf8(char32_t u, char* p) {
+constexpr char* putUtf8(char32_t u, char* p) {
     if (u < 0x80) {
         *p++ = static_cast<char>(u);
     } else if (u < 0x800) {
@@ -97,14 +97,10 @@ class Appender {
     char* end_;
 };
 
-}  // namespace
-
 void appendUtf8(char32_t u, std::string& out) {
     char bytes[4];
     out.append(bytes, putUtf8(u, bytes));
 }
-
-namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
@@ -133,10 +129,6 @@ constexpr char16_t kCp1251High[128] = {
 };
 // clang-format on
 
-}  // namespace
-
-namespace {
-
 // The UTF-8 form of each byte 0x80 to 0xFF, made once: two or three bytes, then their count.
 struct Utf8Form {
     char bytes[3];
@@ -146,18 +138,10 @@ struct Utf8Form {
 constexpr std::array<Utf8Form, 128> kCp1251HighUtf8 = [] {
     std::array<Utf8Form, 128> forms{};
     for (std::size_t i = 0; i < forms.size(); ++i) {
-        const char32_t u = kCp1251High[i];
-        Utf8Form& f = forms[i];
-        if (u < 0x800) {
-            f.bytes[0] = static_cast<char>(0xC0 | (u >> 6));
-            f.bytes[1] = static_cast<char>(0x80 | (u & 0x3F));
-            f.size = 2;
-        } else {
-            f.bytes[0] = static_cast<char>(0xE0 | (u >> 12));
-            f.bytes[1] = static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-            f.bytes[2] = static_cast<char>(0x80 | (u & 0x3F));
-            f.size = 3;
-        }
+        char bytes[4] = {};
+        forms[i].size = static_cast<std::uint8_t>(putUtf8(kCp1251High[i], bytes) - bytes);
+        for (std::size_t k = 0; k < 3; ++k)
+            forms[i].bytes[k] = bytes[k];
     }
     return forms;
 }();

@@ -53,7 +53,4 @@ class Utf16Decoder {
     char16_t highHalf_ = 0;  // a high surrogate still due its low one
 };
 
-// Appends one code point as UTF-8.
-void appendUtf8(char32_t codePoint, std::string& out);
-
 }  // namespace bearing
