@@ -1,11 +1,13 @@
 #pragma once
 
 // What the fuzz targets share: a failed invariant aborts, so that libFuzzer keeps the input
-// and the corpus replay test fails; and a private working directory, since the procedures
-// read their files by bare name from the working directory.
+// and the corpus replay test fails; a private working directory, since the procedures read
+// their files by bare name from the working directory; inputs of a few MiB; and what the read
+// limits keep, for checks of the reader with limits small enough for the fuzzer to reach.
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +15,9 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "state/encoding.h"
 
 #define FUZZ_CHECK(cond)                                                                      \
     do {                                                                                      \
@@ -76,6 +81,44 @@ inline bool showsNonFinite(std::string_view text) {
         if ((a == 'n' && b == 'a' && c == 'n') || (a == 'i' && b == 'n' && c == 'f')) return true;
     }
     return false;
+}
+
+// Gives libFuzzer -max_len=<bytes> unless its command line has one: its own guess stops at
+// 1 MiB, and long lines and lines of 32767 fields need more.
+inline void allowInputsUpTo(int* argc, char*** argv, std::size_t bytes) {
+    for (int i = 1; i < *argc; ++i) {
+        if (std::string_view((*argv)[i]).substr(0, 9) == "-max_len=") return;
+    }
+    static std::string flag;
+    static std::vector<char*> args;
+    flag = "-max_len=" + std::to_string(bytes);
+    args.assign(*argv, *argv + *argc);
+    args.push_back(flag.data());
+    args.push_back(nullptr);
+    *argc += 1;
+    *argv = args.data();
+}
+
+// The read limits at a small scale. What the file holds when reading stops after `limit`
+// bytes: all of it when it is shorter; else the first `limit` bytes, less a UTF-8 character
+// cut at the limit when they are valid UTF-8 but for that (and no UTF-16 byte-order mark).
+inline std::size_t readablePrefix(std::string_view file, std::size_t limit) {
+    if (file.size() <= limit) return file.size();
+    const std::string_view mark = file.substr(0, std::min<std::size_t>(limit, 2));
+    if (mark == "\xFF\xFE" || mark == "\xFE\xFF") return limit;
+    Utf8Validator prefix;
+    prefix.feed(file.substr(0, limit));
+    return prefix.ok() && !prefix.finish() ? limit - prefix.openBytes() : limit;
+}
+
+// What a line or item of valid UTF-8 keeps under a length limit: all of it when it is no
+// longer, else its longest prefix of valid UTF-8 within the limit.
+inline std::string keptPrefix(const std::string& text, std::size_t limit) {
+    if (text.size() <= limit) return text;
+    std::size_t n = limit;
+    while (n > 0 && !isValidUtf8(std::string_view(text).substr(0, n)))
+        --n;
+    return text.substr(0, n);
 }
 
 }  // namespace bearing::fuzz

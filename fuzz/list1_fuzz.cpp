@@ -1,8 +1,12 @@
-// List1_Click on any bytes as the catalogue file of any type. The first byte picks the type;
-// the rest is the file. Checked against a plain reading of the same bytes: one record per
-// non-empty line (at most 32767), List2 holding the designations, every column that the
-// type reads sized 0..count, a field that a short line lacks read as 0, nothing left over
-// from what fields held before.
+// List1_Click on any bytes as the catalogue file of any type. The first byte picks the type
+// (and the small read limits below); the rest is the file. Checked against a plain reading of
+// the same bytes: one record per non-empty line (at most 32767), List2 holding the
+// designations, every column that the type reads sized 0..count, a field that a short line
+// lacks read as 0, nothing left over from what fields held before. The line input that the
+// load uses is also checked with read limits small enough for the fuzzer to reach: a line
+// keeps its first bytes in whole characters, and a file read up to a limit reads as the file
+// cut there. (The real limits, 64 MiB of a file and 16 MiB of a line, are beyond inputs of
+// 4 MiB, so the plain reading ignores them.)
 
 #include <cstddef>
 #include <cstdint>
@@ -16,6 +20,7 @@
 #include "state/encoding.h"
 #include "state/form_state.h"
 #include "state/numbers.h"
+#include "state/text_file.h"
 
 namespace {
 
@@ -106,13 +111,58 @@ bool holdsSentinel(const std::vector<Value>& column) {
     return column.size() == 2 && !column[0] && column[1] == -7.0;
 }
 
+// The file as UTF-8 text: UTF-16 after its byte-order mark, valid UTF-8 without its mark,
+// anything else Windows-1251. Line ends stay as they are in every encoding.
+std::string decoded(std::string_view file) {
+    std::string text;
+    const std::string_view mark = file.substr(0, 2);
+    if (mark == "\xFF\xFE" || mark == "\xFE\xFF") {
+        bearing::Utf16Decoder utf16(mark[0] == '\xFE');
+        utf16.feed(file.substr(2), text);
+        utf16.finish(text);
+    } else if (bearing::isValidUtf8(file)) {
+        text = file.substr(0, 3) == "\xEF\xBB\xBF" ? file.substr(3) : file;
+    } else {
+        bearing::appendCp1251AsUtf8(file, text);
+    }
+    return text;
+}
+
+std::vector<std::string> linesRead(const char* name, bearing::ReadLimits limits) {
+    bearing::TextFile file(name, limits);
+    std::vector<std::string> lines;
+    while (!file.eof())
+        lines.push_back(file.readLine());
+    return lines;
+}
+
+void checkLimits(const char* name, std::string_view file, unsigned char control) {
+    const std::vector<std::string> whole = linesRead(name, {});
+    const std::size_t lineLimit = 1 + (control >> 2);  // 1 to 64 bytes
+    const std::vector<std::string> cut = linesRead(name, {.lineBytes = lineLimit});
+    FUZZ_CHECK(cut.size() == whole.size());
+    for (std::size_t i = 0; i < cut.size(); ++i)
+        FUZZ_CHECK(cut[i] == bearing::fuzz::keptPrefix(whole[i], lineLimit));
+
+    const std::size_t fileLimit =
+        file.empty() ? 0 : file.size() * static_cast<unsigned char>(file.back()) / 255;
+    bearing::fuzz::writeFile("prefix.dat",
+                             file.substr(0, bearing::fuzz::readablePrefix(file, fileLimit)));
+    FUZZ_CHECK(linesRead(name, {.fileBytes = fileLimit}) == linesRead("prefix.dat", {}));
+}
+
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    bearing::fuzz::allowInputsUpTo(argc, argv, std::size_t{4} << 20);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
     const int type = data[0] & 3;
     const TypeSpec& kind = typeSpec(type);
-    std::string_view file = bearing::fuzz::bytesOf(data + 1, size - 1);
+    const std::string_view file = bearing::fuzz::bytesOf(data + 1, size - 1);
     const bearing::fuzz::InScratchDir here;
     bearing::fuzz::writeFile(kind.fileName, file);
 
@@ -127,19 +177,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     FUZZ_CHECK(s.Text1[1].visible == kind.axialLoadShown);
     FUZZ_CHECK(s.List2.selection == -1);
-    const bool utf8 = bearing::isValidUtf8(file);
-    if (utf8 && file.substr(0, 3) == "\xEF\xBB\xBF") file.remove_prefix(3);
+    const std::string text = decoded(file);
+    const std::vector<std::string_view> lines = linesOf(text);
+    FUZZ_CHECK(linesRead(kind.fileName, {}) ==
+               std::vector<std::string>(lines.begin(), lines.end()));
     std::vector<std::string> records;
-    for (const std::string_view line : linesOf(file)) {
+    for (const std::string_view line : lines) {
         if (line.empty()) continue;
         if (records.size() == static_cast<std::size_t>(bearing::kMaxListItems)) break;
-        std::string decoded;
-        if (utf8) {
-            decoded = line;
-        } else {
-            bearing::appendCp1251AsUtf8(line, decoded);
-        }
-        records.push_back(std::move(decoded));
+        records.emplace_back(line);
     }
     const std::size_t n = records.size();
     FUZZ_CHECK(s.List2.items.size() == n);
@@ -165,6 +211,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FUZZ_CHECK(v.has_value() && *v == expected);
         }
     }
+    checkLimits(kind.fileName, file, data[0]);
     // The selection then reads only what the load wrote.
     if (n > 0) {
         for (const int pos : {0, static_cast<int>(n) - 1}) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <new>
 #include <span>
 
 #include "catalogue/strdev.h"
@@ -48,18 +49,23 @@ constexpr std::array<CatalogueType, 4> kTypes = {{
     {"roll3.dat", true, kRoll3Fields},
 }};
 
-void load(FormState& s, const CatalogueType& type) {
-    s.Text1[1].visible = type.axialLoadShown;
-    TextFile file(type.fileName);
-    // assign keeps the capacity, so a reload doesn't grow the columns step by step again.
+void readRecords(FormState& s, const CatalogueType& type, TextFile& file) {
+    // Room for a full catalogue at once: growing step by step would copy the columns again
+    // and again and touch twice the memory. Room not filled is never touched, so it costs
+    // nothing; assign keeps it for the next load.
+    constexpr auto kFull = static_cast<std::size_t>(kMaxListItems);
     for (const FieldColumn& fc : type.numbers) {
+        (s.*fc.column).reserve(kFull + 1);
         (s.*fc.column).assign(1, Value{});
     }
+    s.List2.items.reserve(kFull);
     int records = 0;
-    while (!file.eof() && records < kMaxListItems) {
+    while (records < kMaxListItems) {
+        // Read literally, an empty line would repeat the record split before it; it makes no
+        // record, and a run of them is passed over at once.
+        if (file.skipEmptyLines()) s.lineText.clear();
+        if (file.eof()) break;
         s.lineText = file.readLine();
-        // Read literally, an empty line would repeat the record split before it.
-        if (s.lineText.empty()) continue;
         ++records;
         strdev(s.lineText, s.fields);
         append(s.List2, s.fields[1]);
@@ -68,6 +74,16 @@ void load(FormState& s, const CatalogueType& type) {
             const double x = fc.field < s.fields.size() ? readNumber(s.fields[fc.field]) : 0.0;
             (s.*fc.column).emplace_back(x);
         }
+    }
+}
+
+void load(FormState& s, const CatalogueType& type) {
+    s.Text1[1].visible = type.axialLoadShown;
+    TextFile file(type.fileName);
+    try {
+        readRecords(s, type, file);
+    } catch (const std::bad_alloc&) {
+        throw FileError(type.fileName, kOutOfMemory, FileError::Step::Read);
     }
 }
 

@@ -8,6 +8,16 @@ namespace {
 // The field count is 16-bit signed.
 constexpr std::size_t kMaxFields = 32767;
 
+// Room kept from an earlier line (bytes of a field, or fields of the array) is given back when
+// it is more than this and four times more than the new line needs: one huge line must not
+// hold its memory for good.
+constexpr std::size_t kKeepStorageUpTo = 4096;
+
+template <typename Storage>
+bool farTooBig(const Storage& storage, std::size_t needed) {
+    return storage.capacity() > kKeepStorageUpTo && storage.capacity() / 4 > needed;
+}
+
 }  // namespace
 
 void strdev(std::string_view line, std::vector<std::string>& fields) {
@@ -23,7 +33,9 @@ void strdev(std::string_view line, std::vector<std::string>& fields) {
         const std::string_view field = line.substr(start, stop - start);
         ++n;
         // Assigning into the strings a previous line left reuses their storage.
-        if (n < fields.size()) {
+        if (n < fields.size() && farTooBig(fields[n], field.size())) {
+            std::string(field).swap(fields[n]);
+        } else if (n < fields.size()) {
             fields[n].assign(field);
         } else {
             fields.emplace_back(field);
@@ -31,6 +43,7 @@ void strdev(std::string_view line, std::vector<std::string>& fields) {
         start = stop + 1;
     }
     fields.resize(n + 1);
+    if (farTooBig(fields, fields.size())) fields.shrink_to_fit();
 }
 
 }  // namespace bearing

@@ -1,5 +1,8 @@
 #include "state/encoding.h"
 
+#include <array>
+#include <cstring>
+
 namespace bearing {
 
 void Utf8Validator::feed(std::string_view bytes) {
@@ -14,9 +17,11 @@ void Utf8Validator::feed(std::string_view bytes) {
             low_ = 0x80;
             high_ = 0xBF;
             --pending_;
+            open_ = pending_ > 0 ? open_ + 1 : 0;
             continue;
         }
         if (b < 0x80) continue;
+        open_ = 1;
         if (b >= 0xC2 && b <= 0xDF) {
             pending_ = 1;
         } else if (b >= 0xE0 && b <= 0xEF) {
@@ -29,6 +34,7 @@ void Utf8Validator::feed(std::string_view bytes) {
             if (b == 0xF4) high_ = 0x8F;  // nothing above U+10FFFF
         } else {
             ok_ = false;
+            open_ = 0;
         }
     }
 }
@@ -39,7 +45,67 @@ bool isValidUtf8(std::string_view bytes) {
     return v.finish();
 }
 
+std::size_t wholeCharactersLength(std::string_view utf8) {
+    // Back over continuation bytes to the lead byte of the last character.
+    for (std::size_t back = 1; back <= 4 && back <= utf8.size(); ++back) {
+        const auto b = static_cast<std::uint8_t>(utf8[utf8.size() - back]);
+        if ((b & 0xC0) == 0x80) continue;
+        const std::size_t length = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+        return back < length ? utf8.size() - back : utf8.size();
+    }
+    return utf8.size();
+}
+
 namespace {
+
+// Writes one code point as UTF-8 at p; gives the end of what it wrote (at most 4 bytes).
+constexpr char* putUtf8(char32_t u, char* p) {
+    if (u < 0x80) {
+        *p++ = static_cast<char>(u);
+    } else if (u < 0x800) {
+        *p++ = static_cast<char>(0xC0 | (u >> 6));
+        *p++ = static_cast<char>(0x80 | (u & 0x3F));
+    } else if (u < 0x10000) {
+        *p++ = static_cast<char>(0xE0 | (u >> 12));
+        *p++ = static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+        *p++ = static_cast<char>(0x80 | (u & 0x3F));
+    } else {
+        *p++ = static_cast<char>(0xF0 | (u >> 18));
+        *p++ = static_cast<char>(0x80 | ((u >> 12) & 0x3F));
+        *p++ = static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+        *p++ = static_cast<char>(0x80 | (u & 0x3F));
+    }
+    return p;
+}
+
+// Room for `most` more bytes at the end of out, written through a pointer and then cut to
+// what was written: far quicker than appending byte by byte.
+class Appender {
+  public:
+    Appender(std::string& out, std::size_t most) : out_(out), start_(out.size()) {
+        out_.resize(start_ + most);
+        end_ = out_.data() + start_;
+    }
+    ~Appender() { out_.resize(static_cast<std::size_t>(end_ - out_.data())); }
+    Appender(const Appender&) = delete;
+    Appender& operator=(const Appender&) = delete;
+    char*& end() { return end_; }
+
+  private:
+    std::string& out_;
+    std::size_t start_;
+    char* end_;
+};
+
+void appendUtf8(char32_t u, std::string& out) {
+    char bytes[4];
+    out.append(bytes, putUtf8(u, bytes));
+}
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+bool isHighSurrogate(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
+bool isLowSurrogate(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
 
 // Eight code points a row, 0x80 to 0xFF.
 // clang-format off
@@ -63,26 +129,76 @@ constexpr char16_t kCp1251High[128] = {
 };
 // clang-format on
 
+// The UTF-8 form of each byte 0x80 to 0xFF, made once: two or three bytes, then their count.
+struct Utf8Form {
+    char bytes[3];
+    std::uint8_t size;
+};
+
+constexpr std::array<Utf8Form, 128> kCp1251HighUtf8 = [] {
+    std::array<Utf8Form, 128> forms{};
+    for (std::size_t i = 0; i < forms.size(); ++i) {
+        char bytes[4] = {};
+        forms[i].size = static_cast<std::uint8_t>(putUtf8(kCp1251High[i], bytes) - bytes);
+        for (std::size_t k = 0; k < 3; ++k)
+            forms[i].bytes[k] = bytes[k];
+    }
+    return forms;
+}();
+
 }  // namespace
 
 void appendCp1251AsUtf8(std::string_view bytes, std::string& out) {
-    out.reserve(out.size() + bytes.size() * 2);
+    Appender to(out, bytes.size() * 3);
+    char*& p = to.end();
     for (const char ch : bytes) {
         const auto b = static_cast<std::uint8_t>(ch);
         if (b < 0x80) {
-            out += ch;
+            *p++ = ch;
             continue;
         }
-        const char16_t u = kCp1251High[b - 0x80];
-        if (u < 0x800) {
-            out += static_cast<char>(0xC0 | (u >> 6));
-            out += static_cast<char>(0x80 | (u & 0x3F));
-        } else {
-            out += static_cast<char>(0xE0 | (u >> 12));
-            out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (u & 0x3F));
-        }
+        const Utf8Form& f = kCp1251HighUtf8[b - 0x80];
+        std::memcpy(p, f.bytes, 3);  // room for three is there; only `size` of them count
+        p += f.size;
     }
+}
+
+void Utf16Decoder::feed(std::string_view bytes, std::string& out) {
+    // At most 3 bytes a code unit, and a U+FFFD for a surrogate left open before.
+    Appender to(out, (bytes.size() / 2 + 1) * 3 + 3);
+    char*& p = to.end();
+    for (const char ch : bytes) {
+        const auto b = static_cast<std::uint8_t>(ch);
+        if (oddByte_ < 0) {
+            oddByte_ = b;
+            continue;
+        }
+        const auto first = static_cast<unsigned>(oddByte_);
+        oddByte_ = -1;
+        p = unit(static_cast<char16_t>(bigEndian_ ? first << 8 | b : first | unsigned{b} << 8), p);
+    }
+}
+
+char* Utf16Decoder::unit(char16_t u, char* p) {
+    if (highHalf_ != 0) {
+        const char16_t high = highHalf_;
+        highHalf_ = 0;
+        if (isLowSurrogate(u))
+            return putUtf8(0x10000 + ((char32_t{high} - 0xD800) << 10) + (char32_t{u} - 0xDC00), p);
+        p = putUtf8(kReplacement, p);
+    }
+    if (isHighSurrogate(u)) {
+        highHalf_ = u;
+        return p;
+    }
+    return putUtf8(isLowSurrogate(u) ? kReplacement : char32_t{u}, p);
+}
+
+void Utf16Decoder::finish(std::string& out) {
+    if (highHalf_ != 0) appendUtf8(kReplacement, out);
+    if (oddByte_ >= 0) appendUtf8(kReplacement, out);
+    highHalf_ = 0;
+    oddByte_ = -1;
 }
 
 }  // namespace bearing

@@ -1,17 +1,24 @@
 #include "state/text_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
-#include <filesystem>
-
-#include "state/encoding.h"
+#include <new>
 
 namespace bearing {
 namespace {
 
 constexpr std::size_t kChunk = 64 * 1024;
+constexpr const char* kReadFailed = "ошибка чтения";
+constexpr const char* kLineEnds = "\r\n";
+constexpr const char* kBlanks = " \t";
+constexpr const char* kBlanksAndLineEnds = " \t\r\n";
 
 std::string reasonOf(int error) {
     switch (error) {
@@ -21,6 +28,7 @@ std::string reasonOf(int error) {
         case EPERM:
             return "нет прав на чтение";
         case EISDIR:
+        case ENXIO:
             return "это не обычный файл";
         case ELOOP:
             return "слишком много символических ссылок";
@@ -29,21 +37,28 @@ std::string reasonOf(int error) {
         case EMFILE:
         case ENFILE:
             return "открыто слишком много файлов";
+        case ENOMEM:
+            return kOutOfMemory;
         default:
             return "ошибка открытия (код " + std::to_string(error) + ")";
     }
 }
 
-bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-
-// The first CR or LF in [begin, end), or end.
-const char* findLineEnd(const char* begin, const char* end) {
-    const void* lf = std::memchr(begin, '\n', static_cast<std::size_t>(end - begin));
-    const char* stop = lf != nullptr ? static_cast<const char*>(lf) : end;
-    const void* cr = std::memchr(begin, '\r', static_cast<std::size_t>(stop - begin));
-    return cr != nullptr ? static_cast<const char*>(cr) : stop;
+// Opens without waiting, then looks at what was opened: checking the name first and opening
+// it after would leave a moment in which a pipe put in its place blocks the open for good.
+// (Reads of a regular file never wait for more, so O_NONBLOCK changes nothing after that.)
+int openRegularFile(const std::string& name) {
+    const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) throw FileError(name, reasonOf(errno));
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        throw FileError(name, reasonOf(EISDIR));
+    }
+    return fd;
 }
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 bool isAscii(std::string_view bytes) {
     std::uint64_t high = 0;
@@ -60,51 +75,195 @@ bool isAscii(std::string_view bytes) {
 
 }  // namespace
 
-FileError::FileError(std::string name, std::string why)
-    : std::runtime_error("Не удалось открыть файл «" + name + "»: " + why + "."),
+FileError::FileError(std::string name, std::string why, Step step)
+    : std::runtime_error(
+          (step == Step::Open ? "Не удалось открыть файл «" : "Не удалось прочитать файл «") +
+          name + "»: " + why + "."),
       fileName(std::move(name)),
       reason(std::move(why)) {}
 
-TextFile::TextFile(const std::string& name) : buffer_(kChunk) {
-    // Only regular files: a directory, pipe or device could block or never end.
-    std::error_code ec;
-    const auto status = std::filesystem::status(name, ec);
-    if (ec) throw FileError(name, reasonOf(ec.value()));
-    if (!std::filesystem::is_regular_file(status)) {
-        throw FileError(name, status.type() == std::filesystem::file_type::not_found
-                                  ? reasonOf(ENOENT)
-                                  : reasonOf(EISDIR));
-    }
-    errno = 0;
-    file_.reset(std::fopen(name.c_str(), "rb"));
-    if (!file_) throw FileError(name, reasonOf(errno != 0 ? errno : EACCES));
+TextFile::Descriptor::~Descriptor() { ::close(fd_); }
 
-    // The encoding is a property of the whole file, so look at all of it first.
-    Utf8Validator validator;
-    std::size_t n = 0;
-    while (validator.ok() && (n = std::fread(buffer_.data(), 1, kChunk, file_.get())) > 0) {
-        const std::string_view piece(buffer_.data(), n);
-        // Between sequences, ASCII leaves the validator as it is: only other pieces need it.
-        if (!validator.finish() || !isAscii(piece)) validator.feed(piece);
+// The first bytes of a line or item, as many as the length limit keeps.
+struct TextFile::Kept {
+    std::string text;
+    bool cut = false;          // some of it was left out
+    bool cutNonBlank = false;  // and not only blanks
+
+    void add(const char* begin, const char* end, std::size_t limit) {
+        const auto n = static_cast<std::size_t>(end - begin);
+        const std::size_t room = limit - text.size();
+        if (n <= room) {
+            text.append(begin, n);
+            return;
+        }
+        text.append(begin, room);
+        cut = true;
+        if (!cutNonBlank) cutNonBlank = !std::all_of(begin + room, end, isBlank);
     }
-    utf8_ = validator.finish();
-    if (std::ferror(file_.get())) throw FileError(name, "ошибка чтения");
-    std::rewind(file_.get());
-    if (utf8_ && peek() == 0xEF && len_ - pos_ >= 3 &&
+
+    // The text kept, without a character that the limit cut in two.
+    std::string take() {
+        if (cut) text.resize(wholeCharactersLength(text));
+        return std::move(text);
+    }
+};
+
+TextFile::TextFile(const std::string& name, ReadLimits limits)
+    : name_(name), limits_(limits), fd_(openRegularFile(name)) {
+    try {
+        buffer_.resize(kChunk + 1);
+        decideEncoding();
+    } catch (const std::bad_alloc&) {
+        failReading(kOutOfMemory);
+    }
+    if (encoding_ == TextEncoding::Utf8 && peek() == 0xEF && len_ - pos_ >= 3 &&
         std::string_view(buffer_.data() + pos_, 3) == "\xEF\xBB\xBF")
         pos_ += 3;
 }
 
-int TextFile::peek() {
-    if (pos_ == len_) {
-        pos_ = 0;
-        len_ = std::fread(buffer_.data(), 1, buffer_.size(), file_.get());
-        if (len_ == 0) return EOF;
+void TextFile::failReading(const char* reason) const {
+    throw FileError(name_, reason, FileError::Step::Read);
+}
+
+// The encoding belongs to what will be read, so only the bytes within the limit count. Each
+// piece is looked at once, then the file is read again from its start.
+void TextFile::decideEncoding() {
+    const std::size_t limit = limits_.fileBytes;
+    std::size_t asked = std::min(kChunk, limit);
+    std::size_t n = readSome(buffer_.data(), asked);
+    std::size_t readable = limit;
+    off_t start = 0;
+    const std::string_view first(buffer_.data(), n);
+    if (first.substr(0, 2) == "\xFF\xFE" || first.substr(0, 2) == "\xFE\xFF") {
+        encoding_ = first[0] == '\xFE' ? TextEncoding::Utf16BE : TextEncoding::Utf16LE;
+        utf16_.emplace(encoding_ == TextEncoding::Utf16BE);
+        start = 2;
+    } else {
+        Utf8Validator validator;
+        std::size_t scanned = 0;
+        bool atEnd = false;
+        while (true) {
+            const std::string_view piece(buffer_.data(), n);
+            // Between sequences, ASCII leaves the validator as it is: only other pieces need it.
+            if (!validator.finish() || !isAscii(piece)) validator.feed(piece);
+            scanned += n;
+            atEnd = n < asked;
+            if (!validator.ok() || atEnd || scanned == limit) break;
+            asked = std::min(kChunk, limit - scanned);
+            n = readSome(buffer_.data(), asked);
+        }
+        auto goesOn = [this] {
+            char next;
+            return readSome(&next, 1) == 1;
+        };
+        if (validator.finish()) {
+            encoding_ = TextEncoding::Utf8;
+        } else if (validator.ok() && !atEnd && goesOn()) {
+            // The limit cut a character: reading ends before it, rather than the one cut
+            // character making the whole file Windows-1251.
+            encoding_ = TextEncoding::Utf8;
+            readable = limit - validator.openBytes();
+        } else {
+            encoding_ = TextEncoding::Windows1251;
+        }
     }
+    if (encoding_ != TextEncoding::Utf8) raw_.resize(kChunk);
+    if (::lseek(fd_.get(), start, SEEK_SET) != start) failReading(kReadFailed);
+    left_ = readable - std::min(readable, static_cast<std::size_t>(start));
+}
+
+// Up to n bytes, fewer only at the end of the file.
+std::size_t TextFile::readSome(char* to, std::size_t n) {
+    std::size_t got = 0;
+    while (got < n) {
+        const ssize_t r = ::read(fd_.get(), to + got, n - got);
+        if (r > 0) {
+            got += static_cast<std::size_t>(r);
+        } else if (r == 0) {
+            break;
+        } else if (errno != EINTR) {
+            failReading(kReadFailed);
+        }
+    }
+    return got;
+}
+
+// The next piece of text into the buffer; false at the end of what is read.
+bool TextFile::fill() {
+    pos_ = 0;
+    len_ = 0;
+    lfKnown_ = false;
+    endKnown_ = false;
+    while (true) {
+        const std::size_t asked = std::min(kChunk, left_);
+        if (encoding_ == TextEncoding::Utf8) {
+            const std::size_t n = readSome(buffer_.data(), asked);
+            left_ = n < asked ? 0 : left_ - n;
+            len_ = n;
+            buffer_[len_] = '\0';
+            return n > 0;
+        }
+        const std::size_t n = readSome(raw_.data(), asked);
+        left_ = n < asked ? 0 : left_ - n;
+        const std::string_view raw(raw_.data(), n);
+        buffer_.clear();
+        try {
+            if (encoding_ == TextEncoding::Windows1251) {
+                appendCp1251AsUtf8(raw, buffer_);
+            } else if (n > 0) {
+                utf16_->feed(raw, buffer_);
+            } else {
+                utf16_->finish(buffer_);
+            }
+        } catch (const std::bad_alloc&) {
+            failReading(kOutOfMemory);
+        }
+        len_ = buffer_.size();  // the string's own NUL follows
+        // A piece of UTF-16 may hold only half a code unit.
+        if (len_ > 0 || n == 0) return len_ > 0;
+    }
+}
+
+int TextFile::peek() {
+    if (pos_ == len_ && !fill()) return EOF;
     return static_cast<unsigned char>(buffer_[pos_]);
 }
 
 bool TextFile::eof() { return peek() == EOF; }
+
+// The first CR or LF in the buffer from `from`, or its end. What was found stays known until
+// it is passed, so that each byte is searched once: a file of CRs alone, or a line of many
+// items, would otherwise be searched to the next LF, or to its end, again and again.
+std::size_t TextFile::lineEndFrom(std::size_t from) {
+    if (endKnown_ && from <= nextEnd_) return nextEnd_;
+    const char* data = buffer_.data();
+    if (!lfKnown_ || nextLf_ < from) {
+        const void* lf = std::memchr(data + from, '\n', len_ - from);
+        nextLf_ =
+            lf != nullptr ? static_cast<std::size_t>(static_cast<const char*>(lf) - data) : len_;
+        lfKnown_ = true;
+    }
+    const void* cr = std::memchr(data + from, '\r', nextLf_ - from);
+    nextEnd_ =
+        cr != nullptr ? static_cast<std::size_t>(static_cast<const char*>(cr) - data) : nextLf_;
+    endKnown_ = true;
+    return nextEnd_;
+}
+
+// Passes over the characters in `set`; true when there were any. The text in the buffer is
+// followed by a NUL, so strspn stops at its end at the latest (a NUL in the text stops it too,
+// and is no character to pass over).
+bool TextFile::skipAny(const char* set) {
+    bool skipped = false;
+    while (peek() != EOF) {
+        const std::size_t n = std::strspn(buffer_.data() + pos_, set);
+        skipped = skipped || n > 0;
+        pos_ += n;
+        if (pos_ < len_) break;
+    }
+    return skipped;
+}
 
 void TextFile::consumeLineEnd() {
     const int c = peek();
@@ -117,61 +276,70 @@ void TextFile::consumeLineEnd() {
 }
 
 std::string TextFile::readLine() {
-    std::string raw;
-    while (peek() != EOF) {
-        const char* begin = buffer_.data() + pos_;
-        const char* end = buffer_.data() + len_;
-        const char* stop = findLineEnd(begin, end);
-        raw.append(begin, stop);
-        pos_ += static_cast<std::size_t>(stop - begin);
-        if (stop != end) break;
+    try {
+        Kept line;
+        while (peek() != EOF) {
+            const std::size_t stop = lineEndFrom(pos_);
+            line.add(buffer_.data() + pos_, buffer_.data() + stop, limits_.lineBytes);
+            pos_ = stop;
+            if (stop != len_) break;
+        }
+        consumeLineEnd();
+        return line.take();
+    } catch (const std::bad_alloc&) {
+        failReading(kOutOfMemory);
     }
-    consumeLineEnd();
-    return decode(std::move(raw));
 }
 
-void TextFile::skipBlanksAndLineEnds() {
-    for (int c = peek();
-         c != EOF && (isBlank(static_cast<char>(c)) || isLineEnd(static_cast<char>(c))); c = peek())
-        ++pos_;
+bool TextFile::skipEmptyLines() { return skipAny(kLineEnds); }
+
+// Adds the text up to the delimiter or the line end, which stays unread.
+void TextFile::takeUntil(char delimiter, Kept& item) {
+    while (peek() != EOF) {
+        const char* begin = buffer_.data() + pos_;
+        const std::size_t lineEnd = lineEndFrom(pos_);
+        const void* found = std::memchr(begin, delimiter, lineEnd - pos_);
+        const std::size_t stop =
+            found != nullptr
+                ? pos_ + static_cast<std::size_t>(static_cast<const char*>(found) - begin)
+                : lineEnd;
+        item.add(begin, buffer_.data() + stop, limits_.lineBytes);
+        pos_ = stop;
+        if (stop != len_) return;
+    }
 }
 
 std::optional<std::string> TextFile::readItem() {
-    skipBlanksAndLineEnds();
-    if (peek() == EOF) return std::nullopt;
-    std::string raw;
-    std::size_t quoted = 0;  // blanks inside the quotes are part of the item
-    if (peek() == '"') {
-        ++pos_;
-        for (int c = peek(); c != EOF && c != '"' && !isLineEnd(static_cast<char>(c)); c = peek()) {
-            raw += static_cast<char>(c);
+    try {
+        skipAny(kBlanksAndLineEnds);
+        if (peek() == EOF) return std::nullopt;
+        Kept item;
+        std::size_t quoted = 0;  // blanks inside the quotes are part of the item
+        if (peek() == '"') {
             ++pos_;
+            takeUntil('"', item);
+            if (peek() == '"') ++pos_;
+            quoted = item.text.size();
         }
-        if (peek() == '"') ++pos_;
-        quoted = raw.size();
-    }
-    for (int c = peek(); c != EOF && c != ',' && !isLineEnd(static_cast<char>(c)); c = peek()) {
-        raw += static_cast<char>(c);
-        ++pos_;
-    }
-    while (raw.size() > quoted && isBlank(raw.back()))
-        raw.pop_back();
-    if (peek() == ',') {
-        ++pos_;
-        // Blanks after a comma belong to the next item's leading blanks; an empty item stays.
-        for (int c = peek(); c != EOF && isBlank(static_cast<char>(c)); c = peek())
+        takeUntil(',', item);
+        const bool trailingBlanksKept = item.cutNonBlank;  // they end only what was kept
+        std::string text = item.take();
+        if (!trailingBlanksKept) {
+            while (text.size() > quoted && isBlank(text.back()))
+                text.pop_back();
+        }
+        if (peek() == ',') {
             ++pos_;
-        if (peek() == ',') return decode(std::move(raw));
+            // Blanks after a comma belong to the next item's leading blanks; an empty item
+            // stays.
+            skipAny(kBlanks);
+            if (peek() == ',') return text;
+        }
+        skipAny(kBlanksAndLineEnds);
+        return text;
+    } catch (const std::bad_alloc&) {
+        failReading(kOutOfMemory);
     }
-    skipBlanksAndLineEnds();
-    return decode(std::move(raw));
-}
-
-std::string TextFile::decode(std::string&& raw) const {
-    if (utf8_) return std::move(raw);
-    std::string out;
-    appendCp1251AsUtf8(raw, out);
-    return out;
 }
 
 }  // namespace bearing

@@ -1,37 +1,62 @@
 #pragma once
 
-#include <cstdio>
-#include <memory>
+#include <cstddef>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "state/encoding.h"
+
 namespace bearing {
 
-// A file that could not be opened for reading. The procedures don't handle it: the window
-// shows the message and the program ends.
+// A file that could not be opened, or not read to its end. The procedures don't handle it:
+// the window shows the message and the program ends.
 struct FileError : std::runtime_error {
-    FileError(std::string fileName, std::string reason);
+    enum class Step { Open, Read };
+    FileError(std::string fileName, std::string reason, Step step = Step::Open);
     std::string fileName;
     std::string reason;  // in Russian, e.g. "файл не найден"
 };
 
+// The reason given when memory runs out while a file is read.
+inline constexpr const char* kOutOfMemory = "недостаточно памяти";
+
+// How much of a file is read. Far more than a real catalogue (32767 records of a few hundred
+// bytes) or type list holds; little enough that any file, a sparse 1 GiB one or one endless
+// line, loads in a fraction of a second and in bounded memory.
+struct ReadLimits {
+    // Bytes read from the start of the file; reading ends there as at the end of the file,
+    // and a character cut there is left out.
+    std::size_t fileBytes = std::size_t{64} << 20;
+    // Bytes (of UTF-8) kept of one line or item; the rest of it up to its end is passed over.
+    std::size_t lineBytes = std::size_t{16} << 20;
+};
+
+enum class TextEncoding { Utf8, Windows1251, Utf16LE, Utf16BE };
+
 // Sequential reading of a text file, one file at a time, in the way the procedures use it.
-// The encoding is decided once per file: valid UTF-8 (a byte-order mark is dropped) is taken
-// as it is, anything else is Windows-1251; what the reads return is always UTF-8.
-// A line ends at CR LF, LF or CR alone.
+// The encoding is decided once per file from what will be read: a UTF-16 byte-order mark
+// (little or big endian) makes it UTF-16; otherwise valid UTF-8 (a byte-order mark is dropped)
+// is taken as it is, anything else is Windows-1251. What the reads return is always UTF-8.
+// A line ends at CR LF, LF or CR alone. A read that fails, or memory that runs out, throws
+// FileError with reading as the step that failed.
 class TextFile {
   public:
     // Opens a regular file by its name (relative to the working directory); throws FileError.
-    explicit TextFile(const std::string& name);
+    // It never waits: a pipe or device put in the file's place is refused, not read.
+    explicit TextFile(const std::string& name, ReadLimits limits = {});
 
     // True when nothing is left to read.
     bool eof();
 
     // Whole-line input: the characters up to the next line end, which is consumed.
     std::string readLine();
+
+    // At the start of a line: passes over the empty lines there (each line end in a row is
+    // one); true when there were any.
+    bool skipEmptyLines();
 
     // Delimited item input. Blanks (spaces, TABs) and line ends before an item are skipped,
     // and so are those after its delimiter, so the end-of-file test is true after the last
@@ -42,20 +67,46 @@ class TextFile {
     // blanks and line ends was left.
     std::optional<std::string> readItem();
 
-  private:
-    int peek();
-    void skipBlanksAndLineEnds();
-    void consumeLineEnd();
-    std::string decode(std::string&& raw) const;
+    TextEncoding encoding() const { return encoding_; }
 
-    struct Closer {
-        void operator()(std::FILE* f) const { std::fclose(f); }
+  private:
+    struct Kept;
+    class Descriptor {
+      public:
+        explicit Descriptor(int fd) : fd_(fd) {}
+        ~Descriptor();
+        Descriptor(const Descriptor&) = delete;
+        Descriptor& operator=(const Descriptor&) = delete;
+        int get() const { return fd_; }
+
+      private:
+        int fd_;
     };
-    std::unique_ptr<std::FILE, Closer> file_;
-    std::vector<char> buffer_;
+
+    void decideEncoding();
+    std::size_t readSome(char* to, std::size_t n);
+    bool fill();
+    int peek();
+    std::size_t lineEndFrom(std::size_t from);
+    bool skipAny(const char* set);
+    void takeUntil(char delimiter, Kept& item);
+    void consumeLineEnd();
+    [[noreturn]] void failReading(const char* reason) const;
+
+    std::string name_;
+    ReadLimits limits_;
+    Descriptor fd_;
+    TextEncoding encoding_ = TextEncoding::Utf8;
+    std::size_t left_ = 0;   // bytes of the file still to read within the limit
+    std::vector<char> raw_;  // bytes as read, when they need decoding
+    std::optional<Utf16Decoder> utf16_;
+    std::string buffer_;  // decoded text, then a NUL; [pos_, len_) is still to be read
     std::size_t pos_ = 0;
     std::size_t len_ = 0;
-    bool utf8_ = true;
+    std::size_t nextLf_ = 0;   // where the next LF in the buffer is, once searched
+    std::size_t nextEnd_ = 0;  // and the next CR or LF
+    bool lfKnown_ = false;
+    bool endKnown_ = false;
 };
 
 }  // namespace bearing

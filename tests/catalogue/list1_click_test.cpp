@@ -169,6 +169,8 @@ TEST(List1Click, LineEndsAndTrailingTabsDontChangeTheRecords) {
         {"UTF-8 byte-order mark",
          "\xEF\xBB\xBF"
          "A\t1\t2\t3\t4\t5\nB\t6\t7\t8\t9\t10\n"},
+        {"UTF-16, little endian", test::utf16(u"A\t1\t2\t3\t4\t5\r\nB\t6\t7\t8\t9\t10\r\n", false)},
+        {"UTF-16, big endian", test::utf16(u"A\t1\t2\t3\t4\t5\r\nB\t6\t7\t8\t9\t10\r\n", true)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -78,6 +78,27 @@ TEST(Strdev, EmptyLineOnAFreshArrayAddsNothing) {
     EXPECT_TRUE(fields.empty());
 }
 
+// A huge line must not keep its memory once ordinary lines follow; ordinary lines keep
+// reusing their storage.
+TEST(Strdev, GivesBackTheRoomOfAHugeLine) {
+    Fields fields;
+    strdev(std::string(1 << 20, 'x') + "\t" + std::string(1 << 20, 'y'), fields);
+    strdev("6204\t13500", fields);
+    EXPECT_EQ(fields, withSlot0({"6204", "13500"}));
+    EXPECT_LT(fields[1].capacity(), std::size_t{4096});
+    EXPECT_LT(fields[2].capacity(), std::size_t{4096});
+
+    strdev(std::string(40000, '\t') + "x", fields);
+    strdev("a\tb", fields);
+    EXPECT_EQ(fields, withSlot0({"a", "b"}));
+    EXPECT_LT(fields.capacity(), std::size_t{4096});
+
+    strdev(std::string(100, 'x'), fields);
+    const char* storage = fields[1].data();
+    strdev(std::string(90, 'y'), fields);
+    EXPECT_EQ(fields[1].data(), storage) << "a field of about the same length reuses it";
+}
+
 // A line of fields "1", "2", ... joined by TABs.
 std::string numberedFields(int count, bool trailingTab = false) {
     std::string line;

@@ -26,4 +26,13 @@ constexpr std::size_t sanitizerHeadroom() {
 #endif
 }
 
+// How much slower the sanitizer build runs, for the generous time bounds of these tests.
+constexpr double sanitizerSlowdown() {
+#if defined(__SANITIZE_ADDRESS__)
+    return 4;
+#else
+    return 1;
+#endif
+}
+
 }  // namespace bearing::test

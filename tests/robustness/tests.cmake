@@ -1,5 +1,6 @@
 # Files that try to hurt, one process per test, so that each measures its own peak memory.
 add_executable(robustness_tests
+    robustness/child_process.cpp
     robustness/hurtful_catalogue_test.cpp
     robustness/hurtful_type_list_test.cpp
     robustness/peak_memory.cpp
