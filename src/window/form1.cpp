@@ -11,6 +11,7 @@
 
 #include "form/events.h"
 #include "state/text_file.h"
+#include "window/fonts.h"
 #include "window/icon.h"
 #include "window/list_box.h"
 #include "window/list_model.h"
@@ -22,21 +23,6 @@ namespace bearing {
 namespace {
 
 QString fromUtf8(const char* text) { return QString::fromUtf8(text); }
-
-// The system font of the window is not on Linux; Liberation Sans has nearly its metrics and
-// Cyrillic glyphs. The first family of the list that is installed wins.
-void substituteFonts() {
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                                QStringLiteral("DejaVu Sans")});
-}
-
-QFont formFont(double points, bool bold) {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(fontPixels(points));
-    font.setBold(bold);
-    return font;
-}
 
 // What a mouse-move event passes on, in the units of the event table: button and shift
 // masks (1 left or Shift, 2 right or Ctrl, 4 middle or Alt) and the position in twips.
@@ -100,7 +86,6 @@ Form1::Form1(FormState& state, Messenger& messenger, QWidget* parent)
                           Qt::WindowCloseButtonHint),
       state_(state),
       messenger_(messenger) {
-    substituteFonts();
     const FormSpec& form = formSpec();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(fromUtf8(form.title));
