@@ -140,7 +140,7 @@ QWidget* Form1::create(const ControlSpec& entry) {
             widget = makeButton(entry, container);
             break;
         case Kind::Picture:
-            widget = new PictureBox(drawSketch(), container);
+            widget = new PictureBox(&drawSketch, container);
             break;
     }
     widget->setObjectName(QString::fromUtf8(entry.name));

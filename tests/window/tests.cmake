@@ -43,3 +43,12 @@ add_test(NAME desktop_integration_installs
          COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR}
                  -DPREFIX=${CMAKE_CURRENT_BINARY_DIR}/install-check
                  -P ${CMAKE_CURRENT_SOURCE_DIR}/window/install_check.cmake)
+
+# The sketch on screens of 1.5 and 2 device pixels per pixel.
+foreach(ratio 1.5 2)
+    add_test(NAME window_sketch_at_${ratio}x
+             COMMAND window_tests --gtest_filter=PictureTest.ShowsTheSketchDrawnForTheScreensPixelRatio)
+    set_tests_properties(window_sketch_at_${ratio}x PROPERTIES ENVIRONMENT
+                         "${window_test_env};QT_SCALE_FACTOR=${ratio};BEARING_TEST_PIXEL_RATIO=${ratio}"
+                         PASS_REGULAR_EXPRESSION "\\[  PASSED  \\] 1 test")
+endforeach()
