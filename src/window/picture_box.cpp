@@ -3,7 +3,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
-#include <QStyleOptionFocusRect>
+#include "window/focus_ring.h"
 
 namespace bearing {
 
@@ -33,13 +33,7 @@ void PictureBox::paintEvent(QPaintEvent* event) {
         painter.drawImage(contentsRect().topLeft(), picture_);
     }
     painter.setClipping(false);
-    if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = contentsRect().adjusted(1, 1, -1, -1);
-        focus.backgroundColor = Qt::white;
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
-    }
+    if (hasFocus()) drawFocusRing(painter, *this, contentsRect());
 }
 
 }  // namespace bearing
