@@ -8,6 +8,7 @@
 #include <QScopedValueRollback>
 #include <algorithm>
 #include <limits>
+#include <string>
 
 #include "form/events.h"
 #include "state/text_file.h"
@@ -60,6 +61,17 @@ QLabel* makeLabel(const ControlSpec& entry, QWidget* container) {
         label->setPalette(palette);
     }
     return label;
+}
+
+// A value label over the sketch reads "d = 30" to assistive technology rather than a bare
+// number; before a bearing is chosen it shows and reads its letter alone.
+void showCaption(QLabel* label, const ControlSpec& entry, const std::string& caption) {
+    const QString text = QString::fromStdString(caption);
+    label->setText(text);
+    if (entry.member != Member::Label3) return;
+    const QString letter = fromUtf8(entry.caption);
+    const QString name = text == letter ? letter : letter + QStringLiteral(" = ") + text;
+    if (label->accessibleName() != name) label->setAccessibleName(name);
 }
 
 QLineEdit* makeTextBox(const ControlSpec& entry, QWidget* container) {
@@ -280,7 +292,7 @@ void Form1::showState(std::optional<ListId> itemsChanged) {
             }
             setShown(edit, box->visible);
         } else if (const Label* label = labelOf(state_, entry)) {
-            static_cast<QLabel*>(bound.widget)->setText(QString::fromStdString(label->caption));
+            showCaption(static_cast<QLabel*>(bound.widget), entry, label->caption);
         } else if (const ListBox* list = listBoxOf(state_, entry)) {
             auto* view = static_cast<QListView*>(bound.widget);
             if (itemsChanged == listIdOf(entry) || bound.model->rowCount() != count(*list))
