@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <algorithm>
-#include <limits>
 #include <string>
 
 #include "form/events.h"
@@ -76,7 +75,7 @@ void showCaption(QLabel* label, const ControlSpec& entry, const std::string& cap
 
 QLineEdit* makeTextBox(const ControlSpec& entry, QWidget* container) {
     auto* edit = new QLineEdit(container);
-    edit->setMaxLength(std::numeric_limits<int>::max());  // a text box has no length limit
+    edit->setMaxLength(kMaxBoxChars);
     edit->setReadOnly(entry.settings & kLocked);
     return edit;
 }

@@ -12,6 +12,7 @@ qt_add_executable(window_tests
     window/list_model_test.cpp
     window/focus_mark_test.cpp
     window/assistive_test.cpp
+    window/long_paste_test.cpp
 )
 target_include_directories(window_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 # Mouse actions go through the window system, so each reaches the widget under the pointer.
