@@ -7,9 +7,11 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <algorithm>
+#include <new>
 #include <string>
 
 #include "form/events.h"
+#include "form/form_load.h"
 #include "state/text_file.h"
 #include "window/fonts.h"
 #include "window/icon.h"
@@ -250,30 +252,45 @@ void Form1::onListSelection(const Bound& bound) {
 bool Form1::load() {
     try {
         bearing::raise(state_, Control::Form1, Event::Load);
+        showState(ListId::List1);
     } catch (const FileError& e) {
         failed_ = true;
         messenger_.fileError(nullptr, e);
         return false;
+    } catch (const std::bad_alloc&) {
+        // Form_Load reads the type list and nothing else.
+        failed_ = true;
+        messenger_.fileError(nullptr, FileError(kTypeListFile, kOutOfMemoryReason));
+        return false;
     }
-    showState(ListId::List1);
     return true;
 }
 
 void Form1::dispatch(const std::function<void()>& action, std::optional<ListId> itemsChanged) {
     if (failed_) return;
     std::optional<FileError> error;
+    bool outOfMemory = false;
     try {
-        action();
-    } catch (const FileError& e) {
-        error = e;
+        try {
+            action();
+        } catch (const FileError& e) {
+            error = e;
+        }
+        showState(itemsChanged);  // what the procedure changed before it failed shows too
+    } catch (const std::bad_alloc&) {
+        // Whatever the procedure left half done is not shown: the program ends.
+        outOfMemory = true;
     }
-    showState(itemsChanged);  // what the procedure changed before it failed shows too
-    if (error) fail(*error);
+    if (error) {
+        fail([&] { messenger_.fileError(this, *error); });
+    } else if (outOfMemory) {
+        fail([&] { messenger_.outOfMemory(this); });
+    }
 }
 
-void Form1::fail(const FileError& error) {
+void Form1::fail(const std::function<void()>& report) {
     failed_ = true;
-    messenger_.fileError(this, error);
+    report();  // while the window is still shown: the message box belongs to it
     hide();
     emit fatalError();
 }

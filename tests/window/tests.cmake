@@ -55,3 +55,15 @@ foreach(ratio 1.5 2)
                          "${window_test_env};QT_SCALE_FACTOR=${ratio};BEARING_TEST_PIXEL_RATIO=${ratio}"
                          PASS_REGULAR_EXPRESSION "\\[  PASSED  \\] 1 test")
 endforeach()
+
+# Memory that runs out during an event, in a program of its own: it replaces operator new.
+qt_add_executable(window_memory_tests
+    support/temp_dir.cpp
+    window/main.cpp
+    window/form_fixture.cpp
+    window/out_of_memory_test.cpp
+)
+target_include_directories(window_memory_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+target_compile_definitions(window_memory_tests PRIVATE QTEST_QPA_MOUSE_HANDLING)
+target_link_libraries(window_memory_tests PRIVATE bearing_window Qt6::Test GTest::gtest)
+gtest_discover_tests(window_memory_tests PROPERTIES ENVIRONMENT "${window_test_env}")
