@@ -313,5 +313,37 @@ TEST(Icon, IsA32PixelSnowflakeInSixteenColoursWithATransparentBackground) {
     EXPECT_EQ(arms, 6);
 }
 
+// At each size of the desktop's icon theme the icon is the same design without blur: whole
+// multiples repeat each pixel as a block, and no size has a colour or a shade of transparency
+// that the design lacks.
+TEST(Icon, AtEveryThemeSizeTheSameDesignWithoutBlur) {
+    const QImage design = form1IconImage().convertToFormat(QImage::Format_ARGB32);
+    QSet<QRgb> colours;
+    for (int y = 0; y < design.height(); ++y) {
+        for (int x = 0; x < design.width(); ++x) {
+            if (qAlpha(design.pixel(x, y)) != 0) colours.insert(design.pixel(x, y));
+        }
+    }
+    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+        SCOPED_TRACE(size);
+        const QImage icon = form1IconImage(size).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(icon.size(), QSize(size, size));
+        int opaque = 0;
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                const QRgb p = icon.pixel(x, y);
+                ASSERT_TRUE(qAlpha(p) == 0 || qAlpha(p) == 255) << "at " << x << "," << y;
+                if (qAlpha(p) == 0) continue;
+                ++opaque;
+                ASSERT_TRUE(colours.contains(p)) << "at " << x << "," << y;
+                if (size % 32 == 0) {
+                    ASSERT_EQ(p, design.pixel(x * 32 / size, y * 32 / size)) << x << "," << y;
+                }
+            }
+        }
+        EXPECT_GT(opaque, size * size / 3);  // the star fills most of the square
+    }
+}
+
 }  // namespace
 }  // namespace bearing::test

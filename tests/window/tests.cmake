@@ -42,6 +42,25 @@ set_tests_properties(window_tests_in_ru_RU PROPERTIES
                      ENVIRONMENT "${window_test_env};LC_ALL=ru_RU.UTF-8;BEARING_TEST_LOCALE=ru_RU.UTF-8"
                      SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
 
+# The freedesktop validators, when installed (scripts/deps.sh installs them).
+find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
+find_program(APPSTREAMCLI appstreamcli)
+if(DESKTOP_FILE_VALIDATE AND APPSTREAMCLI)
+    add_test(NAME desktop_files_validate
+             COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR}
+                     -DPREFIX=${CMAKE_CURRENT_BINARY_DIR}/validate-check
+                     -DDESKTOP_FILE_VALIDATE=${DESKTOP_FILE_VALIDATE} -DAPPSTREAMCLI=${APPSTREAMCLI}
+                     -P ${CMAKE_CURRENT_SOURCE_DIR}/window/validate_desktop_files.cmake)
+endif()
+
+# The running window's class against the entry's StartupWMClass, under Xvfb.
+find_program(XWININFO xwininfo)
+if(XVFB_RUN AND XWININFO)
+    add_test(NAME desktop_entry_matches_window_class
+             COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/window/window_class_check.sh ${CMAKE_COMMAND}
+                     ${CMAKE_BINARY_DIR} ${CMAKE_CURRENT_BINARY_DIR}/window-class-check)
+endif()
+
 add_test(NAME desktop_integration_installs
          COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR}
                  -DPREFIX=${CMAKE_CURRENT_BINARY_DIR}/install-check
