@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QToolTip>
 #include <QTranslator>
 
 #include "window/controls.h"
@@ -14,8 +15,11 @@ void setUpApplication() {
     QApplication::setApplicationName(QString::fromLatin1(kWindowClass));
     QApplication::setDesktopFileName(QString::fromLatin1(kDesktopFileName));
     QApplication::setWindowIcon(form1Icon());
-    // A new text box lays its text out once in the default font before it takes its own.
+    // A new text box lays its text out once in the default font before it takes its own: the
+    // window's font as the default saves opening one more. Tooltips keep the desktop's font.
+    const QFont tipFont = QToolTip::font();
     QApplication::setFont(formFont(formSpec().fontPoints, false));
+    QToolTip::setFont(tipFont);
     installQtTranslation();
 }
 

@@ -10,8 +10,9 @@ inline constexpr char kDesktopFileName[] = "org.example.BearingLife";
 inline constexpr char kWindowClass[] = "bearing-life";
 
 // Sets up the application as the program runs it, before any window exists: its names on
-// the desktop, its icon, Qt's own texts in Russian, and the window's font as the default,
-// so that no widget ever opens a font that nothing shows. Needs a QApplication.
+// the desktop, its icon, Qt's own texts in Russian, and the window's font as the default
+// (tooltips keep the desktop's), so that no widget opens a font that nothing shows. Needs a
+// QApplication.
 void setUpApplication();
 
 // Loads Qt's Russian translation (the boxes' context menus, standard dialogs) whatever the

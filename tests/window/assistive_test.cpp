@@ -1,12 +1,16 @@
 // What assistive technology reads, through Qt's accessibility interfaces, and Qt's own texts
 // in the window's language.
 #include <QAccessible>
+#include <QApplication>
 #include <QFile>
 #include <QLibraryInfo>
 #include <QMenu>
+#include <QToolTip>
 #include <memory>
 
 #include "form_fixture.h"
+#include "window/controls.h"
+#include "window/fonts.h"
 
 namespace bearing::test {
 namespace {
@@ -57,6 +61,14 @@ TEST_F(AssistiveTest, TheBoxesContextMenuIsInRussian) {
         EXPECT_FALSE(texts.contains("&Copy"));
         EXPECT_FALSE(texts.contains("Select All"));
     }
+}
+
+// The window's font is the application's default; tooltips keep the desktop's font, as
+// before it was set.
+TEST(ApplicationFonts, TooltipsKeepTheDesktopsFont) {
+    const QFont window = formFont(formSpec().fontPoints, false);
+    EXPECT_EQ(QApplication::font(), window);
+    EXPECT_NE(QToolTip::font(), window);
 }
 
 }  // namespace
