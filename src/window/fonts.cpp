@@ -9,7 +9,10 @@ namespace bearing {
 
 QString formFontFamily() {
     static const QString family = [] {
-        const QStringList installed = QFontDatabase::families();
+        // A family that several foundries provide is listed as "Family [foundry]".
+        QStringList installed = QFontDatabase::families();
+        for (QString& name : installed)
+            name = name.section(QStringLiteral(" ["), 0, 0);
         for (const char* name : {"Liberation Sans", "Arimo", "DejaVu Sans"}) {
             const QString candidate = QString::fromLatin1(name);
             if (installed.contains(candidate)) return candidate;
