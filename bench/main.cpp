@@ -10,6 +10,8 @@
 #ifdef BEARING_BENCH_WINDOW
 #include <QApplication>
 #include <QByteArray>
+
+#include "window/application.h"
 #endif
 
 int main(int argc, char** argv) {
@@ -20,6 +22,7 @@ int main(int argc, char** argv) {
         qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(bearing::bench::runtimeDir()));
     }
     QApplication app(argc, argv);
+    bearing::setUpApplication();  // the window as the program sets it up
 #endif
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

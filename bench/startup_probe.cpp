@@ -19,7 +19,7 @@
 #include <functional>
 #include <string>
 
-#include "window/icon.h"
+#include "window/application.h"
 #include "window/messenger.h"
 #include "window/program.h"
 
@@ -99,8 +99,7 @@ int main(int argc, char** argv) {
         return QApplication::exec();
     }
     // As the program's main() starts.
-    QApplication::setDesktopFileName(QStringLiteral("org.example.BearingLife"));
-    QApplication::setWindowIcon(bearing::form1Icon());
+    bearing::setUpApplication();
     const bool loadCatalogue = std::strcmp(mode, "catalogue") == 0;
     FirstPaint painted([loadCatalogue] {
         say("painted\n");

@@ -30,6 +30,10 @@ class StopOnFileError : public Messenger {
         std::fprintf(stderr, "%s\n", error.what());
         std::abort();
     }
+    void outOfMemory(QWidget*) override {
+        std::fprintf(stderr, "%s\n", kOutOfMemoryMessage);
+        std::abort();
+    }
 };
 
 // Counts the paint events of one widget, or of every widget when it watches the application.

@@ -6,6 +6,9 @@
 #   libgtest-dev libgmock-dev          the tests; libbenchmark-dev the benchmarks
 #   fonts-liberation2 fonts-dejavu-core  the window's fonts (metrics of the designed font)
 #   xvfb xauth                         the window tests and the screenshot under an X server
+#   x11-utils                          xwininfo: the test that the window's class is the entry's
+#   qt6-translations-l10n              Qt's own texts (context menus, dialogs) in Russian
+#   appstream desktop-file-utils       the validators of the metainfo file and the desktop entry
 #   locales                            the test under a Russian locale
 #   clang-format                       the format check of the test command
 set -euo pipefail
@@ -15,7 +18,9 @@ packages=(
     qt6-base-dev libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation2 fonts-dejavu-core
-    xvfb xauth
+    xvfb xauth x11-utils
+    qt6-translations-l10n
+    appstream desktop-file-utils
     locales
     clang-format
 )

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Makes docs/screenshot.png: the window on the sample catalogue in data/, with a search and
-# a calculation done, under Xvfb. Installs what is missing and builds the helper first.
+# Makes docs/screenshot.png and docs/screenshot-2x.png (at QT_SCALE_FACTOR=2): the window on
+# the sample catalogue in data/, with a search and a calculation done, under Xvfb. Installs
+# what is missing and builds the helper first.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/deps.sh"
@@ -17,3 +18,7 @@ cd "$work"
 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" \
     "$build/tools/bearing_screenshot" "$root/docs/screenshot.png"
 echo "wrote docs/screenshot.png"
+# At twice the pixel density: the sketch drawn for it, still black and white only.
+QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=2 xvfb-run -a -s "-screen 0 2048x1536x24 -dpi 96" \
+    "$build/tools/bearing_screenshot" "$root/docs/screenshot-2x.png"
+echo "wrote docs/screenshot-2x.png"

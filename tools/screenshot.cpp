@@ -1,12 +1,15 @@
 // Makes the README's screenshot: the real window on the catalogue in the working directory,
 // driven as a user would (choose a type, search a designation, type the loads, calculate),
-// saved as PNG. Run by scripts/screenshot.sh under Xvfb.
+// saved as PNG at the screen's device pixel ratio. Fails when the sketch in it is not black
+// and white. Run by scripts/screenshot.sh under Xvfb.
 #include <QApplication>
 #include <QListView>
 #include <QTest>
+#include <algorithm>
 #include <cstdio>
 
 #include "state/form_state.h"
+#include "window/application.h"
 #include "window/form1.h"
 #include "window/messenger.h"
 
@@ -30,10 +33,39 @@ void typeInto(QWidget& window, const char* name, const QString& text) {
     }
 }
 
+// The sketch in the screenshot, outside the value labels over it, is black and white only,
+// at whatever device pixel ratio the screen has (QT_SCALE_FACTOR).
+bool sketchIsBlackAndWhite(QWidget& window, const QImage& shot) {
+    QWidget* picture = control(window, "Picture1");
+    const qreal ratio = shot.devicePixelRatio();
+    const auto device = [ratio](const QRect& r) {
+        return QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio).toAlignedRect();
+    };
+    const QRect inner = picture->contentsRect().translated(picture->pos());
+    QList<QRect> labels;
+    for (const char* name : {"Label3(0)", "Label3(1)", "Label3(2)"}) {
+        QWidget* label = control(window, name);
+        labels << device(QRect(picture->mapTo(&window, label->pos()), label->size()))
+                      .adjusted(-1, -1, 1, 1);
+    }
+    const QRect sketch = device(inner).adjusted(1, 1, -1, -1);  // edges shared with the border
+    for (int y = sketch.top(); y <= sketch.bottom(); ++y) {
+        for (int x = sketch.left(); x <= sketch.right(); ++x) {
+            if (std::any_of(labels.begin(), labels.end(),
+                            [&](const QRect& r) { return r.contains(x, y); }))
+                continue;
+            const QRgb p = shot.pixel(x, y) | 0xFF000000u;
+            if (p != 0xFF000000u && p != 0xFFFFFFFFu) return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    bearing::setUpApplication();
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s OUTPUT.png\n", argv[0]);
         return 2;
@@ -58,7 +90,12 @@ int main(int argc, char** argv) {
     QTest::mouseMove(calculate, calculate->rect().center() + QPoint(20, 8));
     QTest::qWait(200);
 
-    if (!window.grab().save(QString::fromLocal8Bit(argv[1]), "PNG")) {
+    const QImage shot = window.grab().toImage();
+    if (!sketchIsBlackAndWhite(window, shot)) {
+        std::fprintf(stderr, "the sketch has pixels that are neither black nor white\n");
+        return 1;
+    }
+    if (!shot.save(QString::fromLocal8Bit(argv[1]), "PNG")) {
         std::fprintf(stderr, "cannot write %s\n", argv[1]);
         return 1;
     }

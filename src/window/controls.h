@@ -88,6 +88,11 @@ Label* labelOf(FormState& s, const ControlSpec& entry);
 ListBox* listBoxOf(FormState& s, const ControlSpec& entry);
 std::optional<ListId> listIdOf(const ControlSpec& entry);
 
+// A text box keeps at most this many characters (as Qt counts them, UTF-16 units); a longer
+// paste is cut. A number or a designation is a few dozen; a box holding megabytes re-lays
+// its whole text out at every blink of the cursor and keeps a processor core busy.
+inline constexpr int kMaxBoxChars = 1024;
+
 // A font size in points as pixels at 96 dots per inch, so text keeps its size relative to
 // the twips layout whatever the display's logical DPI.
 int fontPixels(double points);

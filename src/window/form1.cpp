@@ -7,12 +7,15 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <algorithm>
-#include <limits>
+#include <new>
+#include <string>
 
 #include "form/events.h"
+#include "form/form_load.h"
 #include "form/guard_memory.h"
 #include "form/guards.h"
 #include "state/text_file.h"
+#include "window/fonts.h"
 #include "window/guards_view.h"
 #include "window/icon.h"
 #include "window/list_box.h"
@@ -26,21 +29,6 @@ namespace bearing {
 namespace {
 
 QString fromUtf8(const char* text) { return QString::fromUtf8(text); }
-
-// The system font of the window is not on Linux; Liberation Sans has nearly its metrics and
-// Cyrillic glyphs. The first family of the list that is installed wins.
-void substituteFonts() {
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                                QStringLiteral("DejaVu Sans")});
-}
-
-QFont formFont(double points, bool bold) {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(fontPixels(points));
-    font.setBold(bold);
-    return font;
-}
 
 // What a mouse-move event passes on, in the units of the event table: button and shift
 // masks (1 left or Shift, 2 right or Ctrl, 4 middle or Alt) and the position in twips.
@@ -80,9 +68,20 @@ QLabel* makeLabel(const ControlSpec& entry, QWidget* container) {
     return label;
 }
 
+// A value label over the sketch reads "d = 30" to assistive technology rather than a bare
+// number; before a bearing is chosen it shows and reads its letter alone.
+void showCaption(QLabel* label, const ControlSpec& entry, const std::string& caption) {
+    const QString text = QString::fromStdString(caption);
+    label->setText(text);
+    if (entry.member != Member::Label3) return;
+    const QString letter = fromUtf8(entry.caption);
+    const QString name = text == letter ? letter : letter + QStringLiteral(" = ") + text;
+    if (label->accessibleName() != name) label->setAccessibleName(name);
+}
+
 QLineEdit* makeTextBox(const ControlSpec& entry, QWidget* container) {
     auto* edit = new QLineEdit(container);
-    edit->setMaxLength(std::numeric_limits<int>::max());  // a text box has no length limit
+    edit->setMaxLength(kMaxBoxChars);
     edit->setReadOnly(entry.settings & kLocked);
     return edit;
 }
@@ -104,7 +103,6 @@ Form1::Form1(FormState& state, Messenger& messenger, QWidget* parent)
                           Qt::WindowCloseButtonHint),
       state_(state),
       messenger_(messenger) {
-    substituteFonts();
     const FormSpec& form = formSpec();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(fromUtf8(form.title));
@@ -163,7 +161,7 @@ QWidget* Form1::create(const ControlSpec& entry) {
             widget = makeButton(entry, container);
             break;
         case Kind::Picture:
-            widget = new PictureBox(drawSketch(), container);
+            widget = new PictureBox(&drawSketch, container);
             break;
     }
     widget->setObjectName(QString::fromUtf8(entry.name));
@@ -285,30 +283,46 @@ void Form1::onListSelection(const Bound& bound) {
 bool Form1::load() {
     try {
         bearing::raise(state_, Control::Form1, Event::Load);
+        showState(ListId::List1);
     } catch (const FileError& e) {
         failed_ = true;
         messenger_.fileError(nullptr, e);
         return false;
+    } catch (const std::bad_alloc&) {
+        // Form_Load reads the type list and nothing else.
+        failed_ = true;
+        messenger_.fileError(nullptr,
+                             FileError(kTypeListFile, kOutOfMemory, FileError::Step::Read));
+        return false;
     }
-    showState(ListId::List1);
     return true;
 }
 
 void Form1::dispatch(const std::function<void()>& action, std::optional<ListId> itemsChanged) {
     if (failed_) return;
     std::optional<FileError> error;
+    bool outOfMemory = false;
     try {
-        action();
-    } catch (const FileError& e) {
-        error = e;
+        try {
+            action();
+        } catch (const FileError& e) {
+            error = e;
+        }
+        showState(itemsChanged);  // what the procedure changed before it failed shows too
+    } catch (const std::bad_alloc&) {
+        // Whatever the procedure left half done is not shown: the program ends.
+        outOfMemory = true;
     }
-    showState(itemsChanged);  // what the procedure changed before it failed shows too
-    if (error) fail(*error);
+    if (error) {
+        fail([&] { messenger_.fileError(this, *error); });
+    } else if (outOfMemory) {
+        fail([&] { messenger_.outOfMemory(this); });
+    }
 }
 
-void Form1::fail(const FileError& error) {
+void Form1::fail(const std::function<void()>& report) {
     failed_ = true;
-    messenger_.fileError(this, error);
+    report();  // while the window is still shown: the message box belongs to it
     hide();
     emit fatalError();
 }
@@ -327,7 +341,7 @@ void Form1::showState(std::optional<ListId> itemsChanged) {
             }
             setShown(edit, box->visible);
         } else if (const Label* label = labelOf(state_, entry)) {
-            static_cast<QLabel*>(bound.widget)->setText(QString::fromStdString(label->caption));
+            showCaption(static_cast<QLabel*>(bound.widget), entry, label->caption);
         } else if (const ListBox* list = listBoxOf(state_, entry)) {
             auto* view = static_cast<QListView*>(bound.widget);
             if (itemsChanged == listIdOf(entry) || bound.model->rowCount() != count(*list))

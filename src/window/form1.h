@@ -29,8 +29,9 @@ class Form1 : public QWidget {
   public:
     Form1(FormState& state, Messenger& messenger, QWidget* parent = nullptr);
 
-    // Runs Form_Load and shows what it read. False when the type list can't be opened: the
-    // messenger has reported it, and the window must not be shown.
+    // Runs Form_Load and shows what it read. False when the type list can't be opened or
+    // read for lack of memory: the messenger has reported it, and the window must not be
+    // shown.
     bool load();
 
   signals:
@@ -53,12 +54,15 @@ class Form1 : public QWidget {
     void trackMouse(const Bound& bound);
     void onListSelection(const Bound& bound);
 
-    // Runs one event's procedure and shows the result; a file that can't be opened ends it.
+    // Runs one event's procedure and shows the result; a file that can't be opened, or
+    // memory that runs out, ends the program.
     void dispatch(const std::function<void()>& action, std::optional<ListId> itemsChanged = {});
     void showState(std::optional<ListId> itemsChanged = {});
     // The guards beside the boxes' texts, from the state and the memory; the boxes' texts stay.
     void showGuards();
-    void fail(const FileError& error);
+    // Reports through `report`, then hides the window and ends the program; nothing runs
+    // any more.
+    void fail(const std::function<void()>& report);
 
     FormState& state_;
     GuardMemory memory_;  // what the guards need that FormState doesn't keep

@@ -9,4 +9,9 @@ namespace bearing {
 QImage form1IconImage();
 QIcon form1Icon();
 
+// The same icon at size x size pixels for the desktop's icon theme: each pixel is the
+// design's pixel under its centre (nearest neighbour), so edges stay sharp and the colours
+// and the mask are the design's own, with no blended shades.
+QImage form1IconImage(int size);
+
 }  // namespace bearing

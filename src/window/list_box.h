@@ -14,6 +14,9 @@ class ListBoxView : public QListView {
     // A list without a selection gets the focus without a current entry either, so the
     // first arrow key selects the first entry instead of skipping it.
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    // Without a current entry the style marks no entry as focused: the list marks itself.
+    void paintEvent(QPaintEvent* event) override;
 };
 
 }  // namespace bearing

@@ -1,16 +1,17 @@
 #include "window/list_model.h"
 
 #include <algorithm>
+#include <string_view>
+
+#include "form/display_text.h"
 
 namespace bearing {
 
 QString shownText(const std::string& item) {
     // A character takes at most 4 bytes of UTF-8: decode only what can be shown.
     constexpr std::size_t maxBytes = 4 * (ListModel::kMaxShownChars + 1);
-    if (item.size() <= static_cast<std::size_t>(ListModel::kMaxShownChars))
-        return QString::fromStdString(item);
-    const std::size_t n = std::min(item.size(), maxBytes);
-    QString text = QString::fromUtf8(item.data(), static_cast<qsizetype>(n));
+    const std::string_view head(item.data(), std::min(item.size(), maxBytes));
+    QString text = QString::fromStdString(displayText(head));
     if (text.size() <= ListModel::kMaxShownChars) return text;
     text.truncate(ListModel::kMaxShownChars);
     if (text.back().isHighSurrogate()) text.chop(1);

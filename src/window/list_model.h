@@ -28,7 +28,8 @@ class ListModel : public QAbstractListModel {
     int rows_ = 0;  // what the view was last told
 };
 
-// The text shown for an item: the whole item, or its first kMaxShownChars characters and "…".
+// The text shown for an item: the whole item, or its first kMaxShownChars characters and "…",
+// with control and bidirectional characters shown by their code (displayText).
 QString shownText(const std::string& item);
 
 }  // namespace bearing

@@ -1,13 +1,12 @@
 #include <QApplication>
 
-#include "window/icon.h"
+#include "window/application.h"
 #include "window/messenger.h"
 #include "window/program.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setDesktopFileName(QStringLiteral("org.example.BearingLife"));
-    QApplication::setWindowIcon(bearing::form1Icon());
+    bearing::setUpApplication();
     bearing::MessageBoxMessenger messenger;
     return bearing::runForm1(messenger);
 }

@@ -6,13 +6,18 @@ class QWidget;
 
 namespace bearing {
 
-// How the window reports a file that can't be opened. The program shows a message box; tests
-// give their own, so that no modal dialog waits for a click.
+// When memory runs out with no file involved (a file's reading says so as a file error).
+inline constexpr char kOutOfMemoryMessage[] = "Недостаточно памяти.";
+
+// How the window reports a file that can't be opened, or memory that ran out. The program shows a
+// message box; tests give their own, so that no modal dialog waits for a click.
 class Messenger {
   public:
     virtual ~Messenger() = default;
     // Returns when the user has seen the message; the program then ends.
     virtual void fileError(QWidget* parent, const FileError& error) = 0;
+    // Memory ran out during an event; the program then ends as after a file error.
+    virtual void outOfMemory(QWidget* parent) = 0;
 };
 
 // A modal message box that names the file and the reason. The message also goes to the
@@ -21,6 +26,7 @@ class Messenger {
 class MessageBoxMessenger : public Messenger {
   public:
     void fileError(QWidget* parent, const FileError& error) override;
+    void outOfMemory(QWidget* parent) override;
 };
 
 }  // namespace bearing

@@ -1,58 +1,77 @@
 #include "window/sketch.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <utility>
 
 namespace bearing {
 namespace {
 
-// Coordinates are pixels from the top left corner, both ends included.
+// Coordinates are pixels of the picture, both ends included. Each is drawn at the device
+// pixel at(v) = round(v * scale) with a square pen of round(scale) device pixels, so a line
+// keeps one thickness wherever it lies; at scale 1 that is the pixel itself.
 class Canvas {
   public:
-    Canvas() : image_(kSketchWidth, kSketchHeight, QImage::Format_RGB32) { image_.fill(Qt::white); }
-
-    void dot(int x, int y) {
-        if (image_.valid(x, y)) image_.setPixel(x, y, qRgb(0, 0, 0));
+    explicit Canvas(qreal scale)
+        : scale_(scale),
+          pen_(std::max(1, static_cast<int>(std::lround(scale)))),
+          image_(static_cast<int>(std::ceil(kSketchWidth * scale)),
+                 static_cast<int>(std::ceil(kSketchHeight * scale)), QImage::Format_RGB32) {
+        image_.fill(Qt::white);
+        image_.setDevicePixelRatio(scale);
     }
 
-    void horizontal(int x0, int x1, int y) {
-        for (int x = x0; x <= x1; ++x)
-            dot(x, y);
+    // The pixels x0..x1, y0..y1 of the picture as one block, so that a line two pixels thick
+    // has no gap between its pixels at any ratio.
+    void block(int x0, int y0, int x1, int y1) {
+        fill(at(x0), at(x1) + pen_ - 1, at(y0), at(y1) + pen_ - 1);
     }
 
-    void vertical(int x, int y0, int y1) {
-        for (int y = y0; y <= y1; ++y)
-            dot(x, y);
-    }
+    void horizontal(int x0, int x1, int y) { block(x0, y, x1, y); }
 
-    // Bresenham's line, one pixel thick.
+    void vertical(int x, int y0, int y1) { block(x, y0, x, y1); }
+
+    // Bresenham's line between the device pixels of the two ends, one pen wide.
     void line(int x0, int y0, int x1, int y1) {
-        const int dx = std::abs(x1 - x0);
-        const int dy = -std::abs(y1 - y0);
-        const int sx = x0 < x1 ? 1 : -1;
-        const int sy = y0 < y1 ? 1 : -1;
+        int x = at(x0), y = at(y0);
+        const int xEnd = at(x1), yEnd = at(y1);
+        const int dx = std::abs(xEnd - x);
+        const int dy = -std::abs(yEnd - y);
+        const int sx = x < xEnd ? 1 : -1;
+        const int sy = y < yEnd ? 1 : -1;
         int err = dx + dy;
         for (;;) {
-            dot(x0, y0);
-            if (x0 == x1 && y0 == y1) return;
+            fill(x, x + pen_ - 1, y, y + pen_ - 1);
+            if (x == xEnd && y == yEnd) return;
             const int e2 = 2 * err;
             if (e2 >= dy) {
                 err += dy;
-                x0 += sx;
+                x += sx;
             }
             if (e2 <= dx) {
                 err += dx;
-                y0 += sy;
+                y += sy;
             }
         }
     }
 
     // A filled arrowhead with its tip at (x, y); (dx, dy) points from the tip into the line.
+    // It widens by one device pixel on each side of the line every three device pixels.
     void arrowhead(int x, int y, int dx, int dy) {
-        for (int k = 0; k < kArrowLength; ++k) {
+        const int length = static_cast<int>(std::lround(kArrowLength * scale_));
+        // The tip is the device pixel of the line's end that points outwards.
+        const int tipX = at(x) + (dx < 0 ? pen_ - 1 : 0);
+        const int tipY = at(y) + (dy < 0 ? pen_ - 1 : 0);
+        for (int k = 0; k < length; ++k) {
             const int half = (k + 1) / 3;
-            for (int w = -half; w <= half; ++w)
-                dot(x + k * dx + w * dy, y + k * dy + w * dx);
+            if (dx != 0) {
+                const int px = tipX + k * dx;
+                fill(px, px, at(y) - half, at(y) + pen_ - 1 + half);
+            } else {
+                const int py = tipY + k * dy;
+                fill(at(x) - half, at(x) + pen_ - 1 + half, py, py);
+            }
         }
     }
 
@@ -60,24 +79,36 @@ class Canvas {
 
   private:
     static constexpr int kArrowLength = 7;
+
+    int at(int v) const { return static_cast<int>(std::lround(v * scale_)); }
+
+    // Device pixels x0..x1, y0..y1, clipped to the picture.
+    void fill(int x0, int x1, int y0, int y1) {
+        for (int y = std::max(y0, 0); y <= std::min(y1, image_.height() - 1); ++y) {
+            auto* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
+            for (int x = std::max(x0, 0); x <= std::min(x1, image_.width() - 1); ++x)
+                row[x] = qRgb(0, 0, 0);
+        }
+    }
+
+    qreal scale_;
+    int pen_;
     QImage image_;
 };
 
 }  // namespace
 
-QImage drawSketch() {
-    Canvas c;
+QImage drawSketch(qreal devicePixelRatio) {
+    Canvas c(devicePixelRatio > 0 ? devicePixelRatio : 1.0);
 
     // The section: a 2-pixel outline, cut into three bands by two 2-pixel lines.
     constexpr int left = 56, right = 158, top = 49, bottom = 284;
-    for (int t = 0; t < 2; ++t) {
-        c.horizontal(left, right, top + t);
-        c.horizontal(left, right, bottom - t);
-        c.vertical(left + t, top, bottom);
-        c.vertical(right - t, top, bottom);
-        c.horizontal(left, right, 100 + t);
-        c.horizontal(left, right, 232 + t);
-    }
+    c.block(left, top, right, top + 1);
+    c.block(left, bottom - 1, right, bottom);
+    c.block(left, top, left + 1, bottom);
+    c.block(right - 1, top, right, bottom);
+    c.block(left, 100, right, 101);
+    c.block(left, 232, right, 233);
     // The rings with their rolling elements: a cross in each outer band.
     c.line(left, top, right, 101);
     c.line(right, top, left, 101);

@@ -1,4 +1,5 @@
 list(APPEND CORE_TEST_SOURCES
+    form/display_text_test.cpp
     form/events_test.cpp
     form/form_load_test.cpp
     form/search_test.cpp

@@ -8,8 +8,12 @@
 
 namespace bearing::test {
 
-void RecordingMessenger::fileError(QWidget*, const FileError& error) {
-    messages.push_back(error.what());
+void RecordingMessenger::fileError(QWidget*, const FileError& error) { record(error.what()); }
+
+void RecordingMessenger::outOfMemory(QWidget*) { record(kOutOfMemoryMessage); }
+
+void RecordingMessenger::record(const std::string& message) {
+    messages.push_back(message);
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w->isVisible()) windowShownAtMessage = true;
     }

@@ -27,8 +27,12 @@ namespace bearing::test {
 class RecordingMessenger : public Messenger {
   public:
     void fileError(QWidget* parent, const FileError& error) override;
+    void outOfMemory(QWidget* parent) override;
     std::vector<std::string> messages;
     bool windowShownAtMessage = false;
+
+  private:
+    void record(const std::string& message);
 };
 
 // The type list and a small catalogue of each type. Record 1 of each file carries the numbers

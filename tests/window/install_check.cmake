@@ -1,5 +1,7 @@
 # Installs the build into a fresh prefix and checks the desktop integration: the entry starts
-# the installed program in the installed sample catalogue, and its icon is in the theme.
+# the installed program in the installed sample catalogue, names it in English and Russian
+# and matches its window; its icon is in the theme at every size; the metainfo file is there
+# for the same entry.
 # cmake -DBUILD_DIR=... -DPREFIX=... -P install_check.cmake
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
@@ -8,33 +10,80 @@ if(NOT result EQUAL 0)
     message(FATAL_ERROR "install failed: ${result}")
 endif()
 
-set(entry "${PREFIX}/share/applications/org.example.BearingLife.desktop")
-file(STRINGS "${entry}" lines)
-set(exec "")
-set(path "")
-set(icon "")
+set(id org.example.BearingLife)
+set(entry "${PREFIX}/share/applications/${id}.desktop")
+file(STRINGS "${entry}" lines ENCODING UTF-8)
+# Each key as key_<Key>, a localised one as key_<Key>_<locale> (Name[ru]: key_Name_ru).
 foreach(line IN LISTS lines)
-    if(line MATCHES "^Exec=\"(.*)\"$")
-        set(exec "${CMAKE_MATCH_1}")
-    elseif(line MATCHES "^Path=(.*)$")
-        set(path "${CMAKE_MATCH_1}")
-    elseif(line MATCHES "^Icon=(.*)$")
-        set(icon "${CMAKE_MATCH_1}")
+    if(line MATCHES "^([A-Za-z]+)(\\[([a-zA-Z_@]+)\\])?=(.*)$")
+        if(CMAKE_MATCH_3)
+            set("key_${CMAKE_MATCH_1}_${CMAKE_MATCH_3}" "${CMAKE_MATCH_4}")
+        else()
+            set("key_${CMAKE_MATCH_1}" "${CMAKE_MATCH_4}")
+        endif()
     endif()
 endforeach()
 
+if(NOT key_Exec MATCHES "^\"(.*)\"$")
+    message(FATAL_ERROR "Exec is not one quoted path: '${key_Exec}'")
+endif()
+set(exec "${CMAKE_MATCH_1}")
 if(NOT exec STREQUAL "${PREFIX}/bin/bearing-life" OR NOT EXISTS "${exec}")
     message(FATAL_ERROR "Exec is not the installed program: '${exec}'")
 endif()
-if(NOT path STREQUAL "${PREFIX}/share/bearing-life")
-    message(FATAL_ERROR "Path is not the installed catalogue: '${path}'")
+if(NOT key_Path STREQUAL "${PREFIX}/share/bearing-life")
+    message(FATAL_ERROR "Path is not the installed catalogue: '${key_Path}'")
 endif()
 foreach(name tarvel.cfg balls.dat roll1.dat roll2.dat roll3.dat)
-    if(NOT EXISTS "${path}/${name}")
+    if(NOT EXISTS "${key_Path}/${name}")
         message(FATAL_ERROR "the catalogue lacks ${name}")
     endif()
 endforeach()
-if(NOT EXISTS "${PREFIX}/share/icons/hicolor/32x32/apps/${icon}.png")
-    message(FATAL_ERROR "no icon '${icon}' in the theme")
+
+# Names: English for every locale, Russian as the window is; what the desktop searches.
+if(NOT key_Name MATCHES "^[ -~]+$")
+    message(FATAL_ERROR "Name is not plain English: '${key_Name}'")
+endif()
+if(NOT key_Name_ru STREQUAL "Расчет подшипников")
+    message(FATAL_ERROR "Name[ru] is not the window's name: '${key_Name_ru}'")
+endif()
+foreach(key Comment Comment_ru Keywords Keywords_ru)
+    if("${key_${key}}" STREQUAL "")
+        message(FATAL_ERROR "the entry has no ${key}")
+    endif()
+endforeach()
+# The window's X11 class (the program's application name); window_class_check.sh sees it on
+# a running window.
+if(NOT key_StartupWMClass STREQUAL "bearing-life")
+    message(FATAL_ERROR "StartupWMClass is not the window's class: '${key_StartupWMClass}'")
+endif()
+
+# The icon at every size of the theme, each a PNG of that many pixels square (the width and
+# height of a PNG are the big-endian words at bytes 16 and 20).
+foreach(size 16 24 32 48 64 128 256)
+    set(png "${PREFIX}/share/icons/hicolor/${size}x${size}/apps/${key_Icon}.png")
+    if(NOT EXISTS "${png}")
+        message(FATAL_ERROR "no ${size} px icon '${key_Icon}' in the theme")
+    endif()
+    file(READ "${png}" signature LIMIT 8 HEX)
+    file(READ "${png}" width OFFSET 16 LIMIT 4 HEX)
+    file(READ "${png}" height OFFSET 20 LIMIT 4 HEX)
+    math(EXPR width "0x${width}")
+    math(EXPR height "0x${height}")
+    if(NOT signature STREQUAL "89504e470d0a1a0a" OR NOT width EQUAL size OR NOT height EQUAL size)
+        message(FATAL_ERROR "the ${size} px icon is not a ${size} x ${size} PNG: ${width} x ${height}")
+    endif()
+endforeach()
+
+# The metainfo file describes this entry.
+set(metainfo "${PREFIX}/share/metainfo/${id}.metainfo.xml")
+if(NOT EXISTS "${metainfo}")
+    message(FATAL_ERROR "no metainfo file")
+endif()
+file(READ "${metainfo}" xml)
+if(NOT xml MATCHES "<id>${id}</id>" OR
+   NOT xml MATCHES "<launchable type=\"desktop-id\">${id}.desktop</launchable>" OR
+   NOT xml MATCHES "<screenshot type=\"default\">")
+    message(FATAL_ERROR "the metainfo file does not describe ${id}.desktop with a screenshot")
 endif()
 file(REMOVE_RECURSE "${PREFIX}")

@@ -140,7 +140,7 @@ TEST_F(LayoutTest, ControlsHaveTheirSettings) {
         if (auto* edit = qobject_cast<QLineEdit*>(w)) {
             EXPECT_EQ(edit->isReadOnly(), (c.settings & kLocked) != 0);
             EXPECT_EQ(edit->focusPolicy(), Qt::StrongFocus);
-            EXPECT_EQ(edit->maxLength(), std::numeric_limits<int>::max());
+            EXPECT_EQ(edit->maxLength(), kMaxBoxChars);
             EXPECT_TRUE(edit->hasFrame());
             EXPECT_EQ(edit->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
         } else if (auto* view = qobject_cast<QListView*>(w)) {

@@ -1,6 +1,10 @@
-// What the list views show of the items: whole, or cut for items too long to paint.
-#include "window/list_model.h"
+// What the list views show of the items: whole, or cut for items too long to paint, with
+// control and bidirectional characters by their code.
+#include <QAccessible>
+
+#include "form/form_load.h"
 #include "form_fixture.h"
+#include "window/list_model.h"
 
 namespace bearing::test {
 namespace {
@@ -47,6 +51,44 @@ TEST(ListModel, FollowsTheItemsOnlyWhenReloaded) {
     EXPECT_EQ(model.index(1, 0).data().toString(), "b");
     clear(list);
     EXPECT_FALSE(model.index(1, 0).data().isValid());  // rows not yet reloaded show nothing
+}
+
+class ShownItemsTest : public FormTest {};
+
+// A designation with a right-to-left override shows its code instead of turning into another
+// designation ("6201"), on the screen and to assistive technology; FormState keeps it as it
+// is, so a search for it still finds it.
+TEST_F(ShownItemsTest, ControlCharactersShowByTheirCode) {
+    writeFiles = false;
+    dir.write(kTypeListFile, "Шариковые\x1B радиальные\n");
+    dir.write("balls.dat", "6201\t1\t1\t1\t2\t3\n\u202E1026\t2\t2\t1\t2\t3\n");
+    open();
+    EXPECT_EQ(list("List1")->model()->index(0, 0).data().toString(),
+              QString::fromUtf8("Шариковые⟨U+001B⟩ радиальные"));
+    clickRow("List1", 0);
+    QListView* view = list("List2");
+    const QString shown = QString::fromUtf8("⟨U+202E⟩1026");
+    EXPECT_EQ(view->model()->index(1, 0).data().toString(), shown);
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(view);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(a->tableInterface(), nullptr);
+    QAccessibleInterface* cell = a->tableInterface()->cellAt(1, 0);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->text(QAccessible::Name), shown);
+    EXPECT_EQ(state.List2.items[1], "\u202E1026");
+
+    typeInto("Text7", QString::fromUtf8("\u202E1026"));
+    click("Command2");
+    EXPECT_EQ(selectedRow("List2"), 1);
+    EXPECT_EQ(boxText("Text2"), "0.002");
+}
+
+// Shown codes count towards the characters shown: a long run of controls is cut as well.
+TEST(ListModel, CodesOfControlsAreCutLikeOtherText) {
+    const QString shown = shownText(std::string(1'000'000, '\x01'));
+    ASSERT_EQ(shown.size(), ListModel::kMaxShownChars + 1);
+    EXPECT_TRUE(shown.startsWith(QString::fromUtf8("⟨U+0001⟩⟨U+0001⟩")));
+    EXPECT_EQ(shown.back(), QChar(0x2026));
 }
 
 class LongItemsTest : public FormTest {};

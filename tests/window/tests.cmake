@@ -12,6 +12,9 @@ qt_add_executable(window_tests
     window/list_model_test.cpp
     window/accessible_input_test.cpp
     window/window_guards_test.cpp
+    window/focus_mark_test.cpp
+    window/assistive_test.cpp
+    window/long_paste_test.cpp
 )
 target_include_directories(window_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 # Mouse actions go through the window system, so each reaches the widget under the pointer.
@@ -41,7 +44,47 @@ set_tests_properties(window_tests_in_ru_RU PROPERTIES
                      ENVIRONMENT "${window_test_env};LC_ALL=ru_RU.UTF-8;BEARING_TEST_LOCALE=ru_RU.UTF-8"
                      SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
 
+# The freedesktop validators, when installed (scripts/deps.sh installs them).
+find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
+find_program(APPSTREAMCLI appstreamcli)
+if(DESKTOP_FILE_VALIDATE AND APPSTREAMCLI)
+    add_test(NAME desktop_files_validate
+             COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR}
+                     -DPREFIX=${CMAKE_CURRENT_BINARY_DIR}/validate-check
+                     -DDESKTOP_FILE_VALIDATE=${DESKTOP_FILE_VALIDATE} -DAPPSTREAMCLI=${APPSTREAMCLI}
+                     -P ${CMAKE_CURRENT_SOURCE_DIR}/window/validate_desktop_files.cmake)
+endif()
+
+# The running window's class against the entry's StartupWMClass, under Xvfb.
+find_program(XWININFO xwininfo)
+if(XVFB_RUN AND XWININFO)
+    add_test(NAME desktop_entry_matches_window_class
+             COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/window/window_class_check.sh ${CMAKE_COMMAND}
+                     ${CMAKE_BINARY_DIR} ${CMAKE_CURRENT_BINARY_DIR}/window-class-check)
+endif()
+
 add_test(NAME desktop_integration_installs
          COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR}
                  -DPREFIX=${CMAKE_CURRENT_BINARY_DIR}/install-check
                  -P ${CMAKE_CURRENT_SOURCE_DIR}/window/install_check.cmake)
+
+# The sketch on screens of 1.5 and 2 device pixels per pixel.
+foreach(ratio 1.5 2)
+    add_test(NAME window_sketch_at_${ratio}x
+             COMMAND window_tests --gtest_filter=PictureTest.ShowsTheSketchDrawnForTheScreensPixelRatio)
+    set_tests_properties(window_sketch_at_${ratio}x PROPERTIES ENVIRONMENT
+                         "${window_test_env};QT_SCALE_FACTOR=${ratio};BEARING_TEST_PIXEL_RATIO=${ratio}"
+                         PASS_REGULAR_EXPRESSION "\\[  PASSED  \\] 1 test")
+endforeach()
+
+# Memory that runs out during an event, in a program of its own: it replaces operator new.
+qt_add_executable(window_memory_tests
+    support/temp_dir.cpp
+    window/main.cpp
+    window/form_fixture.cpp
+    window/out_of_memory_test.cpp
+)
+target_include_directories(window_memory_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+target_compile_definitions(window_memory_tests PRIVATE QTEST_QPA_MOUSE_HANDLING)
+target_link_libraries(window_memory_tests PRIVATE bearing_window Qt6::Test GTest::gtest)
+gtest_discover_tests(window_memory_tests PROPERTIES ENVIRONMENT "${window_test_env}")

@@ -1,0 +1,49 @@
+#include "form/display_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace bearing {
+namespace {
+
+TEST(DisplayText, ShowsControlAndBidirectionalCharactersByTheirCode) {
+    using namespace std::string_literals;
+    struct Case {
+        const char* name;
+        std::string item;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"plain", "6201", "6201"},
+        {"Cyrillic and spaces kept", "НУ 202 ЕСР", "НУ 202 ЕСР"},
+        {"empty", "", ""},
+        {"right-to-left override", "\u202E1026", "⟨U+202E⟩1026"},
+        {"every embedding and override", "\u202A\u202B\u202C\u202D",
+         "⟨U+202A⟩⟨U+202B⟩⟨U+202C⟩⟨U+202D⟩"},
+        {"isolates", "a\u2066b\u2067c\u2068d\u2069", "a⟨U+2066⟩b⟨U+2067⟩c⟨U+2068⟩d⟨U+2069⟩"},
+        {"marks", "\u200E\u200F\u061C", "⟨U+200E⟩⟨U+200F⟩⟨U+061C⟩"},
+        {"NUL",
+         "62\0"s
+         "01",
+         "62⟨U+0000⟩01"},
+        {"C0 controls", "\x01\x1F\x1B", "⟨U+0001⟩⟨U+001F⟩⟨U+001B⟩"},
+        {"DEL", "\x7F", "⟨U+007F⟩"},
+        {"C1 controls", "\u0080\u0085\u009F", "⟨U+0080⟩⟨U+0085⟩⟨U+009F⟩"},
+        {"neighbours stay", "\u00A0\u200D\u2029\u202F\u206A\u061B",
+         "\u00A0\u200D\u2029\u202F\u206A\u061B"},
+        {"astral", "\U0001F600", "\U0001F600"},
+        {"bytes that are not UTF-8", "a\xFF\xC0\x80\xE2\x80", "a\xFF\xC0\x80\xE2\x80"},
+        {"an overlong NUL is no NUL", "\xE0\x80\x80", "\xE0\x80\x80"},
+        {"a surrogate is no character", "\xED\xA0\x80", "\xED\xA0\x80"},
+        {"a cut sequence at the end", "x\xE2\x80", "x\xE2\x80"},
+        {"a control after a broken one", "\xE2\x80\u202E", "\xE2\x80⟨U+202E⟩"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(displayText(c.item), c.shown);
+    }
+}
+
+}  // namespace
+}  // namespace bearing

@@ -1,0 +1,81 @@
+// Memory that runs out during an event is reported, as a file error is, and ends the program
+// without an abort. This test program replaces operator new: while a limit is set, any
+// request of that size or more fails, as it would with the address space used up. Qt's own
+// containers allocate with malloc and are not touched.
+#include <QSignalSpy>
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "form/form_load.h"
+#include "form_fixture.h"
+
+namespace {
+
+std::atomic<std::size_t> failFrom{0};  // bytes; 0: every request is served
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    const std::size_t limit = failFrom.load(std::memory_order_relaxed);
+    if (limit != 0 && size >= limit) throw std::bad_alloc();
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace bearing::test {
+namespace {
+
+// Requests of `bytes` or more fail while it lives.
+class MemoryLimit {
+  public:
+    explicit MemoryLimit(std::size_t bytes) { failFrom = bytes; }
+    ~MemoryLimit() { failFrom = 0; }
+    MemoryLimit(const MemoryLimit&) = delete;
+    MemoryLimit& operator=(const MemoryLimit&) = delete;
+};
+
+class OutOfMemoryTest : public FormTest {};
+
+// Reading the type list needs a buffer that can't be had: the same report as for a type list
+// that can't be opened, and no window.
+TEST_F(OutOfMemoryTest, AtStartUpTheTypeListIsReportedAndNoWindowOpens) {
+    dir.write(kTypeListFile, kTypeList);
+    form = std::make_unique<Form1>(state, messenger);
+    bool loaded = true;
+    {
+        const MemoryLimit limit(32 * 1024);
+        loaded = form->load();
+    }
+    EXPECT_FALSE(loaded);
+    ASSERT_EQ(messenger.messages.size(), 1u);
+    EXPECT_EQ(messenger.messages[0], "Не удалось прочитать файл «tarvel.cfg»: недостаточно памяти.");
+    EXPECT_FALSE(messenger.windowShownAtMessage);
+}
+
+// A search whose key can't be copied: reported while the window is shown, then the window
+// ends as after a file error, and nothing runs any more.
+TEST_F(OutOfMemoryTest, DuringAnEventItIsReportedAndTheProgramEnds) {
+    open();
+    choose(0, 1);
+    state.Text7.text = std::string(8 * 1024 * 1024, '2');  // more than the limit below
+    QSignalSpy fatal(form.get(), &Form1::fatalError);
+    {
+        const MemoryLimit limit(4 * 1024 * 1024);
+        click("Command2");
+    }
+    ASSERT_EQ(messenger.messages.size(), 1u);
+    EXPECT_EQ(messenger.messages[0], "Недостаточно памяти.");
+    EXPECT_TRUE(messenger.windowShownAtMessage);
+    EXPECT_EQ(fatal.count(), 1);
+    EXPECT_FALSE(form->isVisible());
+    state.Text7.text = "206";
+    button("Command2")->click();
+    EXPECT_EQ(state.Text7.text, "206");
+}
+
+}  // namespace
+}  // namespace bearing::test
