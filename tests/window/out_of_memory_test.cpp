@@ -52,7 +52,8 @@ TEST_F(OutOfMemoryTest, AtStartUpTheTypeListIsReportedAndNoWindowOpens) {
     }
     EXPECT_FALSE(loaded);
     ASSERT_EQ(messenger.messages.size(), 1u);
-    EXPECT_EQ(messenger.messages[0], "Не удалось прочитать файл «tarvel.cfg»: недостаточно памяти.");
+    EXPECT_EQ(messenger.messages[0],
+              "Не удалось прочитать файл «tarvel.cfg»: недостаточно памяти.");
     EXPECT_FALSE(messenger.windowShownAtMessage);
 }
 
