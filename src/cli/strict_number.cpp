@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cli/terminal_text.h"
 #include "state/numbers.h"
 
 namespace bearing::cli {
@@ -23,7 +24,7 @@ std::optional<double> readStrictNumber(std::string_view text, std::string* why) 
         *why = "пустое значение, нужно число";
         return std::nullopt;
     }
-    *why = "«" + std::string(t) + "» не число";
+    *why = inQuotes(t) + " не число";
     if (const auto fixed = withDecimalPoint(t)) {
         *why += ": десятичная точка — «.», пишите «" + *fixed + "»";
         return std::nullopt;

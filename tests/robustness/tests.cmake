@@ -14,7 +14,7 @@ include(${PROJECT_SOURCE_DIR}/fuzz/targets.cmake)
 foreach(name IN LISTS BEARING_FUZZ_TARGETS)
     add_executable(replay_${name} ${PROJECT_SOURCE_DIR}/fuzz/${name}_fuzz.cpp
                                   ${PROJECT_SOURCE_DIR}/fuzz/replay_main.cpp)
-    target_link_libraries(replay_${name} PRIVATE bearing_core)
+    target_link_libraries(replay_${name} PRIVATE bearing_cli)
     add_test(NAME corpus.${name}
              COMMAND replay_${name} ${PROJECT_SOURCE_DIR}/fuzz/corpus/${name})
     set_tests_properties(corpus.${name} PROPERTIES ENVIRONMENT "LC_ALL=C" TIMEOUT 300)
