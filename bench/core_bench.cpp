@@ -14,6 +14,7 @@
 #include "catalogue/list1_click.h"
 #include "catalogue/list2_click.h"
 #include "figures.h"
+#include "form/events.h"
 #include "form/form_load.h"
 #include "form/search.h"
 #include "state/numbers.h"

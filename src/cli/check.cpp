@@ -27,8 +27,14 @@ struct FileReport {
     bool unreadable = false;
 
     void problem(std::size_t line, const std::string& message) {
-        problems.push_back(name + (line > 0 ? ":" + std::to_string(line) : std::string()) + ": " +
-                           message);
+        std::string p = name;
+        if (line > 0) {
+            p += ':';
+            p += std::to_string(line);
+        }
+        p += ": ";
+        p += message;
+        problems.push_back(std::move(p));
     }
 };
 

@@ -219,20 +219,23 @@ int runLife(const LifeArgs& a, Streams& io) {
     const bool report = c.format == Format::Text;
     const std::string_view file = bearingTypes()[static_cast<std::size_t>(c.type)].fileName;
 
-    std::vector<Result> results;
+    const std::optional<int> bearing = a.bearing ? session->find(*a.bearing) : std::nullopt;
+    if (a.bearing && !bearing) {
+        io.err << kProgram << ": --bearing: подшипника " << inQuotes(*a.bearing) << " нет в "
+               << file << '\n';
+        return kExitError;
+    }
+    ResultWriter writer(io.out, c.format, c.reliability.has_value());
+    Result result;
     bool failed = false;
-    if (a.bearing) {
-        const auto at = session->find(*a.bearing);
-        if (!at) {
-            io.err << kProgram << ": --bearing: подшипника " << inQuotes(*a.bearing) << " нет в "
-                   << file << '\n';
-            return kExitError;
-        }
-        results.push_back(session->calculate(*at, c.loads, c.reliability, report));
+    if (bearing) {
+        session->calculate(*bearing, c.loads, c.reliability, report, result);
+        writer.add(result);
     } else if (a.all) {
-        results.reserve(static_cast<std::size_t>(session->count()));
-        for (int i = 0; i < session->count(); ++i)
-            results.push_back(session->calculate(i, c.loads, c.reliability, report));
+        for (int i = 0; i < session->count(); ++i) {
+            session->calculate(i, c.loads, c.reliability, report, result);
+            writer.add(result);
+        }
     } else {
         for (const CaseRow& row : rows) {
             for (const std::string& e : row.errors)
@@ -246,11 +249,11 @@ int runLife(const LifeArgs& a, Streams& io) {
                 failed = true;
                 continue;
             }
-            results.push_back(
-                session->calculate(*at, {row.fr, row.fa, row.n}, c.reliability, report));
+            session->calculate(*at, {row.fr, row.fa, row.n}, c.reliability, report, result);
+            writer.add(result);
         }
     }
-    writeResults(io.out, c.format, results, c.reliability.has_value());
+    writer.finish();
     return failed ? kExitPartly : kExitOk;
 }
 
@@ -328,19 +331,20 @@ int runSelect(const SelectArgs& a, Streams& io) {
     std::optional<Session> session = openSession(c.type, c.format, io);
     if (!session) return kExitError;
 
-    std::vector<Result> results;
+    ResultWriter writer(io.out, c.format, c.reliability.has_value());
+    Result r;
     for (int i = 0; i < session->count(); ++i) {
-        Result r = session->calculate(i, c.loads, c.reliability, c.format == Format::Text);
+        session->calculate(i, c.loads, c.reliability, c.format == Format::Text, r);
         if (d && !d->holds(readNumber(r.d))) continue;
         if (D && !D->holds(readNumber(r.D))) continue;
         if (B && !B->holds(readNumber(r.B))) continue;
         const std::optional<double> life = comparedLife(r, c.reliability);
         if (!life || !(*life >= *hours)) continue;
         if (s0 && !(lifeFigures(r.calc).safety >= *s0)) continue;
-        results.push_back(std::move(r));
+        writer.add(r);
     }
-    writeResults(io.out, c.format, results, c.reliability.has_value());
-    if (results.empty()) {
+    writer.finish();
+    if (writer.count() == 0) {
         io.err << kProgram << ": в " << bearingTypes()[static_cast<std::size_t>(c.type)].fileName
                << " нет подшипника, что подходит под эти условия\n";
         return kExitPartly;

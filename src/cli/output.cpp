@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -37,16 +38,13 @@ constexpr std::array<Column, 17> kColumns = {{
     {"note", &Result::note, true},
 }};
 
-std::vector<const Column*> columns(bool withLnh) {
-    std::vector<const Column*> out;
-    for (const Column& c : kColumns)
-        if (withLnh || c.key != "Lnh") out.push_back(&c);
-    return out;
-}
+bool shown(const Column& c, bool withLnh) { return withLnh || c.key != "Lnh"; }
 
 // Aligned for a terminal, by characters; what would move its cursor shows as U+FFFD.
 void writeTable(std::ostream& out, std::span<const Result> results, bool withLnh) {
-    const auto cols = columns(withLnh);
+    std::vector<const Column*> cols;
+    for (const Column& c : kColumns)
+        if (shown(c, withLnh)) cols.push_back(&c);
     std::vector<std::vector<std::string>> cells(results.size() + 1);
     std::vector<std::vector<std::size_t>> widths(results.size() + 1);
     std::vector<std::size_t> colWidth(cols.size(), 0);
@@ -66,9 +64,10 @@ void writeTable(std::ostream& out, std::span<const Result> results, bool withLnh
             if (c > 0) line += "  ";
             if (cols[c]->text) {
                 line += cells[r][c];
-                if (c + 1 < cols.size()) line += pad;
+                line += pad;
             } else {
-                line += pad + cells[r][c];
+                line += pad;
+                line += cells[r][c];
             }
         }
         while (!line.empty() && line.back() == ' ')
@@ -79,37 +78,21 @@ void writeTable(std::ostream& out, std::span<const Result> results, bool withLnh
 
 // Values never hold TABs or line ends (designations are cut at TABs and line ends); should
 // one, it becomes a space rather than a broken row.
+bool isLineEndOrTab(char ch) { return ch == '\t' || ch == '\n' || ch == '\r'; }
+
 void tsvCell(std::string& line, std::string_view value) {
+    if (std::none_of(value.begin(), value.end(), isLineEndOrTab)) {
+        line += value;
+        return;
+    }
     for (const char ch : value)
-        line += (ch == '\t' || ch == '\n' || ch == '\r') ? ' ' : ch;
+        line += isLineEndOrTab(ch) ? ' ' : ch;
 }
 
-void writeTsv(std::ostream& out, std::span<const Result> results, bool withLnh) {
-    const auto cols = columns(withLnh);
-    std::string line;
-    for (std::size_t c = 0; c < cols.size(); ++c) {
-        if (c > 0) line += '\t';
-        line += cols[c]->key;
-    }
-    line += '\n';
-    for (const Result& r : results) {
-        for (std::size_t c = 0; c < cols.size(); ++c) {
-            if (c > 0) line += '\t';
-            tsvCell(line, r.*(cols[c]->value));
-        }
-        line += '\n';
-        if (line.size() > 1 << 16) {
-            out << line;
-            line.clear();
-        }
-    }
-    out << line;
-}
-
-// RFC 4180: a field with a comma, quote or line end is quoted, its quotes doubled; each
-// record ends with CR LF.
+// RFC 4180: a field with a comma, quote or line end is quoted, its quotes doubled.
 void csvCell(std::string& line, std::string_view value) {
-    if (value.find_first_of(",\"\r\n") == std::string_view::npos) {
+    if (std::none_of(value.begin(), value.end(),
+                     [](char ch) { return ch == ',' || ch == '"' || ch == '\r' || ch == '\n'; })) {
         line += value;
         return;
     }
@@ -121,47 +104,34 @@ void csvCell(std::string& line, std::string_view value) {
     line += '"';
 }
 
-void writeCsv(std::ostream& out, std::span<const Result> results, bool withLnh) {
-    const auto cols = columns(withLnh);
-    std::string line;
-    for (std::size_t c = 0; c < cols.size(); ++c) {
-        if (c > 0) line += ',';
-        csvCell(line, cols[c]->key);
-    }
-    line += "\r\n";
-    for (const Result& r : results) {
-        for (std::size_t c = 0; c < cols.size(); ++c) {
-            if (c > 0) line += ',';
-            csvCell(line, r.*(cols[c]->value));
-        }
-        line += "\r\n";
-        if (line.size() > 1 << 16) {
-            out << line;
-            line.clear();
+// One row of TSV or CSV (each record ends with CR LF there), from the keys or a result.
+void appendRow(std::string& buffer, Format format, bool withLnh, const Result* r) {
+    bool first = true;
+    for (const Column& c : kColumns) {
+        if (!shown(c, withLnh)) continue;
+        if (!first) buffer += format == Format::Csv ? ',' : '\t';
+        first = false;
+        const std::string_view value = r != nullptr ? std::string_view(r->*c.value) : c.key;
+        if (format == Format::Csv) {
+            csvCell(buffer, value);
+        } else {
+            tsvCell(buffer, value);
         }
     }
-    out << line;
+    buffer += format == Format::Csv ? "\r\n" : "\n";
 }
 
 void writeJson(std::ostream& out, std::span<const Result> results, bool withLnh) {
-    const auto cols = columns(withLnh);
     // Strings throughout: each value is the text of the other formats, "Очень много" and the
     // digits as shown included.
     nlohmann::ordered_json array = nlohmann::ordered_json::array();
     for (const Result& r : results) {
         nlohmann::ordered_json object;
-        for (const Column* c : cols)
-            object[std::string(c->key)] = r.*(c->value);
+        for (const Column& c : kColumns)
+            if (shown(c, withLnh)) object[std::string(c.key)] = r.*c.value;
         array.push_back(std::move(object));
     }
     out << array.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
-}
-
-void writeText(std::ostream& out, std::span<const Result> results) {
-    for (std::size_t i = 0; i < results.size(); ++i) {
-        if (i > 0) out << '\n';
-        out << results[i].report;
-    }
 }
 
 }  // namespace
@@ -178,24 +148,49 @@ std::optional<Format> parseFormat(std::string_view text) {
 
 std::vector<std::string_view> columnKeys(bool withLnh) {
     std::vector<std::string_view> keys;
-    for (const Column* c : columns(withLnh))
-        keys.push_back(c->key);
+    for (const Column& c : kColumns)
+        if (shown(c, withLnh)) keys.push_back(c.key);
     return keys;
 }
 
-void writeResults(std::ostream& out, Format format, std::span<const Result> results, bool withLnh) {
-    switch (format) {
-        case Format::Table:
-            return writeTable(out, results, withLnh);
+ResultWriter::ResultWriter(std::ostream& out, Format format, bool withLnh)
+    : out_(out), format_(format), withLnh_(withLnh) {
+    if (format_ == Format::Tsv || format_ == Format::Csv)
+        appendRow(buffer_, format_, withLnh_, nullptr);
+}
+
+void ResultWriter::add(const Result& r) {
+    ++count_;
+    switch (format_) {
         case Format::Tsv:
-            return writeTsv(out, results, withLnh);
         case Format::Csv:
-            return writeCsv(out, results, withLnh);
-        case Format::Json:
-            return writeJson(out, results, withLnh);
+            appendRow(buffer_, format_, withLnh_, &r);
+            break;
         case Format::Text:
-            return writeText(out, results);
+            if (count_ > 1) buffer_ += '\n';
+            buffer_ += r.report;
+            break;
+        case Format::Table:
+        case Format::Json:
+            kept_.push_back(r);
+            break;
     }
+    flushIfFull();
+}
+
+void ResultWriter::flushIfFull() {
+    if (buffer_.size() < (std::size_t{1} << 16)) return;
+    out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+    buffer_.clear();
+}
+
+void ResultWriter::finish() {
+    if (finished_) return;
+    finished_ = true;
+    if (format_ == Format::Table) writeTable(out_, kept_, withLnh_);
+    if (format_ == Format::Json) writeJson(out_, kept_, withLnh_);
+    out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+    buffer_.clear();
 }
 
 }  // namespace bearing::cli

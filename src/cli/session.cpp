@@ -29,8 +29,8 @@ std::optional<int> Session::find(std::string_view designation) {
     return it->second;
 }
 
-Result Session::calculate(int position, const Loads& loads, const std::optional<Reliability>& r,
-                          bool withReport) {
+void Session::calculate(int position, const Loads& loads, const std::optional<Reliability>& r,
+                        bool withReport, Result& out) {
     setSelection(s_, ListId::List2, position);
     s_.Text1[0].text = loads.fr;
     s_.Text1[1].text = loads.fa;
@@ -39,7 +39,13 @@ Result Session::calculate(int position, const Loads& loads, const std::optional<
     const Calculation calc = bearing::calculate(s_);
     raise(s_, Control::Command1, Event::Click);
 
-    Result out;
+    if (frText_.empty() || loads.fr != shownLoads_.fr || loads.fa != shownLoads_.fa ||
+        loads.n != shownLoads_.n) {
+        shownLoads_ = loads;
+        frText_ = showNumber(calc.fr);
+        faText_ = showNumber(calc.fa);
+        nText_ = showNumber(calc.n);
+    }
     out.type = bearingTypes()[static_cast<std::size_t>(type_)].name;
     out.designation = selectedText(s_.List2);
     out.d = s_.Label3[0].caption;
@@ -47,21 +53,25 @@ Result Session::calculate(int position, const Loads& loads, const std::optional<
     out.B = s_.Label3[2].caption;
     out.C = s_.Text2.text;
     out.C0 = s_.Text3.text;
-    out.Fr = showNumber(calc.fr);
+    out.Fr = frText_;
     // roll1 hides the axial-load box: its Fa plays no part.
     const bool axial = s_.Text1[1].visible;
-    if (axial) out.Fa = showNumber(calc.fa);
-    out.n = showNumber(calc.n);
+    out.Fa.clear();
+    if (axial) out.Fa = faText_;
+    out.n = nText_;
     out.P = s_.Text4.text;
     out.P0 = s_.Text5.text;
     out.L10h = s_.Text6.text;
     const LifeFigures f = lifeFigures(calc);
     out.L10 = calc.noC0 ? std::string(kNoC0Text) : figureText(f.revolutions);
     out.s0 = figureText(f.safety);
+    out.Lnh.clear();
     if (r) out.Lnh = reliableLifeText(calc, r->a1);
+    out.note.clear();
     if (calc.forbidden) out.note = kForbiddenText;
     if (calc.noC0) out.note = kNoC0Text;
     if (!axial && calc.fa != 0) out.note = kAxialLoadIgnored;
+    out.report.clear();
     if (withReport) {
         out.report = calculationReport(s_, calc, typeName_, out.designation);
         if (r) {
@@ -72,7 +82,6 @@ Result Session::calculate(int position, const Loads& loads, const std::optional<
         }
     }
     out.calc = calc;
-    return out;
 }
 
 }  // namespace bearing::cli

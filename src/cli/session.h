@@ -44,15 +44,19 @@ class Session {
     // aside, as the window's search finds it.
     std::optional<int> find(std::string_view designation);
 
-    // Selects the record at the position, types the loads and presses «Расчет».
-    Result calculate(int position, const Loads& loads, const std::optional<Reliability>& r,
-                     bool withReport);
+    // Selects the record at the position, types the loads and presses «Расчет»; the texts go
+    // into `out`, whose strings are reused from one record to the next.
+    void calculate(int position, const Loads& loads, const std::optional<Reliability>& r,
+                   bool withReport, Result& out);
 
   private:
     FormState s_;
     int type_;
     std::string typeName_;
     std::unordered_map<std::string, int> positions_;  // filled at the first find
+    // The loads of the last calculation and their texts as shown: one case for many records.
+    Loads shownLoads_;
+    std::string frText_, faText_, nText_;
 };
 
 // Note for a roll1 case with an axial load, which that type doesn't use.

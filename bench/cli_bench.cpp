@@ -1,0 +1,85 @@
+// The command-line program over a catalogue at capacity, beside the procedures that it runs
+// for each record: a load and one «Расчет» per record.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "bench_data.h"
+#include "calc/command1_click.h"
+#include "catalogue/list1_click.h"
+#include "cli/cli.h"
+#include "figures.h"
+#include "form/events.h"
+#include "form/form_load.h"
+
+namespace bearing::bench {
+namespace {
+
+// The whole command as the program runs it, output in TSV into memory.
+void runCommand(benchmark::State& state, std::vector<std::string> args) {
+    const std::string dir = catalogueDir(static_cast<int>(state.range(0))).string();
+    // The catalogue folder: -C, or check's own argument.
+    if (args[0] == "check") {
+        args.push_back(dir);
+    } else {
+        args.insert(args.begin() + 1, {"-C", dir});
+    }
+    std::istringstream in;
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        std::ostringstream out;
+        std::ostringstream err;
+        const int status = cli::runCli(args, {in, out, err, false});
+        if (status > cli::kExitPartly) state.SkipWithError(err.str().c_str());
+        const std::string text = out.str();
+        rows = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+        benchmark::DoNotOptimize(text.data());
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+}
+
+void BM_Cli_LifeAll(benchmark::State& state) {
+    runCommand(state, {"life", "--type", "roll2", "--all", "--fr", "10", "--fa", "3", "--n", "500",
+                       "--format", "tsv"});
+    if (state.counters["rows"] != static_cast<double>(state.range(0) + 1))
+        state.SkipWithError("not every record");
+}
+
+// About half of the generated bearings last the hours asked for.
+void BM_Cli_Select(benchmark::State& state) {
+    runCommand(state, {"select", "--type", "roll2", "--fr", "10", "--fa", "3", "--n", "500",
+                       "--hours", "1000000", "--format", "tsv"});
+}
+
+void BM_Cli_Check(benchmark::State& state) { runCommand(state, {"check"}); }
+
+// The floor of life --all: the load, then «Расчет» once per record.
+void BM_LoadPlusCommand1(benchmark::State& state) {
+    const int lines = static_cast<int>(state.range(0));
+    enterCatalogue(lines);
+    FormState s;
+    Form_Load(s);
+    setSelection(s, ListId::List1, kRoll2);
+    setSelection(s, ListId::List2, lines - 1);
+    s.Text1[0].text = "10";
+    s.Text1[1].text = "3";
+    s.Text1[2].text = "500";
+    for (auto _ : state) {
+        List1_Click(s);
+        for (int i = 0; i < lines; ++i)
+            Command1_Click(s);
+        benchmark::DoNotOptimize(s.Text6.text.data());
+    }
+}
+
+BENCHMARK(BM_Cli_LifeAll)->Arg(kCapacity)->Unit(benchmark::kMillisecond)->Apply(withMinimum);
+BENCHMARK(BM_Cli_Select)->Arg(kCapacity)->Unit(benchmark::kMillisecond)->Apply(withMinimum);
+BENCHMARK(BM_Cli_Check)->Arg(kCapacity)->Unit(benchmark::kMillisecond)->Apply(withMinimum);
+BENCHMARK(BM_LoadPlusCommand1)->Arg(kCapacity)->Unit(benchmark::kMillisecond)->Apply(withMinimum);
+
+}  // namespace
+}  // namespace bearing::bench
