@@ -10,7 +10,6 @@
 
 #include "bench_data.h"
 #include "calc/command1_click.h"
-#include "catalogue/list1_click.h"
 #include "cli/cli.h"
 #include "figures.h"
 #include "form/events.h"
@@ -49,27 +48,27 @@ void BM_Cli_LifeAll(benchmark::State& state) {
         state.SkipWithError("not every record");
 }
 
-// About half of the generated bearings last the hours asked for.
+// 14749 of the 32767 generated bearings last the hours asked for.
 void BM_Cli_Select(benchmark::State& state) {
     runCommand(state, {"select", "--type", "roll2", "--fr", "10", "--fa", "3", "--n", "500",
-                       "--hours", "1000000", "--format", "tsv"});
+                       "--hours", "4000", "--format", "tsv"});
 }
 
 void BM_Cli_Check(benchmark::State& state) { runCommand(state, {"check"}); }
 
-// The floor of life --all: the load, then «Расчет» once per record.
+// The floor of life --all: a load into a fresh state, as the program's one load is, then
+// «Расчет» once per record.
 void BM_LoadPlusCommand1(benchmark::State& state) {
     const int lines = static_cast<int>(state.range(0));
     enterCatalogue(lines);
-    FormState s;
-    Form_Load(s);
-    setSelection(s, ListId::List1, kRoll2);
-    setSelection(s, ListId::List2, lines - 1);
-    s.Text1[0].text = "10";
-    s.Text1[1].text = "3";
-    s.Text1[2].text = "500";
     for (auto _ : state) {
-        List1_Click(s);
+        FormState s;
+        Form_Load(s);
+        setSelection(s, ListId::List1, kRoll2);
+        setSelection(s, ListId::List2, lines - 1);
+        s.Text1[0].text = "10";
+        s.Text1[1].text = "3";
+        s.Text1[2].text = "500";
         for (int i = 0; i < lines; ++i)
             Command1_Click(s);
         benchmark::DoNotOptimize(s.Text6.text.data());
