@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -66,9 +67,10 @@ void BM_LoadPlusCommand1(benchmark::State& state) {
         Form_Load(s);
         setSelection(s, ListId::List1, kRoll2);
         setSelection(s, ListId::List2, lines - 1);
-        s.Text1[0].text = "10";
-        s.Text1[1].text = "3";
-        s.Text1[2].text = "500";
+        // Fr, Fa and n as typed.
+        const std::array<std::string, 3> typed = {"10", "3", "500"};
+        for (std::size_t i = 0; i < typed.size(); ++i)
+            s.Text1[i].text = typed[i];
         for (int i = 0; i < lines; ++i)
             Command1_Click(s);
         benchmark::DoNotOptimize(s.Text6.text.data());
