@@ -1,12 +1,13 @@
 # Files that try to hurt, one process per test, so that each measures its own peak memory.
 add_executable(robustness_tests
     robustness/hurtful_catalogue_test.cpp
+    robustness/hurtful_check_test.cpp
     robustness/hurtful_type_list_test.cpp
     robustness/peak_memory.cpp
     support/temp_dir.cpp
 )
 target_include_directories(robustness_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(robustness_tests PRIVATE bearing_core GTest::gtest GTest::gtest_main)
+target_link_libraries(robustness_tests PRIVATE bearing_cli GTest::gtest GTest::gtest_main)
 gtest_discover_tests(robustness_tests PROPERTIES ENVIRONMENT "LC_ALL=C" TIMEOUT 300)
 
 # Every input the fuzzers kept, replayed through the fuzz target's own checks.
