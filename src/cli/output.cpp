@@ -146,13 +146,6 @@ std::optional<Format> parseFormat(std::string_view text) {
     return std::nullopt;
 }
 
-std::vector<std::string_view> columnKeys(bool withLnh) {
-    std::vector<std::string_view> keys;
-    for (const Column& c : kColumns)
-        if (shown(c, withLnh)) keys.push_back(c.key);
-    return keys;
-}
-
 ResultWriter::ResultWriter(std::ostream& out, Format format, bool withLnh)
     : out_(out), format_(format), withLnh_(withLnh) {
     if (format_ == Format::Tsv || format_ == Format::Csv)

@@ -14,9 +14,6 @@ enum class Format { Table, Tsv, Csv, Json, Text };
 // "table", "tsv", "csv", "json" or "text".
 std::optional<Format> parseFormat(std::string_view text);
 
-// The keys of the columns, in their order; Lnh only with a reliability.
-std::vector<std::string_view> columnKeys(bool withLnh);
-
 // Writes results in the format: a header row (table, TSV, CSV), an array of objects (JSON) or
 // one report after another (text). Each value is the same text in every format. TSV, CSV and
 // text go out as the results come; a table and JSON, which need them all, at finish().
