@@ -4,6 +4,7 @@
 #   g++ cmake ninja-build              the build
 #   qt6-base-dev libgl-dev             the window (Qt 6 Widgets; Qt's CMake files need GL)
 #   libgtest-dev libgmock-dev          the tests; libbenchmark-dev the benchmarks
+#   libcli11-dev nlohmann-json3-dev    the command-line program's arguments and JSON
 #   fonts-liberation2 fonts-dejavu-core  the window's fonts (metrics of the designed font)
 #   xvfb xauth                         the window tests and the screenshot under an X server
 #   x11-utils                          xwininfo: the test that the window's class is the entry's
@@ -16,6 +17,7 @@ set -euo pipefail
 packages=(
     g++ cmake ninja-build
     qt6-base-dev libgl-dev
+    libcli11-dev nlohmann-json3-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation2 fonts-dejavu-core
     xvfb xauth x11-utils

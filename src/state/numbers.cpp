@@ -1,5 +1,6 @@
 #include "state/numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -144,7 +145,7 @@ namespace {
 // The decimal digits (without trailing zeros) and exponent of x rounded to 15 significant
 // digits, or cut to 15 where rounding would leave the double range.
 struct Decimal {
-    char digits[18] = {};
+    char digits[20] = {};
     int count = 0;
     int exponent = 0;
 };
@@ -180,45 +181,115 @@ Decimal toDecimal(double magnitude) {
     return d;
 }
 
+// The usual number, a catalogue rating in kN or a load, is a short decimal m / 10^f with a
+// whole m of at most 15 digits. When that decimal reads as exactly x, it is x rounded to 15
+// digits (see fromShortest), and it is found quicker than the shortest digits.
+bool fromShortDecimal(double magnitude, Decimal& d) {
+    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
+    if (!(magnitude >= 1e-5 && magnitude < 1e15)) return false;
+    for (int f = 0; f < 7; ++f) {
+        const double scaled = magnitude * kPowersOfTen[f];
+        if (scaled >= 1e15) return false;
+        const auto m = static_cast<std::uint64_t>(scaled + 0.5);
+        if (static_cast<double>(m) / kPowersOfTen[f] != magnitude) continue;
+        const auto r = std::to_chars(d.digits, d.digits + sizeof d.digits, m);
+        d.count = static_cast<int>(r.ptr - d.digits);
+        d.exponent = d.count - 1 - f;
+        while (d.count > 1 && d.digits[d.count - 1] == '0')
+            --d.count;
+        return true;
+    }
+    return false;
+}
+
+// x rounded to 15 digits from the shortest digits that read back as x, which are quick to
+// find. With at most 15 of them they are x rounded to 15 digits: for a normal double the
+// 15-digit decimals lie more than four doubles apart, so no other one is as near. With 16 or
+// 17, no point halfway between two 15-digit decimals lies between them and x (it would be a
+// shorter or nearer choice), so they round as x does, unless they are that point themselves;
+// then, as for subnormals and next to the largest double, false leaves it to toDecimal.
+bool fromShortest(double magnitude, Decimal& d) {
+    if (!(magnitude >= std::numeric_limits<double>::min() && magnitude <= 1e308)) return false;
+    char buf[40];
+    const auto r = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
+    char digits[20];
+    int count = 0;
+    const char* q = buf;
+    digits[count++] = *q++;
+    if (*q == '.') {
+        ++q;
+        while (*q != 'e')
+            digits[count++] = *q++;
+    }
+    ++q;  // 'e'
+    int exponent = 0;
+    std::from_chars(*q == '+' ? q + 1 : q, r.ptr, exponent);
+    if (count > 15) {
+        if (count == 16 && digits[15] == '5') return false;
+        const bool up = digits[15] >= '5';
+        count = 15;
+        if (up) {
+            int i = 14;
+            for (; i >= 0 && digits[i] == '9'; --i)
+                digits[i] = '0';
+            if (i >= 0) {
+                ++digits[i];
+            } else {
+                digits[0] = '1';
+                count = 1;
+                ++exponent;
+            }
+        }
+    }
+    while (count > 1 && digits[count - 1] == '0')
+        --count;
+    std::copy(digits, digits + count, d.digits);
+    d.count = count;
+    d.exponent = exponent;
+    return true;
+}
+
 }  // namespace
 
 std::string showNumber(double x) {
     if (std::isnan(x)) return kNotANumberText;
     if (std::isinf(x)) return kOutOfRangeText;
     if (x == 0.0) return "0";
-    const Decimal d = toDecimal(std::fabs(x));
-    std::string out;
-    out.reserve(32);
-    if (x < 0) out += '-';
+    const double magnitude = std::fabs(x);
+    Decimal d;
+    if (!fromShortDecimal(magnitude, d) && !fromShortest(magnitude, d)) d = toDecimal(magnitude);
+    // Built in place and copied once: a selection shows five numbers, a calculation three.
+    char text[48];
+    char* p = text;
+    if (x < 0) *p++ = '-';
     if (d.exponent >= -5 && d.exponent <= 14) {
         if (d.exponent < 0) {
-            out += "0.";
-            out.append(static_cast<std::size_t>(-d.exponent - 1), '0');
-            out.append(d.digits, static_cast<std::size_t>(d.count));
+            *p++ = '0';
+            *p++ = '.';
+            p = std::fill_n(p, -d.exponent - 1, '0');
+            p = std::copy(d.digits, d.digits + d.count, p);
         } else {
             const int intDigits = d.exponent + 1;
             for (int i = 0; i < intDigits; ++i)
-                out += i < d.count ? d.digits[i] : '0';
+                *p++ = i < d.count ? d.digits[i] : '0';
             if (d.count > intDigits) {
-                out += '.';
-                out.append(d.digits + intDigits, static_cast<std::size_t>(d.count - intDigits));
+                *p++ = '.';
+                p = std::copy(d.digits + intDigits, d.digits + d.count, p);
             }
         }
-        return out;
+        return std::string(text, p);
     }
-    out += d.digits[0];
+    *p++ = d.digits[0];
     if (d.count > 1) {
-        out += '.';
-        out.append(d.digits + 1, static_cast<std::size_t>(d.count - 1));
+        *p++ = '.';
+        p = std::copy(d.digits + 1, d.digits + d.count, p);
     }
-    out += 'E';
-    out += d.exponent < 0 ? '-' : '+';
+    *p++ = 'E';
+    *p++ = d.exponent < 0 ? '-' : '+';
     const int e = d.exponent < 0 ? -d.exponent : d.exponent;
-    if (e < 10) out += '0';
-    char buf[8];
-    const auto r = std::to_chars(buf, buf + sizeof buf, e);
-    out.append(buf, r.ptr);
-    return out;
+    if (e < 10) *p++ = '0';
+    p = std::to_chars(p, text + sizeof text, e).ptr;
+    return std::string(text, p);
 }
 
 std::string_view trim(std::string_view text) {

@@ -2,12 +2,13 @@
 add_executable(robustness_tests
     robustness/child_process.cpp
     robustness/hurtful_catalogue_test.cpp
+    robustness/hurtful_check_test.cpp
     robustness/hurtful_type_list_test.cpp
     robustness/peak_memory.cpp
     support/temp_dir.cpp
 )
 target_include_directories(robustness_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(robustness_tests PRIVATE bearing_core GTest::gtest GTest::gtest_main)
+target_link_libraries(robustness_tests PRIVATE bearing_cli GTest::gtest GTest::gtest_main)
 gtest_discover_tests(robustness_tests PROPERTIES ENVIRONMENT "LC_ALL=C" TIMEOUT 300)
 
 # Every input the fuzzers kept, replayed through the fuzz target's own checks.
@@ -15,7 +16,7 @@ include(${PROJECT_SOURCE_DIR}/fuzz/targets.cmake)
 foreach(name IN LISTS BEARING_FUZZ_TARGETS)
     add_executable(replay_${name} ${PROJECT_SOURCE_DIR}/fuzz/${name}_fuzz.cpp
                                   ${PROJECT_SOURCE_DIR}/fuzz/replay_main.cpp)
-    target_link_libraries(replay_${name} PRIVATE bearing_core)
+    target_link_libraries(replay_${name} PRIVATE bearing_cli)
     add_test(NAME corpus.${name}
              COMMAND replay_${name} ${PROJECT_SOURCE_DIR}/fuzz/corpus/${name})
     set_tests_properties(corpus.${name} PROPERTIES ENVIRONMENT "LC_ALL=C" TIMEOUT 300)

@@ -7,6 +7,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <optional>
@@ -205,6 +206,67 @@ TEST(ShowNumber, ReadsBackAsTheNumberShown) {
         expectRoundTrip(everyday(rng));
     for (std::int64_t whole = -2000; whole <= 2000; ++whole)
         expectRoundTrip(double(whole));
+}
+
+// The C library's 15 significant digits ("%.14e" in the "C" locale) in the layout of
+// showNumber: plain from 0.00001 up to 999999999999999, else mantissa "E" sign exponent.
+std::string cLibrary15(double x) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(x));
+    const std::string text(buf);
+    const std::size_t e = text.find('e');
+    const int exponent = std::atoi(text.c_str() + e + 1);
+    std::string digits = text.substr(0, 1) + text.substr(2, e - 2);
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+    std::string out = x < 0 ? "-" : "";
+    if (exponent >= -5 && exponent < 0)
+        return out + "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    if (exponent >= 0 && exponent <= 14) {
+        const std::size_t whole = static_cast<std::size_t>(exponent) + 1;
+        if (digits.size() <= whole) return out + digits + std::string(whole - digits.size(), '0');
+        return out + digits.substr(0, whole) + "." + digits.substr(whole);
+    }
+    out += digits.substr(0, 1);
+    if (digits.size() > 1) out += "." + digits.substr(1);
+    const int magnitude = exponent < 0 ? -exponent : exponent;
+    return out + "E" + (exponent < 0 ? "-" : "+") + (magnitude < 10 ? "0" : "") +
+           std::to_string(magnitude);
+}
+
+// The digits are those the C library rounds to, for short decimals (the usual catalogue
+// figures, which take a quicker way), for doubles of every bit pattern, and for those next to
+// a point halfway between two 15-digit decimals, which the quicker ways must leave alone.
+TEST(ShowNumber, FifteenDigitsAsTheCLibraryRoundsThem) {
+    std::mt19937_64 rng(20261223);
+    std::uniform_int_distribution<std::int64_t> mantissa(1, 999999999999999);
+    std::uniform_int_distribution<int> places(0, 15);
+    std::uniform_int_distribution<int> length(1, 15);
+    std::uniform_int_distribution<int> exponent(-300, 300);
+    int compared = 0;
+    for (int i = 0; i < 100000; ++i) {
+        // A decimal of up to 15 digits, m / 10^f; a double of any bits; a halfway point.
+        std::int64_t m = mantissa(rng);
+        for (int cut = 15 - length(rng); cut > 0; --cut)
+            m /= 10;
+        const double shortDecimal =
+            (i % 2 ? -1.0 : 1.0) * static_cast<double>(m) / std::pow(10.0, places(rng));
+        const double anyBits = std::bit_cast<double>(rng());
+        const double halfway = std::strtod(
+            (std::to_string(mantissa(rng)) + "5e" + std::to_string(exponent(rng))).c_str(),
+            nullptr);
+        for (const double x : {shortDecimal, anyBits, std::nextafter(shortDecimal, 0.0), halfway,
+                               std::nextafter(halfway, 0.0), std::nextafter(halfway, 1e300)}) {
+            // Normal doubles, and not where rounding to 15 digits would change the form.
+            const double a = std::fabs(x);
+            if (!(a >= std::numeric_limits<double>::min() && a <= 1e308)) continue;
+            if ((a >= 9.99999999999999e-6 && a < 1e-5) || (a >= 9.99999999999999e14 && a < 1e15))
+                continue;
+            ASSERT_EQ(showNumber(x), cLibrary15(x));
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 450000);
 }
 
 TEST(ShowNumber, IndependentOfTheUserLocale) {

@@ -1,0 +1,208 @@
+#include "cli/cases.h"
+
+#include <array>
+#include <optional>
+
+#include "cli/strict_number.h"
+#include "state/numbers.h"
+
+namespace bearing::cli {
+namespace {
+
+struct Record {
+    std::size_t line = 0;
+    std::vector<std::string> cells;
+    std::string error;  // a CSV row that breaks the format
+};
+
+// Cuts the text into records of cells, one at a time.
+class RecordReader {
+  public:
+    RecordReader(std::string_view text, char delimiter) : rest_(text), delimiter_(delimiter) {}
+
+    std::optional<Record> next() {
+        if (rest_.empty()) return std::nullopt;
+        Record r;
+        r.line = line_;
+        if (delimiter_ == '\t') {
+            readTsv(r);
+        } else {
+            readCsv(r);
+        }
+        return r;
+    }
+
+  private:
+    // Consumes one line end at the front; true when there was one.
+    bool lineEnd() {
+        if (rest_.empty()) return false;
+        if (rest_[0] == '\n') {
+            rest_.remove_prefix(1);
+        } else if (rest_[0] == '\r') {
+            rest_.remove_prefix(rest_.size() > 1 && rest_[1] == '\n' ? 2 : 1);
+        } else {
+            return false;
+        }
+        ++line_;
+        return true;
+    }
+
+    void readTsv(Record& r) {
+        const std::size_t end = std::min(rest_.find_first_of("\r\n"), rest_.size());
+        std::string_view line = rest_.substr(0, end);
+        rest_.remove_prefix(end);
+        lineEnd();
+        while (true) {
+            const std::size_t tab = line.find('\t');
+            r.cells.emplace_back(line.substr(0, tab));
+            if (tab == std::string_view::npos) break;
+            line.remove_prefix(tab + 1);
+        }
+    }
+
+    void readCsv(Record& r) {
+        std::string cell;
+        while (true) {
+            if (!rest_.empty() && rest_[0] == '"') {
+                rest_.remove_prefix(1);
+                bool closed = false;
+                while (!rest_.empty()) {
+                    const char ch = rest_[0];
+                    if (ch == '"') {
+                        if (rest_.size() > 1 && rest_[1] == '"') {
+                            cell += '"';
+                            rest_.remove_prefix(2);
+                            continue;
+                        }
+                        rest_.remove_prefix(1);
+                        closed = true;
+                        break;
+                    }
+                    if (ch == '\r' || ch == '\n') {
+                        // A line end inside quotes belongs to the cell.
+                        const std::size_t before = rest_.size();
+                        lineEnd();
+                        cell.append(before - rest_.size() == 2 ? "\r\n" : std::string(1, ch));
+                        continue;
+                    }
+                    cell += ch;
+                    rest_.remove_prefix(1);
+                }
+                if (!closed) {
+                    r.error = "кавычка не закрыта до конца файла";
+                    r.cells.push_back(std::move(cell));
+                    return;
+                }
+                if (!rest_.empty() && rest_[0] != delimiter_ && rest_[0] != '\r' &&
+                    rest_[0] != '\n' && r.error.empty()) {
+                    r.error = "после закрывающей кавычки — текст до разделителя";
+                }
+            }
+            // The unquoted rest of the cell, up to the delimiter or the line end.
+            const std::size_t stop =
+                std::min(rest_.find_first_of(std::string{delimiter_, '\r', '\n'}), rest_.size());
+            cell.append(rest_.substr(0, stop));
+            rest_.remove_prefix(stop);
+            r.cells.push_back(std::move(cell));
+            cell.clear();
+            if (!rest_.empty() && rest_[0] == delimiter_) {
+                rest_.remove_prefix(1);
+                continue;
+            }
+            lineEnd();
+            return;
+        }
+    }
+
+    std::string_view rest_;
+    char delimiter_;
+    std::size_t line_ = 1;
+};
+
+bool blank(const Record& r) {
+    for (const std::string& c : r.cells)
+        if (!trim(c).empty()) return false;
+    return true;
+}
+
+bool sameKey(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+        if (lower(a[i]) != lower(b[i])) return false;
+    }
+    return true;
+}
+
+constexpr std::array<std::string_view, 4> kKeys = {"designation", "Fr", "Fa", "n"};
+constexpr std::size_t kNoColumn = static_cast<std::size_t>(-1);
+
+// Where each key stands in the header row.
+std::array<std::size_t, 4> headerColumns(const Record& header, char delimiter) {
+    std::array<std::size_t, 4> where;
+    where.fill(kNoColumn);
+    for (std::size_t c = 0; c < header.cells.size(); ++c) {
+        for (std::size_t k = 0; k < kKeys.size(); ++k) {
+            if (!sameKey(trim(header.cells[c]), kKeys[k])) continue;
+            if (where[k] != kNoColumn)
+                throw CasesError("в строке заголовка (строка " + std::to_string(header.line) +
+                                 ") столбец " + std::string(kKeys[k]) + " дважды");
+            where[k] = c;
+        }
+    }
+    std::string missing;
+    for (std::size_t k = 0; k < kKeys.size(); ++k) {
+        if (where[k] != kNoColumn || kKeys[k] == "Fa") continue;
+        missing += missing.empty() ? "" : ", ";
+        missing += kKeys[k];
+    }
+    if (!missing.empty()) {
+        std::string why = "в строке заголовка (строка " + std::to_string(header.line) +
+                          ") нет столбцов: " + missing +
+                          " (нужны designation, Fr, n и, кроме роликовых цилиндрических, Fa)";
+        if (delimiter == '\t' && header.cells.size() == 1 &&
+            header.cells[0].find_first_of(",;") != std::string::npos) {
+            why +=
+                "; таблица читается с разделителем TAB — для CSV укажите --delimiter comma "
+                "или semicolon";
+        }
+        throw CasesError(why);
+    }
+    return where;
+}
+
+}  // namespace
+
+std::vector<CaseRow> readCases(std::string_view text, char delimiter) {
+    RecordReader reader(text, delimiter);
+    std::optional<Record> header;
+    while ((header = reader.next()) && blank(*header)) {
+    }
+    if (!header) throw CasesError("нет строки заголовка: таблица пуста");
+    const std::array<std::size_t, 4> where = headerColumns(*header, delimiter);
+
+    std::vector<CaseRow> rows;
+    while (const std::optional<Record> r = reader.next()) {
+        if (blank(*r) && r->error.empty()) continue;
+        CaseRow row;
+        row.line = r->line;
+        if (!r->error.empty()) row.errors.push_back(r->error);
+        auto cell = [&](std::size_t k) -> std::string {
+            return where[k] < r->cells.size() ? r->cells[where[k]] : std::string();
+        };
+        row.designation = cell(0);
+        if (trim(row.designation).empty()) row.errors.push_back("нет обозначения");
+        std::string* texts[] = {nullptr, &row.fr, &row.fa, &row.n};
+        for (std::size_t k = 1; k < kKeys.size(); ++k) {
+            if (where[k] == kNoColumn) continue;  // no Fa column: no axial load
+            *texts[k] = cell(k);
+            std::string why;
+            if (!readStrictNumber(*texts[k], &why))
+                row.errors.push_back(std::string(kKeys[k]) + ": " + why);
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+}  // namespace bearing::cli

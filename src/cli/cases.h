@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace bearing::cli {
+
+// One row of a table of load cases: the texts of its cells, to be typed into the boxes as
+// they are, or what is wrong with it.
+struct CaseRow {
+    std::size_t line = 0;  // where the row starts, from 1
+    std::string designation, fr, fa, n;
+    std::vector<std::string> errors;  // in Russian; the row is computed only without any
+};
+
+// A table that can't serve at all: no header row, or one without the needed columns.
+struct CasesError : std::runtime_error {
+    explicit CasesError(const std::string& why) : std::runtime_error(why) {}
+};
+
+// Reads a table of load cases from its text (UTF-8). A header row names the columns
+// designation, Fr, Fa and n in any order (case aside; Fa may be left out: no axial load);
+// other columns are passed over. TAB-separated rows are cut at each TAB; with a comma or
+// semicolon the rows are CSV (RFC 4180: quoted fields may hold the delimiter, quotes and line
+// ends). Rows with nothing but blanks are passed over. Numbers are read strictly.
+std::vector<CaseRow> readCases(std::string_view text, char delimiter);
+
+}  // namespace bearing::cli

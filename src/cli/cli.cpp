@@ -1,0 +1,273 @@
+#include "cli/cli.h"
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <exception>
+#include <memory>
+#include <new>
+
+#include "cli/check.h"
+#include "cli/commands.h"
+#include "cli/help_format.h"
+#include "cli/terminal_text.h"
+
+#ifndef BEARING_VERSION
+#define BEARING_VERSION "?"
+#endif
+
+namespace bearing::cli {
+namespace {
+
+constexpr char kTypeHelp[] =
+    "Тип подшипника: balls — шариковые радиальные, roll1 —\n"
+    "роликовые цилиндрические, roll2 — роликовые сферические,\n"
+    "roll3 — роликовые конические; или номер 1–4";
+constexpr char kDirHelp[] = "Папка каталога (по умолчанию рабочая)";
+constexpr char kFrHelp[] = "Радиальная нагрузка Fr, кН";
+constexpr char kFaHelp[] =
+    "Осевая нагрузка Fa, кН (для конических — результирующая\n"
+    "осевая нагрузка на подшипник; у цилиндрических не\n"
+    "учитывается); по умолчанию 0";
+constexpr char kNHelp[] = "Частота вращения n, об/мин";
+constexpr char kReliabilityHelp[] =
+    "Надежность, %, для Lnh = a1·L10h по ISO 281: 90, 95, 96,\n"
+    "97, 98, 99, 99.2, 99.4, 99.6, 99.8, 99.9, 99.92, 99.94, 99.95";
+constexpr char kFormatHelp[] =
+    "table — таблица для терминала (так по умолчанию на\n"
+    "терминале), tsv (по умолчанию в файл или канал), csv,\n"
+    "json, text — отчет, как «Копировать отчёт» в окне";
+
+constexpr char kProgramFooter[] =
+    "Каталог — файлы balls.dat, roll1.dat, roll2.dat, roll3.dat в рабочей папке\n"
+    "или в папке -C, те же и по тем же правилам, что читает окно.\n"
+    "Нагрузки в кН, частота вращения в об/мин; числа пишутся целиком,\n"
+    "с десятичной точкой: 1.5, а не 1,5.\n"
+    "Долговечность L10h — базовая расчетная долговечность в часах при\n"
+    "надежности 90 %; L10 — в миллионах оборотов; s0 = C0/P0.\n"
+    "Коды выхода: 0 — готово; 1 — строка таблицы случаев с ошибкой, ни один\n"
+    "подшипник не подходит или проверка нашла проблемы; 2 — ошибка в командной\n"
+    "строке или файл не читается.\n"
+    "Подробнее о команде: bearing-life-cli КОМАНДА --help";
+
+constexpr char kLifeFooter[] =
+    "Таблица случаев (--cases): TSV или CSV (по расширению .csv или --delimiter);\n"
+    "первая строка — заголовок со столбцами designation, Fr, Fa, n в любом порядке\n"
+    "(без Fa — осевой нагрузки нет). Строка с ошибкой сообщается с номером,\n"
+    "остальные считаются; тогда код выхода 1.\n"
+    "Столбцы вывода: type, designation, d, D, B, C, C0, Fr, Fa, n, P, P0, L10h, L10,\n"
+    "s0, Lnh (с --reliability), note. P, P0 и L10h — те же тексты, что пишет окно.";
+
+constexpr char kSelectFooter[] =
+    "Выводятся все подшипники типа, что выдерживают долговечность (L10h, а с\n"
+    "--reliability — Lnh) и укладываются в заданные размеры и s0, в порядке\n"
+    "каталога. Размеры — как в каталоге; границы входят; одну можно опустить\n"
+    "(20: или :40), одно число — ровно этот размер. Если не подходит ни один,\n"
+    "код выхода 1.";
+
+constexpr char kCheckFooter[] =
+    "Каждая проблема — строка «файл:строка: сообщение» (или «файл: сообщение»),\n"
+    "затем по строке итога на файл: кодировка, концы строк, записи и строки\n"
+    "сверх 32767, которые окно не читает.\n"
+    "Коды выхода: 0 — проблем нет, 1 — есть проблемы, 2 — файл не читается.";
+
+// The options as CLI11 fills them.
+struct Parsed {
+    std::string dir, type, fr, fa, n, reliability, format;
+    std::string bearing, cases, delimiter, hours, d, D, B, s0, checkDir;
+    bool all = false;
+};
+
+CLI::Option* option(CLI::App* app, const char* name, std::string& into, const char* text,
+                    const char* help) {
+    return app->add_option(name, into, help)->option_text(text)->group(kOptionsGroup);
+}
+
+struct CommonOptions {
+    CLI::Option *dir, *type, *fr, *fa, *n, *reliability, *format;
+};
+
+CommonOptions addCommon(CLI::App* app, Parsed& v, bool loads) {
+    CommonOptions o{};
+    o.dir = option(app, "-C", v.dir, "ПАПКА", kDirHelp);
+    o.type = option(app, "--type", v.type, "ТИП", kTypeHelp);
+    if (loads) {
+        o.fr = option(app, "--fr", v.fr, "КН", kFrHelp);
+        o.fa = option(app, "--fa", v.fa, "КН", kFaHelp);
+        o.n = option(app, "--n", v.n, "ОБ/МИН", kNHelp);
+    }
+    return o;
+}
+
+void addOutput(CLI::App* app, Parsed& v, CommonOptions& o) {
+    o.reliability = option(app, "--reliability", v.reliability, "ПРОЦЕНТ", kReliabilityHelp);
+    o.format = option(app, "--format", v.format, "ФОРМАТ", kFormatHelp);
+}
+
+std::optional<std::string> given(const CLI::Option* o, const std::string& value) {
+    if (o == nullptr || o->count() == 0) return std::nullopt;
+    return value;
+}
+
+void fill(CommonArgs& a, const CommonOptions& o, const Parsed& v) {
+    a.dir = given(o.dir, v.dir);
+    a.type = given(o.type, v.type);
+    a.fr = given(o.fr, v.fr);
+    a.fa = given(o.fa, v.fa);
+    a.n = given(o.n, v.n);
+    a.reliability = given(o.reliability, v.reliability);
+    a.format = given(o.format, v.format);
+}
+
+// CLI11's own errors, in Russian. Its messages begin with the option's name.
+std::string russian(const CLI::ParseError& e) {
+    const std::string what = e.what();
+    const std::string name = what.substr(0, std::min(what.find(':'), what.size()));
+    if (dynamic_cast<const CLI::ArgumentMismatch*>(&e) != nullptr) {
+        if (what.find("missing") != std::string::npos) return name + ": нет значения";
+        if (what.find("At Most") != std::string::npos) return name + ": указан больше одного раза";
+        return name + ": не то число значений";
+    }
+    return "ошибка в командной строке (" + what + ")";
+}
+
+int run(const std::vector<std::string>& args, Streams& io) {
+    CLI::App app(
+        "Долговечность подшипников качения по каталогу: тот же расчет, что в окне,\n"
+        "для многих случаев нагружения сразу, подбор подшипника и проверка каталога.",
+        "bearing-life-cli");
+    app.formatter(std::make_shared<RussianFormatter>());
+    app.set_help_flag("-h,--help", "Показать эту справку и выйти")->group(kOptionsGroup);
+    app.set_version_flag("--version", std::string(kProgram) + " " + BEARING_VERSION,
+                         "Показать версию и выйти")
+        ->group(kOptionsGroup);
+    app.footer(kProgramFooter);
+    app.allow_extras();
+    app.require_subcommand(0, 1);
+
+    Parsed v;
+    CLI::App* life = app.add_subcommand(
+        "life", "Долговечность одного подшипника, всех подшипников типа или по таблице случаев");
+    CLI::App* select =
+        app.add_subcommand("select", "Подбор подшипников, что выдерживают заданную долговечность");
+    CLI::App* check = app.add_subcommand(
+        "check", "Проверка файлов каталога: всё, из-за чего окно прочтет их не так");
+    for (CLI::App* sub : {life, select, check}) {
+        sub->group(kCommandsGroup);
+        sub->allow_extras();
+        sub->get_help_ptr()->group(kOptionsGroup);
+    }
+
+    CommonOptions lifeOptions = addCommon(life, v, true);
+    CLI::Option* bearing = option(life, "--bearing", v.bearing, "ОБОЗНАЧЕНИЕ",
+                                  "Обозначение подшипника (пробелы по краям не в счет)");
+    CLI::Option* all = life->add_flag("--all", v.all, "Все подшипники типа, в порядке каталога")
+                           ->group(kOptionsGroup);
+    CLI::Option* cases = option(life, "--cases", v.cases, "ФАЙЛ|-",
+                                "Таблица случаев нагружения, по одному в строке;\n"
+                                "«-» — стандартный ввод");
+    CLI::Option* delimiter = option(life, "--delimiter", v.delimiter, "РАЗД",
+                                    "Разделитель таблицы случаев: tab, comma или\n"
+                                    "semicolon (иначе по расширению: .csv — запятая,\n"
+                                    "прочие и стандартный ввод — TAB)");
+    addOutput(life, v, lifeOptions);
+    life->footer(kLifeFooter);
+
+    CommonOptions selectOptions = addCommon(select, v, true);
+    CLI::Option* hours = option(select, "--hours", v.hours, "Ч",
+                                "Наименьшая долговечность, ч (L10h, а с --reliability —\n"
+                                "Lnh)");
+    CLI::Option* d = option(select, "--d", v.d, "МИН:МАКС", "Диаметр отверстия d");
+    CLI::Option* D = option(select, "--D", v.D, "МИН:МАКС", "Наружный диаметр D");
+    CLI::Option* B =
+        option(select, "--B", v.B, "МИН:МАКС", "Ширина B (у конических — общая ширина T)");
+    CLI::Option* s0 =
+        option(select, "--s0", v.s0, "МИН", "Наименьший запас статической прочности s0 = C0/P0");
+    addOutput(select, v, selectOptions);
+    select->footer(kSelectFooter);
+
+    CLI::Option* checkDir =
+        check->add_option("dir", v.checkDir, kDirHelp)->option_text("ПАПКА")->group(kOptionsGroup);
+    check->footer(kCheckFooter);
+
+    std::vector<std::string> reversed(args.rbegin(), args.rend());
+    try {
+        app.parse(reversed);
+    } catch (const CLI::CallForHelp&) {
+        io.out << app.help();
+        return kExitOk;
+    } catch (const CLI::CallForAllHelp&) {
+        io.out << app.help("", CLI::AppFormatMode::All);
+        return kExitOk;
+    } catch (const CLI::CallForVersion& e) {
+        io.out << e.what() << '\n';
+        return kExitOk;
+    } catch (const CLI::ParseError& e) {
+        io.err << kProgram << ": " << russian(e) << '\n';
+        return kExitError;
+    }
+
+    CLI::App* chosen = nullptr;
+    for (CLI::App* sub : {life, select, check})
+        if (sub->parsed()) chosen = sub;
+    std::vector<std::string> extras = chosen != nullptr ? chosen->remaining() : app.remaining();
+    if (chosen == nullptr) {
+        if (!extras.empty()) {
+            io.err << kProgram << ": нет команды " << inQuotes(extras[0])
+                   << "; есть life, select и check\n";
+        } else {
+            io.err << kProgram << ": укажите команду: life, select или check\n";
+        }
+        io.err << "Справка: " << kProgram << " --help\n";
+        return kExitError;
+    }
+    if (!extras.empty()) {
+        for (const std::string& x : extras) {
+            io.err << kProgram << ": " << chosen->get_name() << ": "
+                   << (x.starts_with("-") ? "нет параметра " : "лишний аргумент ") << inQuotes(x)
+                   << '\n';
+        }
+        io.err << "Справка: " << kProgram << ' ' << chosen->get_name() << " --help\n";
+        return kExitError;
+    }
+
+    if (chosen == check) {
+        const std::filesystem::path dir = checkDir->count() > 0 ? v.checkDir : ".";
+        if (!std::filesystem::is_directory(dir)) {
+            io.err << kProgram << ": check: папка " << inQuotes(dir.string()) << " не найдена\n";
+            return kExitError;
+        }
+        return checkCatalogue(dir, io.out);
+    }
+    if (chosen == life) {
+        LifeArgs a;
+        fill(a, lifeOptions, v);
+        a.bearing = given(bearing, v.bearing);
+        a.cases = given(cases, v.cases);
+        a.delimiter = given(delimiter, v.delimiter);
+        a.all = all->count() > 0;
+        return runLife(a, io);
+    }
+    SelectArgs a;
+    fill(a, selectOptions, v);
+    a.hours = given(hours, v.hours);
+    a.d = given(d, v.d);
+    a.D = given(D, v.D);
+    a.B = given(B, v.B);
+    a.s0 = given(s0, v.s0);
+    return runSelect(a, io);
+}
+
+}  // namespace
+
+int runCli(const std::vector<std::string>& args, Streams io) {
+    try {
+        return run(args, io);
+    } catch (const std::bad_alloc&) {
+        io.err << kProgram << ": недостаточно памяти\n";
+    } catch (const std::exception& e) {
+        io.err << kProgram << ": непредвиденная ошибка: " << e.what() << '\n';
+    }
+    return kExitError;
+}
+
+}  // namespace bearing::cli

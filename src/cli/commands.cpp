@@ -1,0 +1,355 @@
+#include "cli/commands.h"
+
+#include <cmath>
+#include <filesystem>
+#include <vector>
+
+#include "calc/reliability.h"
+#include "calc/result_text.h"
+#include "cli/bearing_types.h"
+#include "cli/cases.h"
+#include "cli/limits.h"
+#include "cli/output.h"
+#include "cli/session.h"
+#include "cli/strict_number.h"
+#include "cli/terminal_text.h"
+#include "cli/text_input.h"
+#include "form/form_load.h"
+#include "state/numbers.h"
+#include "state/text_file.h"
+
+namespace bearing::cli {
+namespace {
+
+// Problems with the command line, gathered so that one run names them all.
+class Problems {
+  public:
+    void add(std::string message) { list_.push_back(std::move(message)); }
+    bool any() const { return !list_.empty(); }
+    int report(std::ostream& err, const char* command) const {
+        for (const std::string& m : list_)
+            err << kProgram << ": " << m << '\n';
+        err << "Справка: " << kProgram << ' ' << command << " --help\n";
+        return kExitError;
+    }
+
+  private:
+    std::vector<std::string> list_;
+};
+
+std::optional<double> number(const std::optional<std::string>& text, const char* option,
+                             Problems& p) {
+    if (!text) return std::nullopt;
+    std::string why;
+    const auto x = readStrictNumber(*text, &why);
+    if (!x) p.add(std::string(option) + ": " + why);
+    return x;
+}
+
+std::string reliabilityValues() {
+    std::string out;
+    for (const ReliabilityFactor& f : reliabilityFactors())
+        out += (out.empty() ? "" : ", ") + showNumber(f.percent);
+    return out;
+}
+
+// What life and select share, checked.
+struct Common {
+    int type = 0;
+    Loads loads;
+    std::optional<Reliability> reliability;
+    Format format = Format::Tsv;
+};
+
+Common common(const CommonArgs& a, bool loadsFromTable, Streams& io, Problems& p) {
+    Common c;
+    if (!a.type) {
+        p.add("не указан тип: --type balls, roll1, roll2, roll3 или 1–4");
+    } else if (const auto t = parseType(*a.type)) {
+        c.type = *t;
+    } else {
+        p.add("--type: " + inQuotes(*a.type) + " — нет такого типа; есть balls, roll1, roll2, " +
+              "roll3 или номер 1–4");
+    }
+    if (!loadsFromTable) {
+        if (!a.fr) p.add("не указана радиальная нагрузка --fr (кН)");
+        if (!a.n) p.add("не указана частота вращения --n (об/мин)");
+        number(a.fr, "--fr", p);
+        number(a.fa, "--fa", p);
+        number(a.n, "--n", p);
+        c.loads = {a.fr.value_or(""), a.fa.value_or(""), a.n.value_or("")};
+    }
+    if (const auto percent = number(a.reliability, "--reliability", p)) {
+        if (const auto a1 = reliabilityFactor(*percent)) {
+            c.reliability = Reliability{showNumber(*percent), *a1};
+        } else {
+            p.add("--reliability: " + inQuotes(*a.reliability) + " нет в таблице ISO 281; можно " +
+                  reliabilityValues());
+        }
+    }
+    c.format = io.outIsTerminal ? Format::Table : Format::Tsv;
+    if (a.format) {
+        if (const auto f = parseFormat(*a.format)) {
+            c.format = *f;
+        } else {
+            p.add("--format: " + inQuotes(*a.format) +
+                  " — нет такого формата; есть table, tsv, csv, json, text");
+        }
+    }
+    return c;
+}
+
+// The catalogue folder is the working directory while the command runs.
+class InFolder {
+  public:
+    explicit InFolder(const std::optional<std::string>& dir) {
+        if (!dir) return;
+        std::error_code ec;
+        previous_ = std::filesystem::current_path(ec);
+        std::filesystem::current_path(*dir, ec);
+        if (ec) {
+            error_ = "-C: папка " + inQuotes(*dir) +
+                     (std::filesystem::exists(*dir) ? " не открывается" : " не найдена");
+            previous_.clear();
+        }
+    }
+    ~InFolder() {
+        std::error_code ec;
+        if (!previous_.empty()) std::filesystem::current_path(previous_, ec);
+    }
+    InFolder(const InFolder&) = delete;
+    InFolder& operator=(const InFolder&) = delete;
+    const std::string& error() const { return error_; }
+
+  private:
+    std::filesystem::path previous_;
+    std::string error_;
+};
+
+// The type's name in the report: the window's, from the type list when the folder has one.
+std::string typeName(int type) {
+    try {
+        FormState s;
+        Form_Load(s);
+        if (type < count(s.List1)) return s.List1.items[static_cast<std::size_t>(type)];
+    } catch (const FileError&) {
+    }
+    return std::string(bearingTypes()[static_cast<std::size_t>(type)].name);
+}
+
+std::optional<Session> openSession(int type, Format format, Streams& io) {
+    try {
+        return std::optional<Session>(std::in_place, type,
+                                      format == Format::Text ? typeName(type) : std::string());
+    } catch (const FileError& e) {
+        std::error_code ec;
+        io.err << kProgram << ": " << e.what()
+               << " Папка каталога: " << std::filesystem::current_path(ec).string() << '\n';
+        return std::nullopt;
+    }
+}
+
+char delimiterOf(const LifeArgs& a, Problems& p) {
+    if (a.delimiter) {
+        if (*a.delimiter == "tab" || *a.delimiter == "\t") return '\t';
+        if (*a.delimiter == "comma" || *a.delimiter == ",") return ',';
+        if (*a.delimiter == "semicolon" || *a.delimiter == ";") return ';';
+        p.add("--delimiter: " + inQuotes(*a.delimiter) + " — есть tab, comma, semicolon");
+        return '\t';
+    }
+    std::string ext = std::filesystem::path(*a.cases).extension().string();
+    for (char& ch : ext)
+        if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch + 32);
+    return ext == ".csv" ? ',' : '\t';
+}
+
+// The text of the table of cases, or empty after a message.
+std::optional<std::string> casesText(const std::string& source, Streams& io) {
+    try {
+        bool beyond = false;
+        const std::string bytes = source == "-" ? readStreamBytes(io.in, kCasesByteLimit, beyond)
+                                                : readFileBytes(source, kCasesByteLimit, beyond);
+        if (beyond) {
+            io.err << kProgram << ": --cases: " << inQuotes(source) << ": больше "
+                   << kCasesByteLimit << " байт\n";
+            return std::nullopt;
+        }
+        return decodeText(bytes).text;
+    } catch (const ReadError& e) {
+        io.err << kProgram << ": --cases: " << inQuotes(source) << ": " << e.what() << '\n';
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+int runLife(const LifeArgs& a, Streams& io) {
+    Problems p;
+    const int modes = (a.bearing ? 1 : 0) + (a.all ? 1 : 0) + (a.cases ? 1 : 0);
+    if (modes != 1) p.add("укажите одно из: --bearing ОБОЗНАЧЕНИЕ, --all или --cases ФАЙЛ");
+    const bool fromTable = a.cases.has_value();
+    if (fromTable && (a.fr || a.fa || a.n))
+        p.add("с --cases нагрузки и частота берутся из таблицы, --fr, --fa и --n не нужны");
+    if (!fromTable && a.delimiter) p.add("--delimiter — только вместе с --cases");
+    const Common c = common(a, fromTable, io, p);
+    const char delimiter = fromTable ? delimiterOf(a, p) : '\t';
+    if (p.any()) return p.report(io.err, "life");
+
+    // The table is read before the working directory changes, so its name is as typed.
+    std::vector<CaseRow> rows;
+    const std::string source = fromTable && *a.cases == "-" ? "<stdin>" : a.cases.value_or("");
+    if (fromTable) {
+        const std::optional<std::string> text = casesText(*a.cases, io);
+        if (!text) return kExitError;
+        try {
+            rows = readCases(*text, delimiter);
+        } catch (const CasesError& e) {
+            io.err << source << ": " << e.what() << '\n';
+            return kExitError;
+        }
+    }
+
+    const InFolder folder(a.dir);
+    if (!folder.error().empty()) {
+        io.err << kProgram << ": " << folder.error() << '\n';
+        return kExitError;
+    }
+    std::optional<Session> session = openSession(c.type, c.format, io);
+    if (!session) return kExitError;
+    const bool report = c.format == Format::Text;
+    const std::string_view file = bearingTypes()[static_cast<std::size_t>(c.type)].fileName;
+
+    const std::optional<int> bearing = a.bearing ? session->find(*a.bearing) : std::nullopt;
+    if (a.bearing && !bearing) {
+        io.err << kProgram << ": --bearing: подшипника " << inQuotes(*a.bearing) << " нет в "
+               << file << '\n';
+        return kExitError;
+    }
+    ResultWriter writer(io.out, c.format, c.reliability.has_value());
+    Result result;
+    bool failed = false;
+    if (bearing) {
+        session->calculate(*bearing, c.loads, c.reliability, report, result);
+        writer.add(result);
+    } else if (a.all) {
+        for (int i = 0; i < session->count(); ++i) {
+            session->calculate(i, c.loads, c.reliability, report, result);
+            writer.add(result);
+        }
+    } else {
+        for (const CaseRow& row : rows) {
+            for (const std::string& e : row.errors)
+                io.err << source << ':' << row.line << ": " << e << '\n';
+            failed = failed || !row.errors.empty();
+            if (!row.errors.empty()) continue;
+            const auto at = session->find(row.designation);
+            if (!at) {
+                io.err << source << ':' << row.line << ": подшипника " << inQuotes(row.designation)
+                       << " нет в " << file << '\n';
+                failed = true;
+                continue;
+            }
+            session->calculate(*at, {row.fr, row.fa, row.n}, c.reliability, report, result);
+            writer.add(result);
+        }
+    }
+    writer.finish();
+    return failed ? kExitPartly : kExitOk;
+}
+
+namespace {
+
+// A closed range of a dimension; a side left empty is open.
+struct Range {
+    double min = -HUGE_VAL;
+    double max = HUGE_VAL;
+    bool holds(double x) const { return x >= min && x <= max; }
+};
+
+std::optional<Range> range(const std::optional<std::string>& text, const char* option,
+                           Problems& p) {
+    if (!text) return std::nullopt;
+    const std::size_t colon = text->find(':');
+    if (colon == std::string::npos) {
+        // One number: that dimension exactly.
+        const auto x = number(text, option, p);
+        if (!x) return std::nullopt;
+        return Range{*x, *x};
+    }
+    Range r;
+    const std::string low = text->substr(0, colon);
+    const std::string high = text->substr(colon + 1);
+    if (trim(low).empty() && trim(high).empty()) {
+        p.add(std::string(option) + ": нужна хотя бы одна граница, МИН:МАКС, МИН: или :МАКС");
+        return std::nullopt;
+    }
+    bool ok = true;
+    if (!trim(low).empty()) {
+        const auto x = number(low, option, p);
+        ok = ok && x;
+        if (x) r.min = *x;
+    }
+    if (!trim(high).empty()) {
+        const auto x = number(high, option, p);
+        ok = ok && x;
+        if (x) r.max = *x;
+    }
+    if (!ok) return std::nullopt;
+    if (r.min > r.max) {
+        p.add(std::string(option) + ": " + inQuotes(*text) + " — начало больше конца");
+        return std::nullopt;
+    }
+    return r;
+}
+
+// The life that select compares: L10h, or Lnh with a reliability; none when the life box
+// shows a message other than «Очень много».
+std::optional<double> comparedLife(const Result& r, const std::optional<Reliability>& rel) {
+    const std::string& shown = rel ? r.Lnh : r.L10h;
+    if (shown != kVeryMuchText && !readWholeNumber(shown)) return std::nullopt;
+    return reliableLifeHours(r.calc, rel ? rel->a1 : 1);
+}
+
+}  // namespace
+
+int runSelect(const SelectArgs& a, Streams& io) {
+    Problems p;
+    const Common c = common(a, false, io, p);
+    if (!a.hours) p.add("не указана нужная долговечность --hours (ч)");
+    const std::optional<double> hours = number(a.hours, "--hours", p);
+    const std::optional<Range> d = range(a.d, "--d", p);
+    const std::optional<Range> D = range(a.D, "--D", p);
+    const std::optional<Range> B = range(a.B, "--B", p);
+    const std::optional<double> s0 = number(a.s0, "--s0", p);
+    if (p.any()) return p.report(io.err, "select");
+
+    const InFolder folder(a.dir);
+    if (!folder.error().empty()) {
+        io.err << kProgram << ": " << folder.error() << '\n';
+        return kExitError;
+    }
+    std::optional<Session> session = openSession(c.type, c.format, io);
+    if (!session) return kExitError;
+
+    ResultWriter writer(io.out, c.format, c.reliability.has_value());
+    Result r;
+    for (int i = 0; i < session->count(); ++i) {
+        session->calculate(i, c.loads, c.reliability, c.format == Format::Text, r);
+        if (d && !d->holds(readNumber(r.d))) continue;
+        if (D && !D->holds(readNumber(r.D))) continue;
+        if (B && !B->holds(readNumber(r.B))) continue;
+        const std::optional<double> life = comparedLife(r, c.reliability);
+        if (!life || !(*life >= *hours)) continue;
+        if (s0 && !(lifeFigures(r.calc).safety >= *s0)) continue;
+        writer.add(r);
+    }
+    writer.finish();
+    if (writer.count() == 0) {
+        io.err << kProgram << ": в " << bearingTypes()[static_cast<std::size_t>(c.type)].fileName
+               << " нет подшипника, что подходит под эти условия\n";
+        return kExitPartly;
+    }
+    return kExitOk;
+}
+
+}  // namespace bearing::cli

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string_view>
+#include <vector>
+
+#include "cli/session.h"
+
+namespace bearing::cli {
+
+enum class Format { Table, Tsv, Csv, Json, Text };
+
+// "table", "tsv", "csv", "json" or "text".
+std::optional<Format> parseFormat(std::string_view text);
+
+// Writes results in the format: a header row (table, TSV, CSV), an array of objects (JSON) or
+// one report after another (text). Each value is the same text in every format. TSV, CSV and
+// text go out as the results come; a table and JSON, which need them all, at finish().
+class ResultWriter {
+  public:
+    ResultWriter(std::ostream& out, Format format, bool withLnh);
+    ResultWriter(const ResultWriter&) = delete;
+    ResultWriter& operator=(const ResultWriter&) = delete;
+
+    void add(const Result& r);
+    std::size_t count() const { return count_; }
+    // Writes what is kept and what is left in the buffer; nothing is written without it but
+    // what a full buffer sent on.
+    void finish();
+
+  private:
+    void flushIfFull();
+
+    std::ostream& out_;
+    Format format_;
+    bool withLnh_;
+    std::string buffer_;
+    std::vector<Result> kept_;
+    std::size_t count_ = 0;
+    bool finished_ = false;
+};
+
+}  // namespace bearing::cli

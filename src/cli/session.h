@@ -1,0 +1,65 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "calc/calculation.h"
+#include "state/form_state.h"
+
+namespace bearing::cli {
+
+// One load case as typed: the texts go into the boxes Fr, Fa and n as they are.
+struct Loads {
+    std::string fr;
+    std::string fa;
+    std::string n;
+};
+
+// The life at another reliability, when asked for.
+struct Reliability {
+    std::string percent;  // as typed, for the report
+    double a1 = 1;
+};
+
+// What one calculation gives, as texts: the columns of every output format.
+struct Result {
+    std::string type, designation, d, D, B, C, C0, Fr, Fa, n, P, P0, L10h, L10, s0, Lnh, note;
+    Calculation calc;    // the numbers behind the texts, before «Расчет» ran
+    std::string report;  // the plain-text report, when asked for
+};
+
+// The window's state with one type's catalogue loaded. Every figure comes from the window's
+// own procedures run on it: select the record, type the loads into the boxes, «Расчет».
+class Session {
+  public:
+    // Loads the catalogue of the type (0 to 3) from the working directory, as choosing the
+    // type in the window does; throws FileError. typeName is what the report calls the type.
+    Session(int type, std::string typeName);
+
+    int count() const;
+
+    // The position of the first record whose designation is this one, spaces around either
+    // aside, as the window's search finds it.
+    std::optional<int> find(std::string_view designation);
+
+    // Selects the record at the position, types the loads and presses «Расчет»; the texts go
+    // into `out`, whose strings are reused from one record to the next.
+    void calculate(int position, const Loads& loads, const std::optional<Reliability>& r,
+                   bool withReport, Result& out);
+
+  private:
+    FormState s_;
+    int type_;
+    std::string typeName_;
+    std::unordered_map<std::string, int> positions_;  // filled at the first find
+    // The loads of the last calculation and their texts as shown: one case for many records.
+    Loads shownLoads_;
+    std::string frText_, faText_, nText_;
+};
+
+// Note for a roll1 case with an axial load, which that type doesn't use.
+inline constexpr char kAxialLoadIgnored[] = "Fa не учитывается";
+
+}  // namespace bearing::cli

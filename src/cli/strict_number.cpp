@@ -1,0 +1,40 @@
+#include "cli/strict_number.h"
+
+#include <algorithm>
+
+#include "cli/terminal_text.h"
+#include "state/numbers.h"
+
+namespace bearing::cli {
+
+std::optional<std::string> withDecimalPoint(std::string_view text) {
+    const std::string_view t = trim(text);
+    if (std::count(t.begin(), t.end(), ',') != 1) return std::nullopt;
+    std::string fixed(t);
+    std::replace(fixed.begin(), fixed.end(), ',', '.');
+    if (!readWholeNumber(fixed)) return std::nullopt;
+    return fixed;
+}
+
+std::optional<double> readStrictNumber(std::string_view text, std::string* why) {
+    if (const auto x = readWholeNumber(text)) return x;
+    if (why == nullptr) return std::nullopt;
+    const std::string_view t = trim(text);
+    if (t.empty()) {
+        *why = "пустое значение, нужно число";
+        return std::nullopt;
+    }
+    *why = inQuotes(t) + " не число";
+    if (const auto fixed = withDecimalPoint(t)) {
+        *why += ": десятичная точка — «.», пишите «" + *fixed + "»";
+        return std::nullopt;
+    }
+    std::string joined(t);
+    joined.erase(std::remove(joined.begin(), joined.end(), ' '), joined.end());
+    if (joined.size() != t.size() && readWholeNumber(joined)) {
+        *why += ": без пробелов внутри, пишите «" + joined + "»";
+    }
+    return std::nullopt;
+}
+
+}  // namespace bearing::cli

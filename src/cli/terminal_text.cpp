@@ -1,0 +1,51 @@
+#include "cli/terminal_text.h"
+
+namespace bearing::cli {
+
+char32_t nextCodePoint(std::string_view text, std::size_t& i) {
+    const auto b = static_cast<unsigned char>(text[i++]);
+    const int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
+    if (extra == 0) return b;
+    char32_t u = b & (0x3F >> extra);
+    for (int k = 0; k < extra; ++k) {
+        if (i >= text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return 0xFFFD;
+        u = u << 6 | (static_cast<unsigned char>(text[i++]) & 0x3F);
+    }
+    return u;
+}
+
+bool isControl(char32_t u) { return u < 0x20 || (u >= 0x7F && u <= 0x9F); }
+
+bool isDirectionControl(char32_t u) {
+    return u == 0x061C || u == 0x200E || u == 0x200F || (u >= 0x202A && u <= 0x202E) ||
+           (u >= 0x2066 && u <= 0x2069);
+}
+
+std::string terminalText(std::string_view text, std::size_t* width) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < text.size(); ++n) {
+        const std::size_t start = i;
+        const char32_t u = nextCodePoint(text, i);
+        if (isControl(u) || isDirectionControl(u)) {
+            out += "\xEF\xBF\xBD";
+        } else {
+            out.append(text.substr(start, i - start));
+        }
+    }
+    if (width != nullptr) *width = n;
+    return out;
+}
+
+std::string inQuotes(std::string_view text) {
+    constexpr std::size_t kShown = 40;
+    std::size_t i = 0;
+    for (std::size_t n = 0; n < kShown && i < text.size(); ++n)
+        nextCodePoint(text, i);
+    std::string out = "«" + terminalText(text.substr(0, i));
+    if (i < text.size()) out += "…";
+    return out + "»";
+}
+
+}  // namespace bearing::cli

@@ -1,0 +1,180 @@
+#include "cli/text_input.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <memory>
+
+#include "state/encoding.h"
+
+namespace bearing::cli {
+namespace {
+
+constexpr std::size_t kChunk = 64 * 1024;
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
+
+std::string openReason(int error) {
+    switch (error) {
+        case ENOENT:
+            return "файл не найден";
+        case EACCES:
+        case EPERM:
+            return "нет прав на чтение";
+        default:
+            return "ошибка открытия (код " + std::to_string(error) + ")";
+    }
+}
+
+std::string readAll(int fd, std::size_t limit, bool& beyond) {
+    std::string bytes;
+    beyond = false;
+    char buffer[kChunk];
+    while (bytes.size() <= limit) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) throw ReadError("ошибка чтения");
+        if (n == 0) break;
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    if (bytes.size() > limit) {
+        beyond = true;
+        bytes.resize(limit);
+    }
+    return bytes;
+}
+
+}  // namespace
+
+std::string readFileBytes(const std::filesystem::path& path, std::size_t limit, bool& beyond) {
+    // Opened first, without waiting, then looked at: a pipe put in its place between a look
+    // and the open could block for good.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) throw ReadError(openReason(errno));
+    const struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) throw ReadError(openReason(errno));
+    if (!S_ISREG(st.st_mode)) throw ReadError("это не обычный файл");
+    return readAll(fd, limit, beyond);
+}
+
+std::string readStreamBytes(std::istream& in, std::size_t limit, bool& beyond) {
+    std::string bytes;
+    beyond = false;
+    char buffer[kChunk];
+    while (bytes.size() <= limit && in) {
+        in.read(buffer, sizeof buffer);
+        bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
+    }
+    if (in.bad()) throw ReadError("ошибка чтения");
+    if (bytes.size() > limit) {
+        beyond = true;
+        bytes.resize(limit);
+    }
+    return bytes;
+}
+
+std::string_view encodingName(Encoding e) {
+    switch (e) {
+        case Encoding::Utf8:
+            return "UTF-8";
+        case Encoding::Utf8WithMark:
+            return "UTF-8 с меткой BOM";
+        case Encoding::Windows1251:
+            return "Windows-1251";
+        case Encoding::Utf16LE:
+            return "UTF-16LE с меткой BOM";
+        case Encoding::Utf16BE:
+            return "UTF-16BE с меткой BOM";
+    }
+    return "?";
+}
+
+DecodedText decodeText(std::string_view bytes) {
+    DecodedText out;
+    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
+        out.encoding = bytes[0] == '\xFF' ? Encoding::Utf16LE : Encoding::Utf16BE;
+        Utf16Decoder decoder(out.encoding == Encoding::Utf16BE);
+        decoder.feed(bytes.substr(2), out.text);
+        decoder.finish(out.text);
+        // What the window will show as U+FFFD: units that form no character, or the sign itself.
+        for (std::size_t at = out.text.find(kReplacement); at != std::string::npos;
+             at = out.text.find(kReplacement, at + 3))
+            ++out.brokenUtf16;
+        return out;
+    }
+    if (isValidUtf8(bytes)) {
+        const bool mark = bytes.starts_with("\xEF\xBB\xBF");
+        out.encoding = mark ? Encoding::Utf8WithMark : Encoding::Utf8;
+        out.text = bytes.substr(mark ? 3 : 0);
+        return out;
+    }
+    out.encoding = Encoding::Windows1251;
+    // In pieces, into room of the exact size: room for the worst case of the whole file at
+    // once (three bytes a byte) would triple what a large file takes.
+    constexpr std::size_t kPiece = 64 * 1024;
+    std::string piece;
+    std::size_t size = 0;
+    for (std::size_t at = 0; at < bytes.size(); at += kPiece) {
+        piece.clear();
+        appendCp1251AsUtf8(bytes.substr(at, kPiece), piece);
+        size += piece.size();
+    }
+    out.text.reserve(size);
+    for (std::size_t at = 0; at < bytes.size(); at += kPiece) {
+        piece.clear();
+        appendCp1251AsUtf8(bytes.substr(at, kPiece), piece);
+        out.text += piece;
+    }
+    return out;
+}
+
+std::string describe(const LineEnds& ends) {
+    const int kinds = (ends.lf > 0) + (ends.crlf > 0) + (ends.cr > 0);
+    if (kinds == 0) return "нет";
+    if (kinds == 1) return ends.lf > 0 ? "LF" : ends.crlf > 0 ? "CR LF" : "CR";
+    std::string out = "смешанные (";
+    const char* sep = "";
+    for (const auto& [name, n] :
+         {std::pair{"LF", ends.lf}, {"CR LF", ends.crlf}, {"CR", ends.cr}}) {
+        if (n == 0) continue;
+        out += sep;
+        out += name;
+        out += ": " + std::to_string(n);
+        sep = ", ";
+    }
+    return out + ")";
+}
+
+std::optional<std::string_view> LineCutter::next() {
+    if (done_ || rest_.empty()) {
+        done_ = true;
+        return std::nullopt;
+    }
+    ++number_;
+    const std::size_t end = rest_.find_first_of("\r\n");
+    if (end == std::string_view::npos) {
+        const std::string_view line = rest_;
+        rest_ = {};
+        done_ = true;
+        return line;
+    }
+    const std::string_view line = rest_.substr(0, end);
+    std::size_t skip = 1;
+    if (rest_[end] == '\n') {
+        ++ends_.lf;
+    } else if (end + 1 < rest_.size() && rest_[end + 1] == '\n') {
+        ++ends_.crlf;
+        skip = 2;
+    } else {
+        ++ends_.cr;
+    }
+    rest_.remove_prefix(end + skip);
+    return line;
+}
+
+}  // namespace bearing::cli

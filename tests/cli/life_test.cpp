@@ -1,0 +1,261 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "calc/calculation.h"
+#include "calc/result_text.h"
+#include "cli/cli.h"
+#include "cli/cli_support.h"
+#include "form/events.h"
+#include "form/report.h"
+#include "support/temp_dir.h"
+
+namespace bearing {
+namespace {
+
+// One bearing per type, with the ratings and factors of the calculation's worked examples.
+void workedCatalogue() {
+    test::writeCatalogue("B1\t30000\t20000\t25\t52\t15\n", "R1\t20000\t15000\t20\t47\t14\n",
+                         "S1\t50000\t40000\t0.35\t1.9\t2.9\t1.9\t25\t52\t18\n",
+                         "T1\t40000\t30000\t0.5\t1.6\t0.9\t20\t47\t15.25\n");
+}
+
+// The window's worked results, reached through the command line.
+TEST(CliLife, TheWindowsWorkedResults) {
+    struct Case {
+        const char* name;
+        const char *type, *bearing, *fr, *fa, *n;
+        const char *p, *p0, *hours, *note;
+    };
+    const Case cases[] = {
+        {"ball, P raised to Fr", "balls", "B1", "5", "1", "1000", "5", "5", "3600", ""},
+        {"ball above e", "1", "B1", "2", "2", "1500", "3.92", "2.2", "4980", ""},
+        {"ball ratio above 0.5", "balls", "B1", "5", "12", "1000", "2.8", "9", "20499",
+         kForbiddenText},
+        {"ball, zero Fr", "balls", "B1", "0", "1", "1000", "1.6", "0.5", "109863", ""},
+        {"ball, no load at all", "balls", "B1", "0", "0", "1000", "1E-20", "1E-20", kVeryMuchText,
+         ""},
+        {"roll1, single-precision exponent", "roll1", "R1", "2.5", "", "150", "2.5", "2.5",
+         "113776", ""},
+        {"roll2 below e", "roll2", "S1", "10", "3", "500", "15.7", "15.7", "1584", ""},
+        {"roll2 above e takes Y2", "3", "S1", "10", "4", "500", "18.3", "17.6", "950", ""},
+        {"roll3 tie with e", "roll3", "T1", "4", "2", "1000", "4.8", "4", "19554", ""},
+        {"roll3, zero Fr", "4", "T1", "0", "2", "1000", "3.2", "1.8", "75547", ""},
+        {"strict numbers as typed", "balls", " B1 ", "+5", "1.", "1e3", "5", "5", "3600", ""},
+    };
+    test::TempDir dir;
+    workedCatalogue();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args = {"life", "--type", c.type, "--bearing", c.bearing, "--fr",
+                                         c.fr,   "--n",    c.n,    "--format",  "json"};
+        if (*c.fa != '\0') args.insert(args.end(), {"--fa", c.fa});
+        const test::CliRun run = test::runCli(args);
+        ASSERT_EQ(run.status, cli::kExitOk) << run.err;
+        const test::Table t = test::parseJson(run.out);
+        ASSERT_EQ(t.rows.size(), 1u);
+        EXPECT_EQ(t.at(0, "P"), c.p);
+        EXPECT_EQ(t.at(0, "P0"), c.p0);
+        EXPECT_EQ(t.at(0, "L10h"), c.hours);
+        EXPECT_EQ(t.at(0, "note"), c.note);
+    }
+}
+
+TEST(CliLife, TheFiguresBesideTheResults) {
+    test::TempDir dir;
+    workedCatalogue();
+    const auto run = test::runCli({"life", "--type", "balls", "--bearing", "B1", "--fr", "5",
+                                   "--fa", "1", "--n", "1000", "--reliability", "99"});
+    ASSERT_EQ(run.status, cli::kExitOk) << run.err;
+    const test::Table t = test::parseTsv(run.out);
+    EXPECT_EQ(t.keys,
+              (std::vector<std::string>{"type", "designation", "d", "D", "B", "C", "C0", "Fr", "Fa",
+                                        "n", "P", "P0", "L10h", "L10", "s0", "Lnh", "note"}));
+    const std::vector<std::string> row = {"balls", "B1", "25", "52",   "15",  "30", "20",  "5", "1",
+                                          "1000",  "5",  "5",  "3600", "216", "4",  "900", ""};
+    EXPECT_EQ(t.rows.at(0), row);
+
+    // roll1 has no axial load: its Fa is left out, and one given is said to play no part.
+    const auto roll1 = test::runCli({"life", "--type", "roll1", "--bearing", "R1", "--fr", "2.5",
+                                     "--fa", "7", "--n", "150", "--format", "csv"});
+    const test::Table r = test::parseCsv(roll1.out);
+    EXPECT_EQ(r.at(0, "Fa"), "");
+    EXPECT_EQ(r.at(0, "L10h"), "113776");
+    EXPECT_EQ(r.at(0, "note"), "Fa не учитывается");
+}
+
+// Every format carries the same texts; a designation with a comma, quotes and spaces
+// survives each.
+TEST(CliLife, EveryFormatReadsBackToTheSameTable) {
+    test::TempDir dir;
+    test::writeCatalogue(
+        "6205 \"Z\",2\t14800\t7800\t25\t52\t15\nШарик 1\t30000\t20000\t25\t52\t15\n"
+        "6206\t19500\t11300\t30\t62\t16\n",
+        "", "", "");
+    auto run = [](const char* format) {
+        return test::runCli({"life", "--type", "balls", "--all", "--fr", "5", "--fa", "12", "--n",
+                             "1000", "--reliability", "99.9", "--format", format});
+    };
+    const test::CliRun tsv = run("tsv"), csv = run("csv"), json = run("json");
+    for (const auto* r : {&tsv, &csv, &json})
+        ASSERT_EQ(r->status, cli::kExitOk) << r->err;
+    const test::Table t = test::parseTsv(tsv.out);
+    const test::Table c = test::parseCsv(csv.out);
+    const test::Table j = test::parseJson(json.out);
+    ASSERT_EQ(t.rows.size(), 3u);
+    EXPECT_EQ(t.at(0, "designation"), "6205 \"Z\",2");
+    EXPECT_EQ(t.at(1, "designation"), "Шарик 1");
+    EXPECT_EQ(t.at(1, "note"), kForbiddenText);
+    EXPECT_EQ(c.keys, t.keys);
+    EXPECT_EQ(c.rows, t.rows);
+    EXPECT_EQ(j.keys, t.keys);
+    EXPECT_EQ(j.rows, t.rows);
+
+    // The table: one line per row, each column's numbers ending where its key ends.
+    const test::CliRun table = run("table");
+    std::vector<std::u32string> lines;
+    for (const std::string& l : test::linesOf(table.out))
+        lines.push_back(test::codePoints(l));
+    ASSERT_EQ(lines.size(), 4u);
+    const std::size_t lifeEnd = lines[0].find(U"L10h") + 4;
+    for (const std::u32string& l : lines) {
+        EXPECT_NE(l.at(lifeEnd - 1), U' ');
+        EXPECT_EQ(l.at(lifeEnd), U' ');
+    }
+
+    // The text: the window's report of each calculation, one after another.
+    const test::CliRun text = run("text");
+    EXPECT_NE(text.out.find("Тип: Шариковые\nПодшипник: Шарик 1\n"), std::string::npos);
+    EXPECT_NE(text.out.find("Fa/C0 = 0.6 больше 0.5: НЕЛЬЗЯ!!!\n"), std::string::npos);
+    EXPECT_NE(text.out.find("Долговечность Lnh при надежности 99.9 % (a1 = 0.093) = "),
+              std::string::npos);
+}
+
+// The text format is the window's own report of the same state.
+TEST(CliLife, TextIsTheWindowsReport) {
+    test::TempDir dir;
+    workedCatalogue();
+    FormState s;
+    for (const char* name :
+         {"Шариковые", "Роликовые цилиндрические", "Роликовые сферические", "Роликовые конические"})
+        append(s.List1, name);
+    setSelection(s, ListId::List1, 3);
+    setSelection(s, ListId::List2, 0);
+    s.Text1[0].text = "4";
+    s.Text1[1].text = "2";
+    s.Text1[2].text = "1000";
+    const Calculation k = calculate(s);
+    raise(s, Control::Command1, Event::Click);
+    const auto run = test::runCli({"life", "--type", "roll3", "--bearing", "T1", "--fr", "4",
+                                   "--fa", "2", "--n", "1000", "--format", "text"});
+    EXPECT_EQ(run.out, calculationReport(s, k, "Роликовые конические", "T1"));
+}
+
+TEST(CliLife, DefaultFormatFollowsTheTerminal) {
+    test::TempDir dir;
+    workedCatalogue();
+    const std::vector<std::string> args = {"life", "--type", "balls", "--bearing", "B1",
+                                           "--fr", "5",      "--n",   "1000"};
+    EXPECT_EQ(test::runCli(args, "", false).out.substr(0, 17), "type\tdesignation\t");
+    EXPECT_EQ(test::runCli(args, "", true).out.substr(0, 19), "type   designation ");
+}
+
+// Load cases, one a row: bad rows are told with their line and the rest computed.
+TEST(CliLife, LoadCasesFromATable) {
+    test::TempDir dir;
+    test::writeCatalogue("B1\t30000\t20000\t25\t52\t15\nB 2\t14800\t7800\t25\t52\t15\n", "", "",
+                         "");
+    struct Case {
+        const char* name;
+        const char* file;  // "-" for standard input
+        std::string text;
+        std::vector<std::string> extra;  // more arguments
+        int status;
+        std::vector<std::string> lives;  // L10h of the rows computed
+        std::string err;
+    };
+    const Case cases[] = {
+        {"TSV, columns in any order, bad rows between good ones",
+         "cases.tsv",
+         "n\tdesignation\tFr\tFa\tcomment\n"
+         "1000\tB1\t5\t1\tfirst\n"
+         "1000\tB1\t1,5\t1\n"
+         "\n"
+         "1000\tNOPE\t5\t1\n"
+         "\tB1\t5\t1\n"
+         "1500\tB1\t2\t2\n",
+         {},
+         cli::kExitPartly,
+         {"3600", "4980"},
+         "cases.tsv:3: Fr: «1,5» не число: десятичная точка — «.», пишите «1.5»\n"
+         "cases.tsv:5: подшипника «NOPE» нет в balls.dat\n"
+         "cases.tsv:6: n: пустое значение, нужно число\n"},
+        {"CSV by its extension: quotes, a line end in a cell, CR LF",
+         "cases.CSV",
+         "designation,Fr,Fa,n,comment\r\n"
+         "\"B 2\",5,1,1000,\"two\r\nlines\"\r\n"
+         "B1,5,1,1000,\"say \"\"hi\"\"\"\r\n"
+         "B1,5,x,1000\r\n",
+         {},
+         cli::kExitPartly,
+         {"432", "3600"},
+         "cases.CSV:5: Fa: «x» не число\n"},
+        {"semicolons from standard input, no Fa column",
+         "-",
+         "designation;Fr;n\nB1;5;1000\n",
+         {"--delimiter", "semicolon"},
+         cli::kExitOk,
+         {"3600"},
+         ""},
+        {"no header columns",
+         "-",
+         "designation,Fr,Fa,n\nB1,5,1,1000\n",
+         {},
+         cli::kExitError,
+         {},
+         "<stdin>: в строке заголовка (строка 1) нет столбцов: designation, Fr, n (нужны "
+         "designation, Fr, n и, кроме роликовых цилиндрических, Fa); таблица читается с "
+         "разделителем TAB — для CSV укажите --delimiter comma или semicolon\n"},
+        {"an empty table",
+         "-",
+         "\n\n",
+         {},
+         cli::kExitError,
+         {},
+         "<stdin>: нет строки заголовка: таблица пуста\n"},
+        {"a quote never closed",
+         "cases.csv",
+         "designation,Fr,n\n\"B1,5,1000\n",
+         {},
+         cli::kExitPartly,
+         {},
+         "cases.csv:2: кавычка не закрыта до конца файла\ncases.csv:2: Fr: пустое значение, "
+         "нужно число\ncases.csv:2: n: пустое значение, нужно число\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string input;
+        if (std::string(c.file) == "-") {
+            input = c.text;
+        } else {
+            dir.write(c.file, c.text);
+        }
+        std::vector<std::string> args = {"life", "--type", "balls", "--cases", c.file};
+        args.insert(args.end(), c.extra.begin(), c.extra.end());
+        const test::CliRun run = test::runCli(args, input);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(run.err, c.err);
+        if (c.status == cli::kExitError) {
+            EXPECT_EQ(run.out, "");
+            continue;
+        }
+        const test::Table t = test::parseTsv(run.out);
+        ASSERT_EQ(t.rows.size(), c.lives.size());
+        for (std::size_t i = 0; i < c.lives.size(); ++i)
+            EXPECT_EQ(t.at(i, "L10h"), c.lives[i]);
+    }
+}
+
+}  // namespace
+}  // namespace bearing

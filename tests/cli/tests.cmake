@@ -1,0 +1,20 @@
+# The command-line program: through runCli in the test process, and as the built program.
+find_package(nlohmann_json CONFIG REQUIRED)
+add_executable(cli_tests
+    cli/bearing_types_test.cpp
+    cli/check_test.cpp
+    cli/cli_support.cpp
+    cli/life_test.cpp
+    cli/program_test.cpp
+    cli/select_test.cpp
+    cli/strict_number_test.cpp
+    support/temp_dir.cpp
+)
+target_include_directories(cli_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(cli_tests PRIVATE bearing_cli nlohmann_json::nlohmann_json GTest::gtest
+                      GTest::gtest_main)
+target_compile_definitions(cli_tests PRIVATE
+    "BEARING_CLI_PATH=\"$<TARGET_FILE:bearing-life-cli>\""
+    "BEARING_SAMPLE_DIR=\"${PROJECT_SOURCE_DIR}/data\"")
+add_dependencies(cli_tests bearing-life-cli)
+gtest_discover_tests(cli_tests PROPERTIES ENVIRONMENT "LC_ALL=C")
