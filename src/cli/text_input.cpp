@@ -1,31 +1,17 @@
 #include "cli/text_input.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <memory>
 
 #include "state/encoding.h"
+#include "state/text_file.h"
 
 namespace bearing::cli {
 namespace {
 
 constexpr std::size_t kChunk = 64 * 1024;
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
-
-std::string openReason(int error) {
-    switch (error) {
-        case ENOENT:
-            return "файл не найден";
-        case EACCES:
-        case EPERM:
-            return "нет прав на чтение";
-        default:
-            return "ошибка открытия (код " + std::to_string(error) + ")";
-    }
-}
 
 std::string readAll(int fd, std::size_t limit, bool& beyond) {
     std::string bytes;
@@ -48,17 +34,16 @@ std::string readAll(int fd, std::size_t limit, bool& beyond) {
 }  // namespace
 
 std::string readFileBytes(const std::filesystem::path& path, std::size_t limit, bool& beyond) {
-    // Opened first, without waiting, then looked at: a pipe put in its place between a look
-    // and the open could block for good.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) throw ReadError(openReason(errno));
+    int fd = -1;
+    try {
+        fd = openRegularFile(path.string());  // as the window's reader opens it
+    } catch (const FileError& e) {
+        throw ReadError(e.reason);
+    }
     const struct Closer {
         int fd;
         ~Closer() { ::close(fd); }
     } closer{fd};
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) throw ReadError(openReason(errno));
-    if (!S_ISREG(st.st_mode)) throw ReadError("это не обычный файл");
     return readAll(fd, limit, beyond);
 }
 

@@ -44,20 +44,6 @@ std::string reasonOf(int error) {
     }
 }
 
-// Opens without waiting, then looks at what was opened: checking the name first and opening
-// it after would leave a moment in which a pipe put in its place blocks the open for good.
-// (Reads of a regular file never wait for more, so O_NONBLOCK changes nothing after that.)
-int openRegularFile(const std::string& name) {
-    const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) throw FileError(name, reasonOf(errno));
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        throw FileError(name, reasonOf(EISDIR));
-    }
-    return fd;
-}
-
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 bool isAscii(std::string_view bytes) {
@@ -74,6 +60,20 @@ bool isAscii(std::string_view bytes) {
 }
 
 }  // namespace
+
+// Opens without waiting, then looks at what was opened: checking the name first and opening
+// it after would leave a moment in which a pipe put in its place blocks the open for good.
+// (Reads of a regular file never wait for more, so O_NONBLOCK changes nothing after that.)
+int openRegularFile(const std::string& name) {
+    const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) throw FileError(name, reasonOf(errno));
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        throw FileError(name, reasonOf(EISDIR));
+    }
+    return fd;
+}
 
 FileError::FileError(std::string name, std::string why, Step step)
     : std::runtime_error(

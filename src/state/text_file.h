@@ -34,6 +34,11 @@ struct ReadLimits {
     std::size_t lineBytes = std::size_t{16} << 20;
 };
 
+// Opens a regular file for reading, by its name relative to the working directory, without
+// ever waiting: a pipe or device is refused ("это не обычный файл"). Throws FileError; the
+// caller closes the descriptor.
+int openRegularFile(const std::string& name);
+
 enum class TextEncoding { Utf8, Windows1251, Utf16LE, Utf16BE };
 
 // Sequential reading of a text file, one file at a time, in the way the procedures use it.

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "calc/boxes.h"
 #include "calc/command1_click.h"
 #include "calc/result_text.h"
 #include "state/numbers.h"
@@ -41,17 +42,7 @@ TEST(ReliabilityFactor, OnlyTheTablesValues) {
     }
 }
 
-FormState boxes(int type, const char* fr, const char* fa, const char* n, const char* c,
-                const char* c0) {
-    FormState s;
-    s.List1.selection = static_cast<std::int16_t>(type);
-    s.Text1[0].text = fr;
-    s.Text1[1].text = fa;
-    s.Text1[2].text = n;
-    s.Text2.text = c;
-    s.Text3.text = c0;
-    return s;
-}
+using test::boxes;
 
 TEST(ReliableLife, A1TimesTheUnroundedLifeOrTheLifeBoxsMessage) {
     struct Case {
