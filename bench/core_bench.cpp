@@ -1,16 +1,10 @@
 // The procedures on FormState alone, each beside the least that its work can cost.
 
 #include <benchmark/benchmark.h>
-#include <poll.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <array>
 #include <charconv>
-#include <csignal>
 #include <cstdio>
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,9 +17,8 @@
 #include "form/events.h"
 #include "form/form_load.h"
 #include "form/search.h"
+#include "probe_run.h"
 #include "state/numbers.h"
-
-extern char** environ;
 
 namespace bearing::bench {
 namespace {
@@ -55,58 +48,14 @@ struct ProbeLoad {
     bool ok = false;
 };
 
-// The number after `key` in the probe's words.
-double numberAfter(const std::string& said, const std::string& key) {
-    const std::size_t at = said.find(key + " ");
-    double x = -1;
-    if (at != std::string::npos)
-        std::from_chars(said.data() + at + key.size() + 1, said.data() + said.size(), x);
-    return x;
-}
-
-// Runs bench/load_probe in the working directory and takes what it says; a probe that hangs
-// is ended after 20 s and counts as failed.
+// Runs bench/load_probe in the working directory and takes what it says.
 ProbeLoad runLoadProbe() {
+    const ProbeRun probe = runProbe("bearing_load_probe", {});
     ProbeLoad run;
-    int out[2];
-    if (::pipe(out) != 0) return run;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    const std::string path =
-        (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "bearing_load_probe")
-            .string();
-    char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(out[1]);
-    if (spawned != 0) {
-        ::close(out[0]);
-        return run;
-    }
-    std::string said;
-    char buf[256];
-    bool ended = false;
-    pollfd ready{out[0], POLLIN, 0};
-    while (::poll(&ready, 1, 20'000) > 0) {
-        const ssize_t n = ::read(out[0], buf, sizeof buf);
-        if (n <= 0) {
-            ended = true;
-            break;
-        }
-        said.append(buf, static_cast<std::size_t>(n));
-    }
-    ::close(out[0]);
-    if (!ended) ::kill(pid, SIGKILL);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    run.first = numberAfter(said, "first");
-    run.reload = numberAfter(said, "reload");
-    run.records = static_cast<int>(numberAfter(said, "records"));
-    run.ok =
-        ended && WIFEXITED(status) && WEXITSTATUS(status) == 0 && run.first > 0 && run.reload > 0;
+    run.first = numberAfter(probe.said, "first");
+    run.reload = numberAfter(probe.said, "reload");
+    run.records = static_cast<int>(numberAfter(probe.said, "records"));
+    run.ok = probe.exitedCleanly && run.first > 0 && run.reload > 0;
     return run;
 }
 
