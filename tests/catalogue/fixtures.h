@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "form/events.h"
 #include "state/form_state.h"
@@ -24,18 +23,6 @@ inline void calculate(FormState& s, const char* fr, const char* fa, const char* 
     s.Text1[1].text = fa;
     s.Text1[2].text = n;
     raise(s, Control::Command1, Event::Click);
-}
-
-// Text as UTF-16 bytes after their byte-order mark, as a Windows editor saves "Unicode".
-inline std::string utf16(std::u16string_view text, bool bigEndian) {
-    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
-    for (const char16_t u : text) {
-        const char high = static_cast<char>(u >> 8);
-        const char low = static_cast<char>(u & 0xFF);
-        bytes += bigEndian ? high : low;
-        bytes += bigEndian ? low : high;
-    }
-    return bytes;
 }
 
 // A Value as text, telling empty from 0.

@@ -10,6 +10,7 @@
 #include "catalogue/fixtures.h"
 #include "state/text_file.h"
 #include "support/temp_dir.h"
+#include "support/utf16.h"
 
 namespace bearing {
 namespace {

@@ -11,6 +11,7 @@
 
 #include "state/encoding.h"
 #include "support/temp_dir.h"
+#include "support/utf16.h"
 
 namespace bearing {
 namespace {
@@ -40,17 +41,7 @@ std::vector<std::string> itemsOf(std::string_view bytes, ReadLimits limits = {})
         bytes, [](TextFile& f) { return f.readItem(); }, limits);
 }
 
-// Text as UTF-16 bytes after their byte-order mark.
-std::string utf16(std::u16string_view text, bool bigEndian) {
-    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
-    for (const char16_t u : text) {
-        const char high = static_cast<char>(u >> 8);
-        const char low = static_cast<char>(u & 0xFF);
-        bytes += bigEndian ? high : low;
-        bytes += bigEndian ? low : high;
-    }
-    return bytes;
-}
+using test::utf16;
 
 using Lines = std::vector<std::string>;
 
