@@ -137,7 +137,13 @@ std::string typeName(int type) {
     return std::string(bearingTypes()[static_cast<std::size_t>(type)].name);
 }
 
-std::optional<Session> openSession(int type, Format format, Streams& io) {
+// The catalogue of the type, loaded from the folder the command runs in; empty when the folder
+// or the file can't be opened, which has then been said.
+std::optional<Session> openSession(const InFolder& folder, int type, Format format, Streams& io) {
+    if (!folder.error().empty()) {
+        io.err << kProgram << ": " << folder.error() << '\n';
+        return std::nullopt;
+    }
     try {
         return std::optional<Session>(std::in_place, type,
                                       format == Format::Text ? typeName(type) : std::string());
@@ -210,11 +216,7 @@ int runLife(const LifeArgs& a, Streams& io) {
     }
 
     const InFolder folder(a.dir);
-    if (!folder.error().empty()) {
-        io.err << kProgram << ": " << folder.error() << '\n';
-        return kExitError;
-    }
-    std::optional<Session> session = openSession(c.type, c.format, io);
+    std::optional<Session> session = openSession(folder, c.type, c.format, io);
     if (!session) return kExitError;
     const bool report = c.format == Format::Text;
     const std::string_view file = bearingTypes()[static_cast<std::size_t>(c.type)].fileName;
@@ -324,11 +326,7 @@ int runSelect(const SelectArgs& a, Streams& io) {
     if (p.any()) return p.report(io.err, "select");
 
     const InFolder folder(a.dir);
-    if (!folder.error().empty()) {
-        io.err << kProgram << ": " << folder.error() << '\n';
-        return kExitError;
-    }
-    std::optional<Session> session = openSession(c.type, c.format, io);
+    std::optional<Session> session = openSession(folder, c.type, c.format, io);
     if (!session) return kExitError;
 
     ResultWriter writer(io.out, c.format, c.reliability.has_value());
