@@ -37,4 +37,13 @@ std::string figureText(double x) {
     return showNumber(x);
 }
 
+std::string withUnit(std::string text, std::string_view unit) {
+    const bool number = !text.empty() && (text[0] == '-' || (text[0] >= '0' && text[0] <= '9'));
+    if (number && !unit.empty()) {
+        text += ' ';
+        text += unit;
+    }
+    return text;
+}
+
 }  // namespace bearing

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "state/numbers.h"
 
@@ -27,5 +28,9 @@ std::string lifeText(double c, double load, double exponent, double perHour);
 // The text of a figure beside the results (L10, unrounded hours, s0): the number, or the
 // message for one that has no real value or leaves the range of doubles.
 std::string figureText(double x);
+
+// A shown number followed by its unit; a message in place of the number ("Очень много",
+// "Нет Co") takes none, and neither does anything with an empty unit.
+std::string withUnit(std::string text, std::string_view unit);
 
 }  // namespace bearing

@@ -29,15 +29,7 @@ std::string quoted(std::string_view text) {
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
-// A message in place of a figure takes no unit.
-std::string figure(double x, std::string_view unit) {
-    std::string text = figureText(x);
-    if (!text.empty() && (text[0] == '-' || (text[0] >= '0' && text[0] <= '9'))) {
-        text += ' ';
-        text += unit;
-    }
-    return text;
-}
+std::string figure(double x, std::string_view unit) { return withUnit(figureText(x), unit); }
 
 BoxNote faNote(const FormState& s, const GuardMemory& m) {
     if (!s.Text1[1].visible) return {};  // roll1: the calculation doesn't read it

@@ -6,21 +6,8 @@
 namespace bearing {
 namespace {
 
-// A message in place of a number ("Очень много", "Нет Co") takes no unit.
-bool isNumber(std::string_view text) {
-    return !text.empty() && (text[0] == '-' || (text[0] >= '0' && text[0] <= '9'));
-}
-
 std::string line(std::string_view name, std::string_view value, std::string_view unit = {}) {
-    std::string out(name);
-    out += " = ";
-    out += value;
-    if (!unit.empty() && isNumber(value)) {
-        out += ' ';
-        out += unit;
-    }
-    out += '\n';
-    return out;
+    return std::string(name) + " = " + withUnit(std::string(value), unit) + '\n';
 }
 
 std::string factors(const Calculation& k) {
