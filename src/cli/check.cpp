@@ -11,6 +11,7 @@
 #include "cli/strict_number.h"
 #include "cli/terminal_text.h"
 #include "cli/text_input.h"
+#include "form/display_text.h"
 #include "form/form_load.h"
 #include "state/encoding.h"
 #include "state/numbers.h"

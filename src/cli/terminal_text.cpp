@@ -1,5 +1,7 @@
 #include "cli/terminal_text.h"
 
+#include "form/display_text.h"
+
 namespace bearing::cli {
 
 char32_t nextCodePoint(std::string_view text, std::size_t& i) {
@@ -12,13 +14,6 @@ char32_t nextCodePoint(std::string_view text, std::size_t& i) {
         u = u << 6 | (static_cast<unsigned char>(text[i++]) & 0x3F);
     }
     return u;
-}
-
-bool isControl(char32_t u) { return u < 0x20 || (u >= 0x7F && u <= 0x9F); }
-
-bool isDirectionControl(char32_t u) {
-    return u == 0x061C || u == 0x200E || u == 0x200F || (u >= 0x202A && u <= 0x202E) ||
-           (u >= 0x2066 && u <= 0x2069);
 }
 
 std::string terminalText(std::string_view text, std::size_t* width) {

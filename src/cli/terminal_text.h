@@ -10,12 +10,8 @@ namespace bearing::cli {
 // sequence count as one character each.
 char32_t nextCodePoint(std::string_view text, std::size_t& i);
 
-// Control characters (C0, DEL, C1) and the marks, embeddings, overrides and isolates of text
-// direction: what moves a terminal's cursor or turns a line around where it is shown.
-bool isControl(char32_t u);
-bool isDirectionControl(char32_t u);
-
-// The text for a terminal: each such character as U+FFFD. `width` gets its length in
+// The text for a terminal: each control or direction character (form/display_text.h), which
+// would move a terminal's cursor or turn a line around, as U+FFFD. `width` gets its length in
 // characters.
 std::string terminalText(std::string_view text, std::size_t* width = nullptr);
 

@@ -5,11 +5,6 @@
 namespace bearing {
 namespace {
 
-bool shownAsCode(char32_t c) {
-    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x061C || c == 0x200E || c == 0x200F ||
-           (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
-}
-
 void appendCode(char32_t c, std::string& out) {
     constexpr char kHex[] = "0123456789ABCDEF";
     out += "⟨U+";
@@ -63,7 +58,7 @@ std::string displayText(std::string_view item) {
             out += item[i++];
             continue;
         }
-        if (shownAsCode(c)) {
+        if (isControl(c) || isDirectionControl(c)) {
             appendCode(c, out);
         } else {
             out.append(item, i, length);
@@ -71,6 +66,13 @@ std::string displayText(std::string_view item) {
         i += length;
     }
     return out;
+}
+
+bool isControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+
+bool isDirectionControl(char32_t c) {
+    return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
+           (c >= 0x2066 && c <= 0x2069);
 }
 
 }  // namespace bearing

@@ -13,4 +13,10 @@ namespace bearing {
 // the procedures keep and compare it as it is.
 std::string displayText(std::string_view item);
 
+// The characters shown by their code: control characters (C0, DEL, C1), and the marks,
+// embeddings, overrides and isolates of text direction. A terminal's text shows them as
+// U+FFFD for the same reasons.
+bool isControl(char32_t c);
+bool isDirectionControl(char32_t c);
+
 }  // namespace bearing
