@@ -3,12 +3,7 @@
 # and matches its window; its icon is in the theme at every size; the metainfo file is there
 # for the same entry.
 # cmake -DBUILD_DIR=... -DPREFIX=... -P install_check.cmake
-file(REMOVE_RECURSE "${PREFIX}")
-execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
-                RESULT_VARIABLE result OUTPUT_QUIET)
-if(NOT result EQUAL 0)
-    message(FATAL_ERROR "install failed: ${result}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/install_into_prefix.cmake)
 
 set(id org.example.BearingLife)
 set(entry "${PREFIX}/share/applications/${id}.desktop")
