@@ -205,11 +205,15 @@ TEST_F(ReportTest, CtrlShiftCCopiesTheReportOfTheLastCalculation) {
     ASSERT_NE(twin.m.report, "");
     key(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), QString::fromStdString(twin.m.report));
-    // Of the last calculation, whatever was chosen since.
+    // Of the last calculation, whatever was chosen since; its first line says what changed.
     clickRow("List2", 2);
     click("Text4");
     key(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(QApplication::clipboard()->text(), QString::fromStdString(twin.m.report));
+    const QString copied = QApplication::clipboard()->text();
+    EXPECT_TRUE(copied.endsWith(QString::fromStdString(twin.m.report))) << copied.toStdString();
+    EXPECT_TRUE(copied.startsWith(QString::fromUtf8("Отчет о прежнем расчете")))
+        << copied.toStdString();
+    EXPECT_NE(copied.section('\n', 0, 0).indexOf("207"), -1) << copied.toStdString();
 }
 
 TEST_F(ReportTest, TheResultBoxesContextMenusCopyIt) {
