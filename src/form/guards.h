@@ -23,8 +23,8 @@ struct BoxNote {
 };
 
 struct Guards {
-    std::array<BoxNote, 3> Text1;  // Fr, Fa, n: how the text reads, a sign that makes no
-                                   // sense; Fa: why it was refused
+    std::array<BoxNote, 3> Text1;  // Fr, Fa, n: how the text reads, a load below 0 or a
+                                   // speed not above it; Fa: why it was refused
     BoxNote Text2;                 // C: whose rating it is
     BoxNote Text3;                 // C0: the same
     BoxNote Text4;                 // P: for which inputs, and whether it took the axial load
