@@ -79,6 +79,7 @@ std::string calculationReport(const FormState& after, const Calculation& k,
     const LifeFigures f = lifeFigures(k);
     out += line("L10", k.noC0 ? std::string(kNoC0Text) : figureText(f.revolutions), "млн об");
     out += line("s0 = C0/P0", figureText(f.safety));
+    if (const std::string iso = isoComparisonNote(k); !iso.empty()) out += iso + '\n';
     return out;
 }
 

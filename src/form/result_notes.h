@@ -13,4 +13,12 @@ namespace bearing {
 // the life were computed without the axial load. Only for a calculation with k.forbidden.
 std::string overloadNote(const Calculation& k);
 
+// The ball type with an axial load: e, X, Y, P and L10h by ISO 281 beside the shown figures,
+// and how far that life is from the shown one in per cent; empty where hasIsoComparison()
+// says the comparison doesn't apply.
+std::string isoComparisonNote(const Calculation& k);
+
+// The life by ISO 281 is more than 10 % shorter than the one shown: the table flatters it.
+bool isoLifeMuchShorter(const Calculation& k);
+
 }  // namespace bearing

@@ -178,13 +178,16 @@ TEST_F(GuardFlow, TheLifeBoxGivesTheFiguresBesideTheLife) {
     select(ListId::List2, 0);
     calculate("5", "1", "1000");  // L10 = (30/5)^3, 216·10^6 revolutions at 60000.1 an hour
     ASSERT_EQ(s.Text6.text, "3600");
+    // By ISO 281 Fa/C0 = 0.05 gives e = 0.22 + 11/14·0.04 = 0.251, above Fa/Fr: P = Fr too.
     EXPECT_EQ(now().Text6, (BoxNote{false,
                                     "L10h без округления = 3599.99400001 ч\nL10 = 216 млн об\n"
-                                    "s0 = C0/P0 = 4"}));
+                                    "s0 = C0/P0 = 4\nПо ISO 281: e = 0.251, X = 1, Y = 0, P = 5 "
+                                    "кН, L10h = 3600 ч (столько же)"}));
     calculate("5", "1", "0");
     ASSERT_EQ(s.Text6.text, kVeryMuchText);
     EXPECT_EQ(now().Text6.text,
-              "L10h без округления = 2160000000 ч\nL10 = 216 млн об\ns0 = C0/P0 = 4");
+              "L10h без округления = 2160000000 ч\nL10 = 216 млн об\ns0 = C0/P0 = 4\nПо ISO 281: e "
+              "= 0.251, X = 1, Y = 0, P = 5 кН, L10h = Очень много (столько же)");
 
     // A click without a type changes no result, nor the figures beside them.
     FormState fresh;
@@ -428,6 +431,59 @@ TEST_F(GuardFlow, TheReportGivesATextThatDoesNotReadWholeBesideItsNumber) {
     calculate("5", "12abc", "пять");
     for (const char* line : {"Fa = 12 кН (введено «12abc»)\n", "n = 0 об/мин (введено «пять»)\n"}) {
         EXPECT_NE(m.report.find(line), std::string::npos) << line << " in\n" << m.report;
+    }
+}
+
+// The life box's tooltip gives the ISO 281 figures beside the table's, and is marked when the
+// ISO life is more than 10 % shorter. 205: C = 30, C0 = 20; 207: C = 25.5, C0 = 13.7.
+TEST_F(GuardFlow, TheLifeBoxComparesItsLifeWithIso281) {
+    struct Case {
+        const char* name;
+        int type, row;
+        const char *fr, *fa, *n;
+        const char* iso;  // the tooltip's last line; empty: none
+        bool marked;
+    };
+    const Case cases[] = {
+        // Fa/C0 = 0.1, 16/26 of the way from 0.084 to 0.11: e = 0.2923, Y = 1.4885, so
+        // P = 0.56·2 + 1.4885·2 = 4.0969 against the table's 3.92; (3.92/4.0969)^3 = 0.876.
+        {"the table's life 12 % long", 0, 0, "2", "2", "1500",
+         "По ISO 281: e = 0.292, X = 0.56, Y = 1.49, P = 4.1 кН, L10h = 4363 ч (на 12.4 % меньше): "
+         "долговечность в окне завышена",
+         true},
+        // Fa/C0 = 0.035, a quarter of the way from 0.028 to 0.056: e = 0.23, Y = 1.92;
+        // P = 1.12 + 1.344 = 2.464 against 2.38.
+        {"within 10 %", 0, 0, "2", "0.7", "1500",
+         "По ISO 281: e = 0.23, X = 0.56, Y = 1.92, P = 2.46 кН, L10h = 20054 ч (на 9.88 % меньше)",
+         false},
+        // Above the last row the table is clamped: e = 0.44, Y = 1, P = 0.56·5 + 11.6 = 14.4.
+        {"overloaded: the axial load counts", 0, 2, "5", "11.6", "1000",
+         "По ISO 281: e = 0.44, X = 0.56, Y = 1, P = 14.4 кН, L10h = 93 ч (на 99.3 % меньше): "
+         "долговечность в окне завышена",
+         true},
+        {"no axial load", 0, 0, "2", "0", "1500", "", false},
+        {"a negative axial load", 0, 0, "2", "-1", "1500", "", false},
+        {"a roller type", 3, 0, "4", "2", "1000", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        select(ListId::List1, c.type);
+        select(ListId::List2, c.row);
+        calculate(c.fr, c.fa, c.n);
+        const BoxNote life = now().Text6;
+        const std::string iso = c.iso;
+        const std::size_t at = life.text.find("По ISO 281");
+        if (iso.empty()) {
+            EXPECT_EQ(at, std::string::npos) << life.text;
+            EXPECT_EQ(m.report.find("По ISO 281"), std::string::npos) << m.report;
+        } else {
+            ASSERT_NE(at, std::string::npos) << life.text;
+            EXPECT_EQ(life.text.substr(at), iso);
+            EXPECT_NE(m.report.find("\n" + iso + "\n"), std::string::npos) << m.report;
+        }
+        EXPECT_EQ(life.marked, c.marked);
+        EXPECT_FALSE(now().Text5.marked);
     }
 }
 

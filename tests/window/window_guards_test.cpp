@@ -262,6 +262,23 @@ TEST_F(WindowGuardsTest, LoadsBelowZeroAndSpeedsNotAboveItAreMarked) {
     EXPECT_TRUE(description("Text1(2)").startsWith(QString::fromUtf8("Пусто")));
 }
 
+TEST_F(WindowGuardsTest, TheLifeBoxIsMarkedWhenTheIso281LifeIsMuchShorter) {
+    choose(0, 0);
+    calculate("2", "0.7", "1500");  // within 10 % of the table's
+    const Guards near = coreTwin(0, 0, "2", "0.7", "1500").guards();
+    ASSERT_FALSE(near.Text6.marked);
+    expectNote("Text6", near.Text6);
+    EXPECT_NE(description("Text6").indexOf("По ISO 281"), -1);
+
+    box("Text1(1)")->clear();
+    typeInto("Text1(1)", "2");  // 12 % shorter
+    click("Command1");
+    const Guards far = coreTwin(0, 0, "2", "2", "1500").guards();
+    ASSERT_TRUE(far.Text6.marked);
+    expectNote("Text6", far.Text6);
+    expectPlain("Text4");  // P stays the table's: only the life is compared
+}
+
 class ReportTest : public WindowGuardsTest {
   protected:
     // Opens the box's context menu as the keyboard's menu key does.
