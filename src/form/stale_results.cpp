@@ -21,6 +21,7 @@ std::string joined(const std::vector<std::string>& items) {
 // again from a changed file is another bearing under the same name.
 bool sameRecordFigures(const Calculation& now, const Calculation& was) {
     if (now.c != was.c || now.c0 != was.c0) return false;
+    if (now.type == was.type && now.type == 0 && now.f0 != was.f0) return false;  // ISO 281's f0
     const bool recordFactors = now.type == was.type && (now.type == 2 || now.type == 3);
     return !recordFactors ||
            (now.e == was.e && now.y1 == was.y1 && now.y2 == was.y2 && now.y0 == was.y0);
