@@ -90,7 +90,7 @@ BoxNote lifeNote(const GuardMemory& m, const std::string& stale) {
     const std::string noC0 = kNoC0Text;
     std::string figures = "L10h без округления = " + (k.noC0 ? noC0 : figure(f.hours, "ч"));
     figures += "\nL10 = " + (k.noC0 ? noC0 : figure(f.revolutions, "млн об"));
-    figures += "\ns0 = C0/P0 = " + figureText(f.safety);
+    figures += "\ns0 = C0/P0 = " + roundedFigure(f.safety);
     const std::string warnings = lines({stale, overload(m)});
     const bool marked = !warnings.empty() || isoLifeMuchShorter(k);
     return {marked, lines({warnings, figures, isoComparisonNote(k)})};

@@ -78,7 +78,7 @@ std::string calculationReport(const FormState& after, const Calculation& k,
     out += line("Долговечность L10h", after.Text6.text, "ч");
     const LifeFigures f = lifeFigures(k);
     out += line("L10", k.noC0 ? std::string(kNoC0Text) : figureText(f.revolutions), "млн об");
-    out += line("s0 = C0/P0", figureText(f.safety));
+    out += line("s0 = C0/P0", roundedFigure(f.safety));
     if (const std::string iso = isoComparisonNote(k); !iso.empty()) out += iso + '\n';
     return out;
 }

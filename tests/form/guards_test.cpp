@@ -243,11 +243,13 @@ TEST_F(GuardFlow, AnOverloadedBallBearingMarksPAndTheLifeButNotP0) {
     EXPECT_EQ(g.Text5, BoxNote{});
     EXPECT_TRUE(g.Text6.marked);
     EXPECT_EQ(g.Text6.text.substr(0, overload.size() + 1), overload + "\n");
-    EXPECT_NE(g.Text6.text.find("\ns0 = C0/P0 = "), std::string::npos);  // the figures follow
+    // The figures follow; s0 = 13.7/8.8 = 1.5568... for a person to read.
+    EXPECT_NE(g.Text6.text.find("\ns0 = C0/P0 = 1.56\n"), std::string::npos) << g.Text6.text;
     EXPECT_EQ(g.Text1[1].text,
               "Введено «11.6»: Fa/C0 = 0.847 больше 0.5, нагрузка не принята. Следующий расчет "
               "примет Fa = 0");
-    for (const char* line : {"Fa = 11.6 кН\n", "Fa/C0 = 0.847 больше 0.5: НЕЛЬЗЯ!!!\n"}) {
+    for (const char* line :
+         {"Fa = 11.6 кН\n", "Fa/C0 = 0.847 больше 0.5: НЕЛЬЗЯ!!!\n", "s0 = C0/P0 = 1.56\n"}) {
         EXPECT_NE(m.report.find(line), std::string::npos) << line << " in\n" << m.report;
     }
     EXPECT_NE(m.report.find("\n" + overload + "\n"), std::string::npos) << m.report;
