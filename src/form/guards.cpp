@@ -92,8 +92,8 @@ BoxNote lifeNote(const GuardMemory& m, const std::string& stale) {
     figures += "\nL10 = " + (k.noC0 ? noC0 : figure(f.revolutions, "млн об"));
     figures += "\ns0 = C0/P0 = " + roundedFigure(f.safety);
     const std::string warnings = lines({stale, overload(m)});
-    const bool marked = !warnings.empty() || isoLifeMuchShorter(k);
-    return {marked, lines({warnings, figures, isoComparisonNote(k)})};
+    const bool mark = !warnings.empty() || isoLifeMuchShorter(k);
+    return {mark, lines({warnings, figures, isoComparisonNote(k)})};
 }
 
 BoxNote searchNote(const FormState& s, const GuardMemory& m) {

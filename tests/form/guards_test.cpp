@@ -489,5 +489,18 @@ TEST_F(GuardFlow, TheLifeBoxComparesItsLifeWithIso281) {
     }
 }
 
+// The record's own f0 (the 7th field of balls.dat) reaches the comparison: Table 3 is read on
+// f0·Fa/C0 = 13·2/20 = 1.3, 27/35 of the way from 1.03 to 1.38: e = 0.2954, Y = 1.4729.
+TEST_F(GuardFlow, TheIso281ComparisonTakesTheRecordsF0) {
+    dir.write("balls.dat", "205\t30000\t20000\t25\t52\t15\t13\n");
+    select(ListId::List1, 0);
+    select(ListId::List2, 0);
+    calculate("2", "2", "1500");
+    const std::string& life = now().Text6.text;
+    EXPECT_EQ(life.substr(life.find("По ISO 281")),
+              "По ISO 281: e = 0.295, X = 0.56, Y = 1.47, P = 4.07 кН, L10h = 4464 ч (на 10.4 % "
+              "меньше): долговечность в окне завышена");
+}
+
 }  // namespace
 }  // namespace bearing
