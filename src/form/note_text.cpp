@@ -10,26 +10,26 @@
 namespace bearing {
 namespace {
 
-constexpr std::size_t kQuotedChars = 40;
+constexpr std::size_t kCutChars = 40;
 constexpr int kFigureDigits = 3;
 
 bool isContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
 }  // namespace
 
-std::string quotedText(std::string_view text) {
+std::string cutText(std::string_view text) {
     std::size_t chars = 0;
     std::size_t end = 0;
     while (end < text.size()) {
-        if (!isContinuationByte(text[end]) && chars++ == kQuotedChars) break;
+        if (!isContinuationByte(text[end]) && chars++ == kCutChars) break;
         ++end;
     }
-    std::string out = "«";
-    out += text.substr(0, end);
+    std::string out(text.substr(0, end));
     if (end < text.size()) out += "…";
-    out += "»";
     return out;
 }
+
+std::string quotedText(std::string_view text) { return "«" + cutText(text) + "»"; }
 
 std::string roundedFigure(double x) {
     if (!std::isfinite(x)) return figureText(x);

@@ -8,8 +8,11 @@
 
 namespace bearing {
 
-// The text in «», cut after 40 characters (with «…») so that a note stays readable whatever
-// is in the box.
+// The text cut after 40 characters, «…» standing for the rest, so that a note stays readable
+// whatever is in the box or the catalogue.
+std::string cutText(std::string_view text);
+
+// The text in «», cut as cutText() cuts it.
 std::string quotedText(std::string_view text);
 
 // A figure for a person: rounded to 3 significant digits and shown as showNumber shows

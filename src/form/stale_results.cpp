@@ -29,7 +29,7 @@ bool sameRecordFigures(const Calculation& now, const Calculation& was) {
 
 std::string calculatedFor(const GuardMemory& m) {
     const Calculation& k = *m.last;
-    std::string text = m.lastBearing ? "Расчет для " + m.lastDesignation
+    std::string text = m.lastBearing ? "Расчет для " + cutText(m.lastDesignation)
                                      : std::string("Расчет без выбранного подшипника");
     text += ": Fr = " + showNumber(k.fr);
     if (k.type != 1) text += ", Fa = " + showNumber(k.fa);
@@ -50,7 +50,7 @@ std::vector<std::string> changesSince(const FormState& s, const GuardMemory& m) 
     if (now.type != was.type)
         changes.push_back("тип (теперь " + quotedText(selectedText(s.List1)) + ")");
     if (m.ratings != m.lastBearing || !sameRecordFigures(now, was)) {
-        changes.push_back(m.ratings ? "подшипник (теперь " + m.ratings->designation + ")"
+        changes.push_back(m.ratings ? "подшипник (теперь " + cutText(m.ratings->designation) + ")"
                                     : std::string("подшипник"));
     }
     if (now.fr != was.fr) changes.push_back("Fr (теперь " + showNumber(now.fr) + ")");

@@ -46,6 +46,8 @@ TEST(Quoted, CutsALongTextAfterFortyCharacters) {
     for (int i = 0; i < 41; ++i)
         cyrillic += "Ж";
     EXPECT_EQ(quotedText(cyrillic), "«" + cyrillic.substr(0, 80) + "…»");
+    EXPECT_EQ(cutText(cyrillic), cyrillic.substr(0, 80) + "…");
+    EXPECT_EQ(cutText("6206"), "6206");
 }
 
 }  // namespace
