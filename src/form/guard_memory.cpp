@@ -1,5 +1,7 @@
 #include "form/guard_memory.h"
 
+#include <array>
+
 #include "calc/result_text.h"
 #include "form/report.h"
 #include "form/texts.h"
@@ -22,7 +24,6 @@ void noteCalculation(GuardMemory& m, const FormState& after, const Calculation& 
     m.last = k;
     m.lastBearing = m.ratings;
     m.lastDesignation = reportedDesignation(m, k.type);
-    m.lastTyped = typed;
     const TypedInputs typedInputs = {typed[0], typed[1], typed[2]};
     m.report =
         calculationReport(after, k, selectedText(after.List1), m.lastDesignation, &typedInputs);

@@ -6,7 +6,6 @@
 // FormState and runs its events through the functions below, which note it from the state before
 // and after.
 
-#include <array>
 #include <optional>
 #include <string>
 
@@ -31,11 +30,10 @@ struct GuardMemory {
     // The last calculation that wrote results (a type was chosen), and its report.
     std::optional<Calculation> last;
     std::string report;
-    // What it was made for: the bearing of the C and C0 boxes then, as the report names it,
-    // and the Fr, Fa and n boxes' texts as typed.
+    // What it was made for besides the numbers it read: the bearing of the C and C0 boxes
+    // then, and that bearing as the report names it.
     std::optional<Ratings> lastBearing;
     std::string lastDesignation;
-    std::array<std::string, 3> lastTyped;
 
     // The axial load as typed before «НЕЛЬЗЯ!!!» replaced it, while the box shows the message.
     std::optional<std::string> refusedFa;
