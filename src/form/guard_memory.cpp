@@ -1,5 +1,7 @@
 #include "form/guard_memory.h"
 
+#include <array>
+
 #include "calc/result_text.h"
 #include "form/report.h"
 #include "form/texts.h"
@@ -17,13 +19,16 @@ std::string reportedDesignation(const GuardMemory& m, int type) {
 }
 
 void noteCalculation(GuardMemory& m, const FormState& after, const Calculation& k,
-                     const std::string& typedFa) {
+                     const std::array<std::string, 3>& typed) {
     if (k.type < 0 || k.type > 3) return;  // no branch ran: the results are the earlier ones
     m.last = k;
+    m.lastBearing = m.ratings;
+    m.lastDesignation = reportedDesignation(m, k.type);
+    const TypedInputs typedInputs = {typed[0], typed[1], typed[2]};
     m.report =
-        calculationReport(after, k, selectedText(after.List1), reportedDesignation(m, k.type));
+        calculationReport(after, k, selectedText(after.List1), m.lastDesignation, &typedInputs);
     if (k.forbidden) {
-        m.refusedFa = typedFa;
+        m.refusedFa = typed[1];
         m.refusedRatio = k.fa / k.c0;
     }
 }
@@ -33,6 +38,8 @@ void noteSearch(GuardMemory& m, const FormState& after, bool searched) {
     if (!searched || after.foundIndex != count(after.List2)) return;
     m.searchedFor = after.searchKey;
     m.searchedEmptyList = count(after.List2) == 0;
+    m.searchedType = after.List1.selection;
+    m.searchedRow = after.List2.selection;
 }
 
 }  // namespace
@@ -40,15 +47,15 @@ void noteSearch(GuardMemory& m, const FormState& after, bool searched) {
 bool raiseNoted(FormState& s, GuardMemory& m, Control control, Event event, const EventArgs& args) {
     const bool click = event == Event::Click;
     std::optional<Calculation> calc;
-    std::string typedFa;
+    std::array<std::string, 3> typed;
     if (click && control == Control::Command1) {
         calc = calculate(s);  // what the click will compute from the boxes as they stand
-        typedFa = s.Text1[1].text;
+        typed = {s.Text1[0].text, s.Text1[1].text, s.Text1[2].text};
     }
     const bool search = click && control == Control::Command2 && !trim(s.Text7.text).empty();
     const bool ran = raise(s, control, event, args);
     noteState(m, s);
-    if (calc) noteCalculation(m, s, *calc, typedFa);
+    if (calc) noteCalculation(m, s, *calc, typed);
     if (click && control == Control::Command2) noteSearch(m, s, search);
     return ran;
 }
@@ -63,13 +70,16 @@ void noteState(GuardMemory& m, const FormState& s) {
     if (s.List2.selection >= 0) {
         const std::string_view designation = selectedText(s.List2);
         if (!m.ratings || m.ratings->type != s.List1.selection ||
-            m.ratings->designation != designation) {
+            m.ratings->designation != designation || m.ratings->row != s.List2.selection) {
             m.ratings = GuardMemory::Ratings{s.List1.selection, std::string(selectedText(s.List1)),
-                                             std::string(designation)};
+                                             std::string(designation), s.List2.selection};
         }
     }
     if (s.Text1[1].text != kForbiddenText) m.refusedFa.reset();
-    if (s.Text7.text != kNotFoundText) m.searchedFor.reset();
+    // «Not found» stands for the search only until the box or the choice changes.
+    if (s.Text7.text != kNotFoundText || s.List1.selection != m.searchedType ||
+        s.List2.selection != m.searchedRow)
+        m.searchedFor.reset();
 }
 
 }  // namespace bearing

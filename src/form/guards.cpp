@@ -1,80 +1,104 @@
 #include "form/guards.h"
 
+#include <initializer_list>
+
 #include "calc/result_text.h"
+#include "form/note_text.h"
+#include "form/result_notes.h"
+#include "form/stale_results.h"
 #include "form/texts.h"
 #include "state/numbers.h"
 
 namespace bearing {
 namespace {
 
-// A text quoted in a note, cut after so many characters so that a note stays readable
-// whatever is in the box.
-constexpr std::size_t kQuotedChars = 40;
-
-bool isContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-std::string quoted(std::string_view text) {
-    std::size_t chars = 0;
-    std::size_t end = 0;
-    while (end < text.size()) {
-        if (!isContinuationByte(text[end]) && chars++ == kQuotedChars) break;
-        ++end;
-    }
-    std::string out = "«";
-    out += text.substr(0, end);
-    if (end < text.size()) out += "…";
-    out += "»";
-    return out;
-}
-
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 std::string figure(double x, std::string_view unit) { return withUnit(figureText(x), unit); }
 
+// The lines that have something to say, one under the other.
+std::string lines(std::initializer_list<std::string> parts) {
+    std::string out;
+    for (const std::string& part : parts) {
+        if (part.empty()) continue;
+        if (!out.empty()) out += '\n';
+        out += part;
+    }
+    return out;
+}
+
+BoxNote marked(std::string text) { return {!text.empty(), std::move(text)}; }
+
+// A load below zero or a speed not above it: the calculation runs on it, but its figures
+// mean nothing. A text without a number already says that it reads as 0.
+std::string rangeNote(std::size_t index, const TextBox& box, const GuardMemory& m) {
+    const std::string_view t = box.text;
+    const bool blank = t.find_first_not_of(" \t") == std::string_view::npos;
+    const double x = readNumber(t);
+    const std::string value = showNumber(x);
+    if (index == 2) {
+        constexpr char kSpeed[] =
+            " об/мин: частота вращения должна быть больше нуля, "
+            "долговечность в часах при ней не имеет смысла";
+        // An empty box says nothing until «Расчет» has been pressed: from then on it stands
+        // for a speed of 0.
+        if (blank) return m.last ? std::string("Пусто, читается как n = 0") + kSpeed : "";
+        if (numberLength(t) == 0 || x > 0) return {};
+        return "n = " + value + kSpeed;
+    }
+    if (numberLength(t) == 0 || !(x < 0)) return {};
+    return std::string(index == 0 ? "Fr" : "Fa") + " = " + value +
+           " кН меньше нуля: нагрузка не бывает отрицательной, результат расчета не имеет смысла";
+}
+
+BoxNote inputNote(std::size_t index, const TextBox& box, const GuardMemory& m) {
+    return marked(lines({readingNote(box.text), rangeNote(index, box, m)}));
+}
+
 BoxNote faNote(const FormState& s, const GuardMemory& m) {
     if (!s.Text1[1].visible) return {};  // roll1: the calculation doesn't read it
     if (m.refusedFa && s.Text1[1].text == kForbiddenText) {
-        return {true, "Введено " + quoted(*m.refusedFa) +
-                          ": Fa/C0 = " + showNumber(m.refusedRatio) +
+        return {true, "Введено " + quotedText(*m.refusedFa) +
+                          ": Fa/C0 = " + roundedFigure(m.refusedRatio) +
                           " больше 0.5, нагрузка не принята. Следующий расчет примет Fa = 0"};
     }
-    const std::string reading = readingNote(s.Text1[1].text);
-    return {!reading.empty(), reading};
-}
-
-BoxNote inputNote(const TextBox& box) {
-    std::string reading = readingNote(box.text);
-    return {!reading.empty(), std::move(reading)};
+    return inputNote(1, s.Text1[1], m);
 }
 
 BoxNote ratingsNote(const FormState& s, const GuardMemory& m) {
     if (!m.ratings) return {};
-    std::string text =
-        "Подшипник " + quoted(m.ratings->designation) + ", тип " + quoted(m.ratings->typeName);
+    std::string text = "Подшипник " + quotedText(m.ratings->designation) + ", тип " +
+                       quotedText(m.ratings->typeName);
     // After another type is chosen the boxes keep the old bearing's ratings until a
     // designation of the new list is selected; «Расчет» would use them.
     const bool stale = s.List2.selection < 0 && m.ratings->type != s.List1.selection;
     if (!stale) return {false, std::move(text)};
     const std::string_view chosen = selectedText(s.List1);
-    text += chosen.empty() ? ", а выбран другой тип" : ", а выбран тип " + quoted(chosen);
+    text += chosen.empty() ? ", а выбран другой тип" : ", а выбран тип " + quotedText(chosen);
     text += ": выберите подшипник в списке";
     return {true, std::move(text)};
 }
 
-BoxNote lifeNote(const GuardMemory& m) {
-    if (!m.last) return {};
+// The results of a ball bearing overloaded axially were computed without the axial load.
+std::string overload(const GuardMemory& m) {
+    return m.last->forbidden ? overloadNote(*m.last) : "";
+}
+
+BoxNote lifeNote(const GuardMemory& m, const std::string& stale) {
     const Calculation& k = *m.last;
     const LifeFigures f = lifeFigures(k);
     const std::string noC0 = kNoC0Text;
-    std::string text = "L10h без округления = " + (k.noC0 ? noC0 : figure(f.hours, "ч"));
-    text += "\nL10 = " + (k.noC0 ? noC0 : figure(f.revolutions, "млн об"));
-    text += "\ns0 = C0/P0 = " + figureText(f.safety);
-    return {false, std::move(text)};
+    std::string figures = "L10h без округления = " + (k.noC0 ? noC0 : figure(f.hours, "ч"));
+    figures += "\nL10 = " + (k.noC0 ? noC0 : figure(f.revolutions, "млн об"));
+    figures += "\ns0 = C0/P0 = " + roundedFigure(f.safety);
+    const std::string warnings = lines({stale, overload(m)});
+    const bool mark = !warnings.empty() || isoLifeMuchShorter(k);
+    return {mark, lines({warnings, figures, isoComparisonNote(k)})};
 }
 
 BoxNote searchNote(const FormState& s, const GuardMemory& m) {
     if (!m.searchedFor || s.Text7.text != kNotFoundText) return {};
-    return {true, "Искали " + quoted(*m.searchedFor) +
+    return {true, "Искали " + quotedText(*m.searchedFor) +
                       (m.searchedEmptyList
                            ? ": список подшипников пуст, сначала выберите тип"
                            : ": такого обозначения в списке нет, показан первый подшипник")};
@@ -98,19 +122,24 @@ std::string readingNote(std::string_view text) {
     } else if (isBlank(rest[0])) {
         note += "число пишется без пробелов";
     } else {
-        note += quoted(rest) + " после числа не учитывается";
+        note += quotedText(rest) + " после числа не учитывается";
     }
     return note;
 }
 
 Guards guards(const FormState& s, const GuardMemory& m) {
     Guards g;
-    g.Text1[0] = inputNote(s.Text1[0]);
+    g.Text1[0] = inputNote(0, s.Text1[0], m);
     g.Text1[1] = faNote(s, m);
-    g.Text1[2] = inputNote(s.Text1[2]);
+    g.Text1[2] = inputNote(2, s.Text1[2], m);
     g.Text2 = ratingsNote(s, m);
     g.Text3 = g.Text2;
-    g.Text6 = lifeNote(m);
+    if (m.last) {
+        const std::string stale = staleNote(s, m);
+        g.Text4 = marked(lines({stale, overload(m)}));
+        g.Text5 = marked(stale);  // P0 takes the axial load: valid when overloaded
+        g.Text6 = lifeNote(m, stale);
+    }
     g.Text7 = searchNote(s, m);
     return g;
 }

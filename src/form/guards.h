@@ -23,10 +23,13 @@ struct BoxNote {
 };
 
 struct Guards {
-    std::array<BoxNote, 3> Text1;  // Fr, Fa, n: how the text reads; Fa: why it was refused
+    std::array<BoxNote, 3> Text1;  // Fr, Fa, n: how the text reads, a load below 0 or a
+                                   // speed not above it; Fa: why it was refused
     BoxNote Text2;                 // C: whose rating it is
     BoxNote Text3;                 // C0: the same
-    BoxNote Text6;                 // life: the figures beside it
+    BoxNote Text4;                 // P: for which inputs, and whether it took the axial load
+    BoxNote Text5;                 // P0: for which inputs
+    BoxNote Text6;                 // life: the same as P, and the figures beside it
     BoxNote Text7;                 // search: what was searched for
 };
 

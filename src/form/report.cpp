@@ -1,6 +1,11 @@
 #include "form/report.h"
 
+#include <optional>
+
 #include "calc/result_text.h"
+#include "form/guards.h"
+#include "form/note_text.h"
+#include "form/result_notes.h"
 #include "state/numbers.h"
 
 namespace bearing {
@@ -8,6 +13,15 @@ namespace {
 
 std::string line(std::string_view name, std::string_view value, std::string_view unit = {}) {
     return std::string(name) + " = " + withUnit(std::string(value), unit) + '\n';
+}
+
+// A load or speed as read, and as typed when the text doesn't read whole: «1,5» reads as 1.
+std::string inputLine(std::string_view name, double value, std::string_view unit,
+                      std::optional<std::string_view> typed) {
+    std::string text = withUnit(showNumber(value), unit);
+    if (typed && !readingNote(*typed).empty())
+        text += " (введено " + quotedText(trim(*typed)) + ")";
+    return std::string(name) + " = " + text + '\n';
 }
 
 std::string factors(const Calculation& k) {
@@ -28,7 +42,18 @@ std::string factors(const Calculation& k) {
 }  // namespace
 
 std::string calculationReport(const FormState& after, const Calculation& k,
-                              std::string_view typeName, std::string_view designation) {
+                              std::string_view typeName, std::string_view designation,
+                              const TypedInputs* typed) {
+    // Without the typed texts, the boxes as «Расчет» left them; its message is not what was
+    // typed.
+    std::array<std::optional<std::string_view>, 3> typedText;
+    for (std::size_t i = 0; i < typedText.size(); ++i) {
+        if (typed) {
+            typedText[i] = (*typed)[i];
+        } else if (i != 1 || !k.forbidden) {
+            typedText[i] = after.Text1[i].text;
+        }
+    }
     std::string out = "Расчет долговечности подшипника\n";
     out += "Тип: " + std::string(typeName) + "\n";
     out += "Подшипник: " + std::string(designation) + "\n";
@@ -38,20 +63,23 @@ std::string calculationReport(const FormState& after, const Calculation& k,
     out += line("D", after.Label3[1].caption);
     out += line("B", after.Label3[2].caption);
     out += "Коэффициенты: " + factors(k);
-    out += line("Fr", showNumber(k.fr), "кН");
+    out += inputLine("Fr", k.fr, "кН", typedText[0]);
     if (k.type != 1) {
-        out += line("Fa", showNumber(k.fa), "кН");
+        out += inputLine("Fa", k.fa, "кН", typedText[1]);
         if (k.forbidden) {
-            out += "Fa/C0 = " + showNumber(k.fa / k.c0) + " больше 0.5: " + kForbiddenText + "\n";
+            out +=
+                "Fa/C0 = " + roundedFigure(k.fa / k.c0) + " больше 0.5: " + kForbiddenText + "\n";
+            out += overloadNote(k) + "\n";
         }
     }
-    out += line("n", showNumber(k.n), "об/мин");
+    out += inputLine("n", k.n, "об/мин", typedText[2]);
     out += line("P", after.Text4.text, "кН");
     out += line("P0", after.Text5.text, "кН");
     out += line("Долговечность L10h", after.Text6.text, "ч");
     const LifeFigures f = lifeFigures(k);
     out += line("L10", k.noC0 ? std::string(kNoC0Text) : figureText(f.revolutions), "млн об");
-    out += line("s0 = C0/P0", figureText(f.safety));
+    out += line("s0 = C0/P0", roundedFigure(f.safety));
+    if (const std::string iso = isoComparisonNote(k); !iso.empty()) out += iso + '\n';
     return out;
 }
 

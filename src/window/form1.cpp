@@ -14,6 +14,7 @@
 #include "form/form_load.h"
 #include "form/guard_memory.h"
 #include "form/guards.h"
+#include "form/stale_results.h"
 #include "state/text_file.h"
 #include "window/fonts.h"
 #include "window/guards_view.h"
@@ -113,7 +114,7 @@ Form1::Form1(FormState& state, Messenger& messenger, QWidget* parent)
     restoreSelection_.setSingleShot(true);
     restoreSelection_.setInterval(0);
     connect(&restoreSelection_, &QTimer::timeout, this, [this] { showState(); });
-    reportAction_ = new ReportAction([this] { return memory_.report; }, this);
+    reportAction_ = new ReportAction([this] { return currentReport(state_, memory_); }, this);
 
     const auto entries = controlSpecs();
     controls_.reserve(entries.size());  // mouseSources_ points into it

@@ -40,6 +40,10 @@ const BoxNote* noteOf(const Guards& guards, const ControlSpec& entry) {
             return &guards.Text2;
         case Member::Text3:
             return &guards.Text3;
+        case Member::Text4:
+            return &guards.Text4;
+        case Member::Text5:
+            return &guards.Text5;
         case Member::Text6:
             return &guards.Text6;
         case Member::Text7:

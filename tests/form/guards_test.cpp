@@ -2,12 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "form/guard_memory.h"
+#include "form/stale_results.h"
 #include "form/texts.h"
 #include "support/temp_dir.h"
 
 namespace bearing {
 namespace {
+
+std::string joinedChanges(const std::vector<std::string>& changes) {
+    std::string out;
+    for (const std::string& c : changes)
+        out += (out.empty() ? "" : ", ") + c;
+    return out;
+}
 
 TEST(ReadingNote, SaysHowATextThatIsNotWhollyANumberReadsAndWhy) {
     struct Case {
@@ -46,11 +56,23 @@ class GuardFlow : public ::testing::Test {
   protected:
     void SetUp() override {
         dir.write("tarvel.cfg", "Шариковые\nРоликовые 1\nРоликовые 2\nРоликовые 3\n");
-        dir.write("balls.dat", "205\t30000\t20000\t25\t52\t15\n206\t19500\t10000\t30\t62\t16\n");
+        dir.write("balls.dat",
+                  "205\t30000\t20000\t25\t52\t15\n206\t19500\t10000\t30\t62\t16\n"
+                  "207\t25500\t13700\t35\t72\t17\n");
         dir.write("roll1.dat", "NU 204\t14000\t9000\t20\t47\t14\n");
         dir.write("roll2.dat", "");
         dir.write("roll3.dat", "7204\t40000\t26000\t0.5\t1.6\t0.9\t20\t47\t15.25\n");
         raiseNoted(s, m, Control::Form1, Event::Load);
+    }
+    // As at start, over the same files.
+    void restart() {
+        s = FormState();
+        m = GuardMemory();
+        raiseNoted(s, m, Control::Form1, Event::Load);
+    }
+    void typeInto(std::size_t box, const char* text) {
+        s.Text1.at(box).text = text;
+        noteState(m, s);
     }
     void select(ListId id, int pos) { setSelectionNoted(s, m, id, pos); }
     void calculate(const char* fr, const char* fa, const char* n) {
@@ -156,13 +178,16 @@ TEST_F(GuardFlow, TheLifeBoxGivesTheFiguresBesideTheLife) {
     select(ListId::List2, 0);
     calculate("5", "1", "1000");  // L10 = (30/5)^3, 216·10^6 revolutions at 60000.1 an hour
     ASSERT_EQ(s.Text6.text, "3600");
+    // By ISO 281 Fa/C0 = 0.05 gives e = 0.22 + 11/14·0.04 = 0.251, above Fa/Fr: P = Fr too.
     EXPECT_EQ(now().Text6, (BoxNote{false,
                                     "L10h без округления = 3599.99400001 ч\nL10 = 216 млн об\n"
-                                    "s0 = C0/P0 = 4"}));
+                                    "s0 = C0/P0 = 4\nПо ISO 281: e = 0.251, X = 1, Y = 0, P = 5 "
+                                    "кН, L10h = 3600 ч (столько же)"}));
     calculate("5", "1", "0");
     ASSERT_EQ(s.Text6.text, kVeryMuchText);
     EXPECT_EQ(now().Text6.text,
-              "L10h без округления = 2160000000 ч\nL10 = 216 млн об\ns0 = C0/P0 = 4");
+              "L10h без округления = 2160000000 ч\nL10 = 216 млн об\ns0 = C0/P0 = 4\nПо ISO 281: e "
+              "= 0.251, X = 1, Y = 0, P = 5 кН, L10h = Очень много (столько же)");
 
     // A click without a type changes no result, nor the figures beside them.
     FormState fresh;
@@ -202,6 +227,279 @@ TEST_F(GuardFlow, NotFoundSaysWhatWasSearchedFor) {
     s.Text7.text = kNotFoundText;
     noteState(m, s);
     EXPECT_EQ(now().Text7, BoxNote{});
+}
+
+// An axial load above half of C0: P and the life left it out, P0 and s0 took it.
+TEST_F(GuardFlow, AnOverloadedBallBearingMarksPAndTheLifeButNotP0) {
+    select(ListId::List1, 0);
+    select(ListId::List2, 2);        // 207: C0 = 13.7
+    calculate("5", "11.6", "1000");  // Fa/C0 = 0.846715...
+    ASSERT_EQ(s.Text1[1].text, kForbiddenText);
+    const std::string overload =
+        "P и долговечность рассчитаны без осевой нагрузки: Fa = 11.6 кН, Fa/C0 = 0.847 больше "
+        "0.5, такую осевую нагрузку подшипник не воспринимает";
+    const Guards g = now();
+    EXPECT_EQ(g.Text4, (BoxNote{true, overload}));
+    EXPECT_EQ(g.Text5, BoxNote{});
+    EXPECT_TRUE(g.Text6.marked);
+    EXPECT_EQ(g.Text6.text.substr(0, overload.size() + 1), overload + "\n");
+    // The figures follow; s0 = 13.7/8.8 = 1.5568... for a person to read.
+    EXPECT_NE(g.Text6.text.find("\ns0 = C0/P0 = 1.56\n"), std::string::npos) << g.Text6.text;
+    EXPECT_EQ(g.Text1[1].text,
+              "Введено «11.6»: Fa/C0 = 0.847 больше 0.5, нагрузка не принята. Следующий расчет "
+              "примет Fa = 0");
+    for (const char* line :
+         {"Fa = 11.6 кН\n", "Fa/C0 = 0.847 больше 0.5: НЕЛЬЗЯ!!!\n", "s0 = C0/P0 = 1.56\n"}) {
+        EXPECT_NE(m.report.find(line), std::string::npos) << line << " in\n" << m.report;
+    }
+    EXPECT_NE(m.report.find("\n" + overload + "\n"), std::string::npos) << m.report;
+
+    // The next «Расчет» reads Fa as 0 and takes it: nothing left out.
+    raiseNoted(s, m, Control::Command1, Event::Click);
+    EXPECT_EQ(now().Text4, BoxNote{});
+    EXPECT_FALSE(now().Text6.marked);
+    EXPECT_EQ(m.report.find("осевой нагрузки"), std::string::npos) << m.report;
+}
+
+TEST_F(GuardFlow, ResultsOfOtherInputsSayWhatTheyWereComputedForAndWhatChanged) {
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        const char* changed;  // empty: nothing has
+    };
+    const Case cases[] = {
+        {"Fr as read is the same", [&] { typeInto(0, "5.0"); }, ""},
+        {"Fa typed again", [&] { typeInto(1, "1.50"); }, ""},
+        {"Fr", [&] { typeInto(0, "6"); }, "Fr (теперь 6)"},
+        {"Fa", [&] { typeInto(1, "2"); }, "Fa (теперь 2)"},
+        {"n", [&] { typeInto(2, ""); }, "n (теперь 0)"},
+        {"Fr and n", [&] { typeInto(0, "6"), typeInto(2, "1000"); },
+         "Fr (теперь 6), n (теперь 1000)"},
+        {"a loaded box changed and back", [&] { typeInto(0, "7"), typeInto(0, "5"); }, ""},
+        {"the bearing by a click", [&] { select(ListId::List2, 0); }, "подшипник (теперь 205)"},
+        {"the bearing by a search", [&] { search("205"); }, "подшипник (теперь 205)"},
+        {"the first bearing after «Not found»", [&] { search("999"); }, "подшипник (теперь 205)"},
+        {"the same bearing found", [&] { search("206"); }, ""},
+        {"the type", [&] { select(ListId::List1, 3); }, "тип (теперь «Роликовые 3»)"},
+        {"roll1, which reads no Fa", [&] { select(ListId::List1, 1), typeInto(1, "9"); },
+         "тип (теперь «Роликовые 1»)"},
+        {"the type and its bearing", [&] { select(ListId::List1, 3), select(ListId::List2, 0); },
+         "тип (теперь «Роликовые 3»), подшипник (теперь 7204)"},
+        // The list is read again, and C and C0 still hold 206's ratings.
+        {"the same type chosen again", [&] { select(ListId::List1, 0); }, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        select(ListId::List1, 0);
+        select(ListId::List2, 1);
+        calculate("5", "1.5", "1500");
+        ASSERT_EQ(now().Text4, BoxNote{});
+        c.change();
+        const std::string changed = c.changed;
+        EXPECT_EQ(joinedChanges(changesSince(s, m)), changed);
+        const Guards g = now();
+        if (changed.empty()) {
+            EXPECT_EQ(g.Text4, BoxNote{});
+            EXPECT_EQ(g.Text5, BoxNote{});
+            EXPECT_FALSE(g.Text6.marked);
+            EXPECT_EQ(currentReport(s, m), m.report);
+            continue;
+        }
+        const std::string note =
+            "Расчет для 206: Fr = 5, Fa = 1.5, n = 1500. После него изменено: " + changed +
+            "; результат относится к прежним данным, нажмите «Расчет»";
+        EXPECT_EQ(g.Text4, (BoxNote{true, note}));
+        EXPECT_EQ(g.Text5, (BoxNote{true, note}));
+        EXPECT_TRUE(g.Text6.marked);
+        EXPECT_EQ(g.Text6.text.substr(0, note.size() + 1), note + "\n");
+        EXPECT_EQ(currentReport(s, m),
+                  "Отчет о прежнем расчете, после него изменено: " + changed + "\n" + m.report);
+        // The next «Расчет» is made for what the boxes hold now.
+        raiseNoted(s, m, Control::Command1, Event::Click);
+        EXPECT_EQ(now().Text4, BoxNote{});
+        EXPECT_EQ(now().Text5, BoxNote{});
+        EXPECT_EQ(currentReport(s, m), m.report);
+    }
+}
+
+TEST_F(GuardFlow, TheResultsAreUnmarkedBeforeAnyCalculationAndNotStaleAfterTheMessage) {
+    select(ListId::List1, 0);
+    select(ListId::List2, 0);
+    typeInto(0, "5");
+    const Guards g = now();
+    EXPECT_EQ(g.Text4, BoxNote{});
+    EXPECT_EQ(g.Text5, BoxNote{});
+    EXPECT_EQ(g.Text6, BoxNote{});
+    EXPECT_EQ(currentReport(s, m), "");
+
+    // «НЕЛЬЗЯ!!!» is the calculation's own text, not a change; a load typed over it is one.
+    calculate("5", "12", "1000");
+    ASSERT_EQ(s.Text1[1].text, kForbiddenText);
+    EXPECT_TRUE(changesSince(s, m).empty());
+    EXPECT_FALSE(now().Text5.marked);
+    typeInto(1, "3");
+    EXPECT_EQ(joinedChanges(changesSince(s, m)), "Fa (теперь 3)");
+    EXPECT_NE(now().Text5.text.find("Расчет для 205: Fr = 5, Fa = 12, n = 1000. "),
+              std::string::npos);
+
+    // roll1 names no Fa; no bearing chosen yet is said so.
+    restart();
+    select(ListId::List1, 1);
+    calculate("2", "", "100");
+    typeInto(0, "3");
+    EXPECT_EQ(now().Text4.text.substr(0, now().Text4.text.find('.')),
+              "Расчет без выбранного подшипника: Fr = 2, n = 100");
+}
+
+TEST_F(GuardFlow, NotFoundGoesWhenAnotherBearingOrTypeIsChosen) {
+    select(ListId::List1, 0);
+    for (const auto& choose : std::vector<std::function<void()>>{
+             [&] { select(ListId::List2, 1); }, [&] { select(ListId::List1, 2); },
+             [&] { select(ListId::List1, 0); },  // the same type: its list read again
+         }) {
+        select(ListId::List1, 0);
+        search("999");
+        ASSERT_TRUE(now().Text7.marked);
+        select(ListId::List2, 0);  // the bearing the search showed: still its «Not found»
+        ASSERT_TRUE(now().Text7.marked);
+        choose();
+        EXPECT_EQ(now().Text7, BoxNote{});
+        EXPECT_EQ(s.Text7.text, kNotFoundText);  // the box's text stays
+    }
+}
+
+TEST_F(GuardFlow, LoadsBelowZeroAndSpeedsNotAboveItAreMarked) {
+    const std::string load =
+        " кН меньше нуля: нагрузка не бывает отрицательной, результат "
+        "расчета не имеет смысла";
+    const std::string speed =
+        " об/мин: частота вращения должна быть больше нуля, долговечность "
+        "в часах при ней не имеет смысла";
+    struct Case {
+        std::size_t box;
+        const char* text;
+        std::string note;  // empty: none
+    };
+    const Case cases[] = {
+        {0, "-5", "Fr = -5" + load},
+        {1, "-0.5", "Fa = -0.5" + load},
+        {0, "0", ""},
+        {1, "0", ""},
+        {1, "-0", ""},
+        {0, "-2,5", "Читается как -2: дробную часть отделяйте точкой\nFr = -2" + load},
+        {2, "0", "n = 0" + speed},
+        {2, "-100", "n = -100" + speed},
+        {2, "0,5", "Читается как 0: дробную часть отделяйте точкой\nn = 0" + speed},
+        {2, "1e-400", "n = 0" + speed},  // reads as 0
+        {2, "0.001", ""},
+        // Not a number at all: it says that it reads as 0, and no more.
+        {2, "пять", "Читается как 0: текст не начинается с числа"},
+        // Before any «Расчет» an empty box is only empty.
+        {2, "", ""},
+        {2, "  ", ""},
+    };
+    select(ListId::List1, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        typeInto(c.box, c.text);
+        EXPECT_EQ(now().Text1.at(c.box), (BoxNote{!c.note.empty(), c.note}));
+        typeInto(c.box, "1");
+    }
+    // Once «Расчет» has been pressed, an empty speed box stands for 0.
+    select(ListId::List2, 0);
+    calculate("5", "1", "1000");
+    typeInto(2, "");
+    EXPECT_EQ(now().Text1[2], (BoxNote{true, "Пусто, читается как n = 0" + speed}));
+    // The calculation runs as ever.
+    calculate("-5", "1", "1000");
+    EXPECT_EQ(s.Text4.text, "-5");
+    EXPECT_TRUE(now().Text1[0].marked);
+    // roll1 hides Fa and doesn't read it.
+    select(ListId::List1, 1);
+    typeInto(1, "-1");
+    EXPECT_EQ(now().Text1[1], BoxNote{});
+}
+
+TEST_F(GuardFlow, TheReportGivesATextThatDoesNotReadWholeBesideItsNumber) {
+    select(ListId::List1, 0);
+    select(ListId::List2, 0);
+    calculate("5кН", "1,5", " 1000 ");
+    for (const char* line :
+         {"Fr = 5 кН (введено «5кН»)\n", "Fa = 1 кН (введено «1,5»)\n", "n = 1000 об/мин\n"}) {
+        EXPECT_NE(m.report.find(line), std::string::npos) << line << " in\n" << m.report;
+    }
+    // What was typed before «НЕЛЬЗЯ!!!» replaced it.
+    calculate("5", "12abc", "пять");
+    for (const char* line : {"Fa = 12 кН (введено «12abc»)\n", "n = 0 об/мин (введено «пять»)\n"}) {
+        EXPECT_NE(m.report.find(line), std::string::npos) << line << " in\n" << m.report;
+    }
+}
+
+// The life box's tooltip gives the ISO 281 figures beside the table's, and is marked when the
+// ISO life is more than 10 % shorter. 205: C = 30, C0 = 20; 207: C = 25.5, C0 = 13.7.
+TEST_F(GuardFlow, TheLifeBoxComparesItsLifeWithIso281) {
+    struct Case {
+        const char* name;
+        int type, row;
+        const char *fr, *fa, *n;
+        const char* iso;  // the tooltip's last line; empty: none
+        bool marked;
+    };
+    const Case cases[] = {
+        // Fa/C0 = 0.1, 16/26 of the way from 0.084 to 0.11: e = 0.2923, Y = 1.4885, so
+        // P = 0.56·2 + 1.4885·2 = 4.0969 against the table's 3.92; (3.92/4.0969)^3 = 0.876.
+        {"the table's life 12 % long", 0, 0, "2", "2", "1500",
+         "По ISO 281: e = 0.292, X = 0.56, Y = 1.49, P = 4.1 кН, L10h = 4363 ч (на 12.4 % меньше): "
+         "долговечность в окне завышена",
+         true},
+        // Fa/C0 = 0.035, a quarter of the way from 0.028 to 0.056: e = 0.23, Y = 1.92;
+        // P = 1.12 + 1.344 = 2.464 against 2.38.
+        {"within 10 %", 0, 0, "2", "0.7", "1500",
+         "По ISO 281: e = 0.23, X = 0.56, Y = 1.92, P = 2.46 кН, L10h = 20054 ч (на 9.88 % меньше)",
+         false},
+        // Above the last row the table is clamped: e = 0.44, Y = 1, P = 0.56·5 + 11.6 = 14.4.
+        {"overloaded: the axial load counts", 0, 2, "5", "11.6", "1000",
+         "По ISO 281: e = 0.44, X = 0.56, Y = 1, P = 14.4 кН, L10h = 93 ч (на 99.3 % меньше): "
+         "долговечность в окне завышена",
+         true},
+        {"no axial load", 0, 0, "2", "0", "1500", "", false},
+        {"a negative axial load", 0, 0, "2", "-1", "1500", "", false},
+        {"a roller type", 3, 0, "4", "2", "1000", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        select(ListId::List1, c.type);
+        select(ListId::List2, c.row);
+        calculate(c.fr, c.fa, c.n);
+        const BoxNote life = now().Text6;
+        const std::string iso = c.iso;
+        const std::size_t at = life.text.find("По ISO 281");
+        if (iso.empty()) {
+            EXPECT_EQ(at, std::string::npos) << life.text;
+            EXPECT_EQ(m.report.find("По ISO 281"), std::string::npos) << m.report;
+        } else {
+            ASSERT_NE(at, std::string::npos) << life.text;
+            EXPECT_EQ(life.text.substr(at), iso);
+            EXPECT_NE(m.report.find("\n" + iso + "\n"), std::string::npos) << m.report;
+        }
+        EXPECT_EQ(life.marked, c.marked);
+        EXPECT_FALSE(now().Text5.marked);
+    }
+}
+
+// The record's own f0 (the 7th field of balls.dat) reaches the comparison: Table 3 is read on
+// f0·Fa/C0 = 13·2/20 = 1.3, 27/35 of the way from 1.03 to 1.38: e = 0.2954, Y = 1.4729.
+TEST_F(GuardFlow, TheIso281ComparisonTakesTheRecordsF0) {
+    dir.write("balls.dat", "205\t30000\t20000\t25\t52\t15\t13\n");
+    select(ListId::List1, 0);
+    select(ListId::List2, 0);
+    calculate("2", "2", "1500");
+    const std::string& life = now().Text6.text;
+    EXPECT_EQ(life.substr(life.find("По ISO 281")),
+              "По ISO 281: e = 0.295, X = 0.56, Y = 1.47, P = 4.07 кН, L10h = 4464 ч (на 10.4 % "
+              "меньше): долговечность в окне завышена");
 }
 
 }  // namespace

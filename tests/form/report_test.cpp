@@ -48,7 +48,10 @@ TEST(Report, NamesTheBearingTheFactorsAndEveryResult) {
               "P0 = 5 кН\n"
               "Долговечность L10h = 3600 ч\n"
               "L10 = 216 млн об\n"
-              "s0 = C0/P0 = 4\n");
+              "s0 = C0/P0 = 4\n"
+              // Fa/C0 = 0.05 lies 11/14 of the way from 0.028 to 0.056: e = 0.22 + 11/14·0.04;
+              // Fa/Fr = 0.2 is not above it, so P = Fr as in the table.
+              "По ISO 281: e = 0.251, X = 1, Y = 0, P = 5 кН, L10h = 3600 ч (столько же)\n");
 }
 
 TEST(Report, FollowsTheTypeAndItsMessages) {
@@ -70,6 +73,15 @@ TEST(Report, FollowsTheTypeAndItsMessages) {
         {"roll2 with all four factors",
          chosen(2, "10", "3", "500"),
          {"Коэффициенты: e = 0.35, Y1 = 1.9, Y2 = 2.9, Y0 = 1.9\n"},
+         "НЕЛЬЗЯ"},
+        {"the overload said in a line",
+         chosen(0, "5", "12", "1000"),
+         {"Fa/C0 = 0.6 больше 0.5: НЕЛЬЗЯ!!!\nP и долговечность рассчитаны без осевой нагрузки: "
+          "Fa = 12 кН, Fa/C0 = 0.6 больше 0.5, такую осевую нагрузку подшипник не воспринимает\n"},
+         "(введено"},
+        {"a text that doesn't read whole beside its number",
+         chosen(0, "5", "1,5", "1e3x"),
+         {"Fr = 5 кН\n", "Fa = 1 кН (введено «1,5»)\n", "n = 1000 об/мин (введено «1e3x»)\n"},
          "НЕЛЬЗЯ"},
         {"a message takes no unit",
          chosen(0, "0.001", "0", "1000"),

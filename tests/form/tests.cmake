@@ -6,5 +6,6 @@ list(APPEND CORE_TEST_SOURCES
     form/hints_test.cpp
     form/report_test.cpp
     form/guards_test.cpp
+    form/note_text_test.cpp
     form/flow_test.cpp
 )

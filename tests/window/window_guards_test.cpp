@@ -170,6 +170,115 @@ TEST_F(WindowGuardsTest, AResultWiderThanItsBoxShowsWholeInItsTooltip) {
     }
 }
 
+TEST_F(WindowGuardsTest, AnOverloadedBallBearingMarksPAndTheLifeButNotP0) {
+    choose(0, 2);                    // 207: C0 = 13.7
+    calculate("5", "11.6", "1000");  // Fa/C0 above 0.5
+    const Guards twin = coreTwin(0, 2, "5", "11.6", "1000").guards();
+    ASSERT_TRUE(twin.Text4.marked);
+    ASSERT_TRUE(twin.Text6.marked);
+    expectNote("Text4", twin.Text4);
+    expectNote("Text6", twin.Text6);
+    EXPECT_NE(description("Text4").indexOf("Fa/C0 = 0.847"), -1);
+    expectPlain("Text5");
+}
+
+TEST_F(WindowGuardsTest, ResultsOfOtherInputsAreMarkedUntilTheNextCalculation) {
+    const char* results[] = {"Text4", "Text5", "Text6"};
+    const auto expectStale = [&](const char* changed) {
+        for (const char* name : results) {
+            SCOPED_TRACE(name);
+            EXPECT_TRUE(marked(name));
+            EXPECT_TRUE(description(name).startsWith(QString::fromUtf8(
+                "Расчет для 206: Fr = 5, Fa = 1.5, n = 1500. После него изменено: ")));
+            EXPECT_NE(description(name).indexOf(QString::fromUtf8(changed)), -1)
+                << description(name).toStdString();
+            EXPECT_EQ(tip(name), description(name));
+        }
+    };
+    const auto expectFresh = [&] {
+        for (const char* name : results) {
+            SCOPED_TRACE(name);
+            EXPECT_FALSE(marked(name));
+        }
+        expectPlain("Text4");
+        expectPlain("Text5");
+    };
+    const auto again = [&] {
+        choose(0, 1);
+        click("Command1");
+        expectFresh();
+    };
+    choose(0, 1);
+    calculate("5", "1.5", "1500");
+    expectFresh();
+    typeInto("Text1(0)", ".0");
+    ASSERT_EQ(boxText("Text1(0)"), "5.0");  // the same load
+    expectFresh();
+    clickRow("List2", 0);
+    expectStale("подшипник (теперь 205)");
+    again();
+    clickRow("List1", 3);
+    expectStale("тип (теперь «Роликовые конические»)");
+    again();
+    typeInto("Text7", "999");
+    click("Command2");  // «Not found»: the first bearing, 205
+    expectStale("подшипник (теперь 205)");
+    again();
+    box("Text1(2)")->clear();
+    typeInto("Text1(2)", "1000");
+    expectStale("n (теперь 1000)");
+    click("Command1");
+    for (const char* name : results)
+        EXPECT_FALSE(marked(name)) << name;
+}
+
+TEST_F(WindowGuardsTest, NotFoundGoesWhenAnotherBearingOrTypeIsChosen) {
+    choose(0, 0);
+    for (const char* listName : {"List2", "List1"}) {
+        SCOPED_TRACE(listName);
+        box("Text7")->clear();
+        typeInto("Text7", "999");
+        click("Command2");
+        ASSERT_TRUE(marked("Text7"));
+        clickRow(listName, 1);
+        expectPlain("Text7");
+        EXPECT_EQ(boxText("Text7"), "Not found");
+    }
+}
+
+TEST_F(WindowGuardsTest, LoadsBelowZeroAndSpeedsNotAboveItAreMarked) {
+    choose(0, 0);
+    calculate("-5", "-1", "0");
+    const Twin twin = coreTwin(0, 0, "-5", "-1", "0");
+    EXPECT_EQ(boxText("Text4"), QString::fromStdString(twin.s.Text4.text));  // computed as ever
+    for (std::size_t i = 0; i < 3; ++i) {
+        const std::string name = "Text1(" + std::to_string(i) + ")";
+        ASSERT_TRUE(twin.guards().Text1.at(i).marked) << name;
+        expectNote(name.c_str(), twin.guards().Text1.at(i));
+    }
+    // After «Расчет» an empty speed box stands for 0 too.
+    box("Text1(2)")->clear();
+    EXPECT_TRUE(marked("Text1(2)"));
+    EXPECT_TRUE(description("Text1(2)").startsWith(QString::fromUtf8("Пусто")));
+}
+
+TEST_F(WindowGuardsTest, TheLifeBoxIsMarkedWhenTheIso281LifeIsMuchShorter) {
+    choose(0, 0);
+    calculate("2", "0.7", "1500");  // within 10 % of the table's
+    const Guards near = coreTwin(0, 0, "2", "0.7", "1500").guards();
+    ASSERT_FALSE(near.Text6.marked);
+    expectNote("Text6", near.Text6);
+    EXPECT_NE(description("Text6").indexOf("По ISO 281"), -1);
+
+    box("Text1(1)")->clear();
+    typeInto("Text1(1)", "2");  // 12 % shorter
+    click("Command1");
+    const Guards far = coreTwin(0, 0, "2", "2", "1500").guards();
+    ASSERT_TRUE(far.Text6.marked);
+    expectNote("Text6", far.Text6);
+    expectPlain("Text4");  // P stays the table's: only the life is compared
+}
+
 class ReportTest : public WindowGuardsTest {
   protected:
     // Opens the box's context menu as the keyboard's menu key does.
@@ -205,11 +314,15 @@ TEST_F(ReportTest, CtrlShiftCCopiesTheReportOfTheLastCalculation) {
     ASSERT_NE(twin.m.report, "");
     key(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), QString::fromStdString(twin.m.report));
-    // Of the last calculation, whatever was chosen since.
+    // Of the last calculation, whatever was chosen since; its first line says what changed.
     clickRow("List2", 2);
     click("Text4");
     key(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(QApplication::clipboard()->text(), QString::fromStdString(twin.m.report));
+    const QString copied = QApplication::clipboard()->text();
+    EXPECT_TRUE(copied.endsWith(QString::fromStdString(twin.m.report))) << copied.toStdString();
+    EXPECT_TRUE(copied.startsWith(QString::fromUtf8("Отчет о прежнем расчете")))
+        << copied.toStdString();
+    EXPECT_NE(copied.section('\n', 0, 0).indexOf("207"), -1) << copied.toStdString();
 }
 
 TEST_F(ReportTest, TheResultBoxesContextMenusCopyIt) {

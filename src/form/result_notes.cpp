@@ -1,0 +1,61 @@
+#include "form/result_notes.h"
+
+#include <cmath>
+#include <optional>
+
+#include "calc/iso281.h"
+#include "calc/result_text.h"
+#include "form/note_text.h"
+#include "state/numbers.h"
+
+namespace bearing {
+namespace {
+
+// Shorter than this share of the shown life, the ISO life marks the life box.
+constexpr double kMuchShorter = 0.9;
+// A difference below this many per cent is none for a person.
+constexpr double kSamePercent = 0.05;
+
+// The ISO life against the shown one, both before rounding; none where either is no figure.
+std::optional<double> isoLifeShare(const Calculation& k, const IsoBallLife& iso) {
+    const double shown = lifeFigures(k).hours;
+    const double share = iso.hours / shown;
+    if (!(shown > 0) || !std::isfinite(shown) || !std::isfinite(share)) return std::nullopt;
+    return share;
+}
+
+}  // namespace
+
+std::string overloadNote(const Calculation& k) {
+    return "P и долговечность рассчитаны без осевой нагрузки: Fa = " + showNumber(k.fa) +
+           " кН, Fa/C0 = " + roundedFigure(k.fa / k.c0) +
+           " больше 0.5, такую осевую нагрузку подшипник не воспринимает";
+}
+
+std::string isoComparisonNote(const Calculation& k) {
+    if (!hasIsoComparison(k)) return {};
+    const IsoBallLife iso = isoBallLife(k);
+    const IsoBallFactors& f = iso.factors;
+    std::string text = "По ISO 281: e = " + roundedFigure(f.e) + ", X = " + roundedFigure(f.x) +
+                       ", Y = " + roundedFigure(f.y) + ", P = " + roundedFigure(iso.p) +
+                       " кН, L10h = " + withUnit(isoLifeText(k, iso), "ч");
+    const std::optional<double> share = isoLifeShare(k, iso);
+    if (!share) return text;
+    const double percent = (*share - 1) * 100;
+    if (std::fabs(percent) < kSamePercent) {
+        text += " (столько же)";
+    } else {
+        text += " (на " + roundedFigure(std::fabs(percent)) +
+                (percent < 0 ? " % меньше)" : " % больше)");
+    }
+    if (*share < kMuchShorter) text += ": долговечность в окне завышена";
+    return text;
+}
+
+bool isoLifeMuchShorter(const Calculation& k) {
+    if (!hasIsoComparison(k)) return false;
+    const std::optional<double> share = isoLifeShare(k, isoBallLife(k));
+    return share && *share < kMuchShorter;
+}
+
+}  // namespace bearing

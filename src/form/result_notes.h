@@ -1,0 +1,24 @@
+#pragma once
+
+// What the window's guards say beside the results of a calculation and its report says in a
+// line: one text for both.
+
+#include <string>
+
+#include "calc/calculation.h"
+
+namespace bearing {
+
+// A ball bearing loaded above half of C0 axially: «НЕЛЬЗЯ!!!» stands in the Fa box and P and
+// the life were computed without the axial load. Only for a calculation with k.forbidden.
+std::string overloadNote(const Calculation& k);
+
+// The ball type with an axial load: e, X, Y, P and L10h by ISO 281 beside the shown figures,
+// and how far that life is from the shown one in per cent; empty where hasIsoComparison()
+// says the comparison doesn't apply.
+std::string isoComparisonNote(const Calculation& k);
+
+// The life by ISO 281 is more than 10 % shorter than the one shown: the table flatters it.
+bool isoLifeMuchShorter(const Calculation& k);
+
+}  // namespace bearing
