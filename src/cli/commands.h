@@ -18,7 +18,7 @@ struct LifeArgs : CommonArgs {
 };
 
 struct SelectArgs : CommonArgs {
-    std::optional<std::string> hours, d, D, B, s0;
+    std::optional<std::string> hours, d, D, B, s0, sort, limit;
 };
 
 int runLife(const LifeArgs& args, Streams& io);

@@ -68,20 +68,33 @@ void Session::calculate(int position, const Loads& loads, const std::optional<Re
     out.Lnh.clear();
     if (r) out.Lnh = reliableLifeText(calc, r->a1);
     out.note.clear();
-    if (calc.forbidden) out.note = kForbiddenText;
+    if (calc.forbidden) {
+        out.P.clear();
+        out.L10h.clear();
+        out.L10.clear();
+        out.Lnh.clear();
+        out.note = overloadNote(calc);
+    }
     if (calc.noC0) out.note = kNoC0Text;
     if (!axial && calc.fa != 0) out.note = kAxialLoadIgnored;
     out.report.clear();
     if (withReport) {
         out.report = calculationReport(s_, calc, typeName_, out.designation);
-        if (r) {
+        if (r && !out.Lnh.empty()) {
             out.report += "Долговечность Lnh при надежности " + r->percent +
                           " % (a1 = " + showNumber(r->a1) + ") = " + out.Lnh;
             if (readWholeNumber(out.Lnh)) out.report += " ч";
             out.report += '\n';
         }
+        if (!out.note.empty()) out.report += "Примечание: " + out.note + '\n';
     }
     out.calc = calc;
+}
+
+std::string overloadNote(const Calculation& calc) {
+    return std::string(kForbiddenText) + ": Fa/C0 = " + roundedText(calc.fa / calc.c0) +
+           " больше 0.5 — подшипник не воспринимает такую осевую нагрузку, P и долговечность "
+           "не считаются";
 }
 
 }  // namespace bearing::cli

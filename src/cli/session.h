@@ -62,4 +62,9 @@ class Session {
 // Note for a roll1 case with an axial load, which that type doesn't use.
 inline constexpr char kAxialLoadIgnored[] = "Fa не учитывается";
 
+// Note for a ball bearing with an axial load above half its C0, which it does not take: the
+// window's procedure computes on as if there were no axial load, so the row gives no P and no
+// life. P0 and s0 count the axial load and stay.
+std::string overloadNote(const Calculation& calc);
+
 }  // namespace bearing::cli
