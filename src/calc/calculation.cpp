@@ -27,7 +27,8 @@ BallFactors ballFactors(double ratio) {
     return f;
 }
 
-void balls(Calculation& k) {
+void balls(Calculation& k, const FormState& s) {
+    k.f0 = num(s.selF0);
     // Without C0 an axial load has no band; without an axial load the band changes nothing.
     k.noC0 = k.c0 == 0 && k.fa != 0;
     // A zero C0 has no ratio; the ball type is the only one that uses it.
@@ -89,7 +90,7 @@ Calculation calculate(const FormState& s) {
     k.perHour = k.n * 60 + 0.1;
     k.type = s.List1.selection;
     // One test per type, each on the position as it stands then.
-    if (s.List1.selection == 0) balls(k);
+    if (s.List1.selection == 0) balls(k, s);
     if (s.List1.selection == 1) roll1(k);
     if (s.List1.selection == 2) roll2(k, s);
     if (s.List1.selection == 3) roll3(k, s);

@@ -17,6 +17,10 @@ struct Calculation {
     // selY2 and selY0. Those a type doesn't use stay 0.
     double e = 0, y1 = 0, y2 = 0, y0 = 0;
 
+    // balls: the selected record's geometry factor f0 for the ISO 281 comparison; 0 when the
+    // catalogue gives none. The table of «Расчет» doesn't use it.
+    double f0 = 0;
+
     bool forbidden = false;  // balls: Fa/C0 above 0.5, the axial-load box gets the message
     bool noC0 = false;       // balls: an axial load and no C0, so no band can be chosen
 

@@ -35,15 +35,19 @@ constexpr FieldColumn kRoll3Fields[] = {
     {6, &FormState::colY0}, {7, &FormState::cold},  {8, &FormState::colD}, {9, &FormState::colB},
 };
 
+// Fields read beside the window's own: a missing or blank field stays empty.
+constexpr FieldColumn kBallsOptional[] = {{7, &FormState::colF0}};
+
 struct CatalogueType {
     const char* fileName;
     bool axialLoadShown;  // Text1(1)
     std::span<const FieldColumn> numbers;
+    std::span<const FieldColumn> optional = {};
 };
 
 // Indexed by the position in List1.
 constexpr std::array<CatalogueType, 4> kTypes = {{
-    {"balls.dat", true, kBallsFields},
+    {"balls.dat", true, kBallsFields, kBallsOptional},
     {"roll1.dat", false, kBallsFields},
     {"roll2.dat", true, kRoll2Fields},
     {"roll3.dat", true, kRoll3Fields},
@@ -54,9 +58,11 @@ void readRecords(FormState& s, const CatalogueType& type, TextFile& file) {
     // and again and touch twice the memory. Room not filled is never touched, so it costs
     // nothing; assign keeps it for the next load.
     constexpr auto kFull = static_cast<std::size_t>(kMaxListItems);
-    for (const FieldColumn& fc : type.numbers) {
-        (s.*fc.column).reserve(kFull + 1);
-        (s.*fc.column).assign(1, Value{});
+    for (const auto columns : {type.numbers, type.optional}) {
+        for (const FieldColumn& fc : columns) {
+            (s.*fc.column).reserve(kFull + 1);
+            (s.*fc.column).assign(1, Value{});
+        }
     }
     s.List2.items.reserve(kFull);
     int records = 0;
@@ -73,6 +79,10 @@ void readRecords(FormState& s, const CatalogueType& type, TextFile& file) {
             // A field that a short line lacks reads as an empty one.
             const double x = fc.field < s.fields.size() ? readNumber(s.fields[fc.field]) : 0.0;
             (s.*fc.column).emplace_back(x);
+        }
+        for (const FieldColumn& fc : type.optional) {
+            const bool given = fc.field < s.fields.size() && !trim(s.fields[fc.field]).empty();
+            (s.*fc.column).push_back(given ? Value{readNumber(s.fields[fc.field])} : Value{});
         }
     }
 }

@@ -25,6 +25,8 @@ void List2_Click(FormState& s) {
     s.Label3[0].caption = showNumber(num(at(s.cold, r)));
     s.Label3[1].caption = showNumber(num(at(s.colD, r)));
     s.Label3[2].caption = showNumber(num(at(s.colB, r)));
+    // Beside the window's own: the ball record's f0, for the ISO comparison alone.
+    if (s.List1.selection == 0) s.selF0 = at(s.colF0, r);
     if (s.List1.selection == 2) {
         s.selE = at(s.colE, r);
         s.selY1 = at(s.colY1, r);

@@ -67,6 +67,12 @@ struct FormState {
     Value selY0;
     Value selY1;
     Value selY2;
+
+    // Beside the window's own variables: the ball type's optional 7th field, the geometry
+    // factor f0 of ISO 281 (empty where a line has none), and that of the selected record.
+    // Only the ISO comparison reads them.
+    std::vector<Value> colF0;
+    Value selF0;
 };
 
 // Which list a selection from code is for.

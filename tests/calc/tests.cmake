@@ -1,2 +1,2 @@
 list(APPEND CORE_TEST_SOURCES calc/command1_click_test.cpp calc/calculation_test.cpp
-    calc/reliability_test.cpp)
+    calc/reliability_test.cpp calc/iso281_test.cpp)

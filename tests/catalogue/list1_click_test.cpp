@@ -272,6 +272,29 @@ TEST(List1Click, ShortLinesLoadWithEmptyNumbers) {
     }
 }
 
+// The ball type's optional 7th field, f0, goes into a column of its own; the six fields the
+// window reads load as before, and a record without f0 has an empty one.
+TEST(List1Click, BallsKeepTheOptionalGeometryFactor) {
+    test::TempDir dir;
+    dir.write("balls.dat",
+              "6205\t14800\t7800\t25\t52\t15\t13.9\n"
+              "6206\t20300\t11200\t30\t62\t16\n"
+              "6207\t27000\t15300\t35\t72\t17\t \textra\n"
+              "6208\t32500\t19000\t40\t80\t18\t0\n");
+    dir.write("roll1.dat", "NU 205\t1\t2\t3\t4\t5\t6\n");
+    FormState s = withTypeList();
+    choose(s, kBalls);
+    EXPECT_EQ(s.colB, col({15, 16, 17, 18}));
+    EXPECT_EQ(s.colF0, (Column{Value{}, 13.9, Value{}, Value{}, 0.0}));
+    setSelection(s, ListId::List2, 0);
+    EXPECT_EQ(s.selF0, Value{13.9});
+    // Another type leaves them, as it leaves the columns it doesn't read.
+    choose(s, kRoll1);
+    EXPECT_EQ(s.colF0.size(), 5u);
+    setSelection(s, ListId::List2, 0);
+    EXPECT_EQ(s.selF0, Value{13.9});
+}
+
 TEST(List1Click, LoadsAtMost32767Records) {
     std::string file;
     for (int i = 1; i <= kMaxListItems + 3; ++i) {
