@@ -32,6 +32,12 @@ constexpr char kNHelp[] = "Частота вращения n, об/мин, бо�
 constexpr char kReliabilityHelp[] =
     "Надежность, %, для Lnh = a1·L10h по ISO 281: 90, 95, 96,\n"
     "97, 98, 99, 99.2, 99.4, 99.6, 99.8, 99.9, 99.92, 99.94, 99.95";
+constexpr char kMethodHelp[] =
+    "Коэффициенты e и Y шариковых: table — таблица окна,\n"
+    "шесть полос Fa/C0 (так по умолчанию, цифра в цифру\n"
+    "с окном); iso281 — ISO 281:2007, таблица 3, с\n"
+    "интерполяцией (по f0·Fa/C0, если в balls.dat есть f0).\n"
+    "У роликовых одно и то же";
 constexpr char kFormatHelp[] =
     "table — таблица для терминала (так по умолчанию на\n"
     "терминале), tsv (по умолчанию в файл или канал), csv,\n"
@@ -56,7 +62,8 @@ constexpr char kLifeFooter[] =
     "остальные считаются; тогда код выхода 1. Так же и строка с Fa/C0 больше 0.5\n"
     "(НЕЛЬЗЯ!!!): она выводится без P, L10h, L10 и Lnh (в JSON — null).\n"
     "Столбцы вывода: type, designation, d, D, B, C, C0, Fr, Fa, n, P, P0, L10h, L10,\n"
-    "s0, Lnh (с --reliability), note. P, P0 и L10h — те же тексты, что пишет окно.";
+    "s0, Lnh (с --reliability), note, method. P, P0 и L10h — те же тексты, что пишет\n"
+    "окно (с --method iso281 у шариковых P и долговечности — по ISO 281).";
 
 constexpr char kSelectFooter[] =
     "Выводятся все подшипники типа, что выдерживают долговечность (L10h, а с\n"
@@ -76,7 +83,7 @@ constexpr char kCheckFooter[] =
 
 // The options as CLI11 fills them.
 struct Parsed {
-    std::string dir, type, fr, fa, n, reliability, format;
+    std::string dir, type, fr, fa, n, reliability, format, method;
     std::string bearing, cases, delimiter, hours, d, D, B, s0, sort, limit, checkDir;
     bool all = false;
 };
@@ -87,7 +94,7 @@ CLI::Option* option(CLI::App* app, const char* name, std::string& into, const ch
 }
 
 struct CommonOptions {
-    CLI::Option *dir, *type, *fr, *fa, *n, *reliability, *format;
+    CLI::Option *dir, *type, *fr, *fa, *n, *reliability, *format, *method;
 };
 
 CommonOptions addCommon(CLI::App* app, Parsed& v, bool loads) {
@@ -105,6 +112,7 @@ CommonOptions addCommon(CLI::App* app, Parsed& v, bool loads) {
 void addOutput(CLI::App* app, Parsed& v, CommonOptions& o) {
     o.reliability = option(app, "--reliability", v.reliability, "ПРОЦЕНТ", kReliabilityHelp);
     o.format = option(app, "--format", v.format, "ФОРМАТ", kFormatHelp);
+    o.method = option(app, "--method", v.method, "МЕТОД", kMethodHelp);
 }
 
 std::optional<std::string> given(const CLI::Option* o, const std::string& value) {
@@ -120,6 +128,7 @@ void fill(CommonArgs& a, const CommonOptions& o, const Parsed& v) {
     a.n = given(o.n, v.n);
     a.reliability = given(o.reliability, v.reliability);
     a.format = given(o.format, v.format);
+    a.method = given(o.method, v.method);
 }
 
 // CLI11's own errors, in Russian. Its messages begin with the option's name.

@@ -70,6 +70,7 @@ struct Common {
     Loads loads;
     std::optional<Reliability> reliability;
     Format format = Format::Tsv;
+    Method method = Method::Table;
 };
 
 Common common(const CommonArgs& a, bool loadsFromTable, Streams& io, Problems& p) {
@@ -105,6 +106,13 @@ Common common(const CommonArgs& a, bool loadsFromTable, Streams& io, Problems& p
         } else {
             p.add("--format: " + inQuotes(*a.format) +
                   " — нет такого формата; есть table, tsv, csv, json, text");
+        }
+    }
+    if (a.method) {
+        if (const auto m = parseMethod(*a.method)) {
+            c.method = *m;
+        } else {
+            p.add("--method: " + inQuotes(*a.method) + " — нет такого метода; есть table, iso281");
         }
     }
     return c;
@@ -150,14 +158,15 @@ std::string typeName(int type) {
 
 // The catalogue of the type, loaded from the folder the command runs in; empty when the folder
 // or the file can't be opened, which has then been said.
-std::optional<Session> openSession(const InFolder& folder, int type, Format format, Streams& io) {
+std::optional<Session> openSession(const InFolder& folder, const Common& c, Streams& io) {
     if (!folder.error().empty()) {
         io.err << kProgram << ": " << folder.error() << '\n';
         return std::nullopt;
     }
     try {
-        return std::optional<Session>(std::in_place, type,
-                                      format == Format::Text ? typeName(type) : std::string());
+        return std::optional<Session>(std::in_place, c.type,
+                                      c.format == Format::Text ? typeName(c.type) : std::string(),
+                                      c.method);
     } catch (const FileError& e) {
         std::error_code ec;
         io.err << kProgram << ": " << e.what()
@@ -227,7 +236,7 @@ int runLife(const LifeArgs& a, Streams& io) {
     }
 
     const InFolder folder(a.dir);
-    std::optional<Session> session = openSession(folder, c.type, c.format, io);
+    std::optional<Session> session = openSession(folder, c, io);
     if (!session) return kExitError;
     const bool report = c.format == Format::Text;
     const std::string_view file = bearingTypes()[static_cast<std::size_t>(c.type)].fileName;
@@ -418,7 +427,7 @@ int runSelect(const SelectArgs& a, Streams& io) {
     if (p.any()) return p.report(io.err, "select");
 
     const InFolder folder(a.dir);
-    std::optional<Session> session = openSession(folder, c.type, c.format, io);
+    std::optional<Session> session = openSession(folder, c, io);
     if (!session) return kExitError;
 
     std::vector<Fit> fits;

@@ -19,7 +19,7 @@ struct Column {
     bool mayBeMissing = false;  // a result left empty where there is none: null in JSON
 };
 
-constexpr std::array<Column, 17> kColumns = {{
+constexpr std::array<Column, 18> kColumns = {{
     {"type", &Result::type, true},
     {"designation", &Result::designation, true},
     {"d", &Result::d, false},
@@ -37,6 +37,7 @@ constexpr std::array<Column, 17> kColumns = {{
     {"s0", &Result::s0, false},
     {"Lnh", &Result::Lnh, false, true},
     {"note", &Result::note, true},
+    {"method", &Result::method, true},
 }};
 
 bool shown(const Column& c, bool withLnh) { return withLnh || c.key != "Lnh"; }

@@ -68,11 +68,12 @@ TEST(CliLife, TheFiguresBesideTheResults) {
                                    "--fa", "1", "--n", "1000", "--reliability", "99"});
     ASSERT_EQ(run.status, cli::kExitOk) << run.err;
     const test::Table t = test::parseTsv(run.out);
-    EXPECT_EQ(t.keys,
-              (std::vector<std::string>{"type", "designation", "d", "D", "B", "C", "C0", "Fr", "Fa",
-                                        "n", "P", "P0", "L10h", "L10", "s0", "Lnh", "note"}));
-    const std::vector<std::string> row = {"balls", "B1", "25", "52",   "15",  "30", "20",  "5", "1",
-                                          "1000",  "5",  "5",  "3600", "216", "4",  "900", ""};
+    EXPECT_EQ(t.keys, (std::vector<std::string>{"type", "designation", "d", "D", "B", "C", "C0",
+                                                "Fr", "Fa", "n", "P", "P0", "L10h", "L10", "s0",
+                                                "Lnh", "note", "method"}));
+    const std::vector<std::string> row = {"balls", "B1",  "25", "52",   "15", "30",
+                                          "20",    "5",   "1",  "1000", "5",  "5",
+                                          "3600",  "216", "4",  "900",  "",   "table"};
     EXPECT_EQ(t.rows.at(0), row);
 
     // roll1 has no axial load: its Fa is left out, and one given is said to play no part.
@@ -152,7 +153,8 @@ TEST(CliLife, TextIsTheWindowsReport) {
     raise(s, Control::Command1, Event::Click);
     const auto run = test::runCli({"life", "--type", "roll3", "--bearing", "T1", "--fr", "4",
                                    "--fa", "2", "--n", "1000", "--format", "text"});
-    EXPECT_EQ(run.out, calculationReport(s, k, "Роликовые конические", "T1"));
+    EXPECT_EQ(run.out, calculationReport(s, k, "Роликовые конические", "T1") +
+                           "Метод: table — e и Y шариковых по таблице окна (шесть полос Fa/C0)\n");
 }
 
 TEST(CliLife, DefaultFormatFollowsTheTerminal) {
