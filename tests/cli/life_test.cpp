@@ -267,8 +267,10 @@ TEST(CliLife, LoadCasesFromATable) {
 TEST(CliLife, AnOverloadedBallBearingHasNoLife) {
     test::TempDir dir;
     // 6300: C0 = 3.4 kN; Fa = 1.704 kN gives Fa/C0 = 0.501176…, shown as 0.501.
-    test::writeCatalogue("6300\t8520\t3400\t10\t35\t11\n6205\t14800\t7800\t25\t52\t15\n", "", "",
-                         "");
+    test::writeCatalogue(
+        "6300\t8520\t3400\t10\t35\t11\n6205\t14800\t7800\t25\t52\t15\n"
+        "B1\t30000\t20000\t25\t52\t15\n",
+        "", "", "");
     const std::string note =
         "НЕЛЬЗЯ!!!: Fa/C0 = 0.501 больше 0.5 — подшипник не воспринимает такую осевую нагрузку, "
         "P и долговечность не считаются";
@@ -316,16 +318,23 @@ TEST(CliLife, AnOverloadedBallBearingHasNoLife) {
                                             "designation\tFr\tFa\tn\n"
                                             "6205\t5\t1\t1000\n"
                                             "6300\t1\t1.704\t1000\n"
-                                            "6300\t1\t1.7\t1000\n");
+                                            "6300\t1\t1.7\t1000\n"
+                                            "B1\t5\t12\t1000\n");
     EXPECT_EQ(cases.status, cli::kExitPartly);
-    EXPECT_EQ(cases.err, "<stdin>:3: «6300»: " + note + "\n");
+    EXPECT_EQ(cases.err, "<stdin>:3: «6300»: " + note +
+                             "\n<stdin>:5: «B1»: НЕЛЬЗЯ!!!: Fa/C0 = 0.6 больше 0.5 — подшипник "
+                             "не воспринимает такую осевую нагрузку, P и долговечность не "
+                             "считаются\n");
     const test::Table t = test::parseTsv(cases.out);
-    ASSERT_EQ(t.rows.size(), 3u);
+    ASSERT_EQ(t.rows.size(), 4u);
     EXPECT_EQ(t.at(0, "L10h"), "432");
     EXPECT_EQ(t.at(1, "L10h"), "");
     // Fa/C0 = 0.5 exactly is the table's last band, a life as usual.
     EXPECT_EQ(t.at(2, "note"), "");
     EXPECT_NE(t.at(2, "L10h"), "");
+    // The window's worked example: P0 = 0.6·5 + 0.5·12 = 9.
+    EXPECT_EQ(t.at(3, "P"), "");
+    EXPECT_EQ(t.at(3, "P0"), "9");
 }
 
 // Loads below 0 and a speed of 0 or less make no physical sense and are refused; zero loads

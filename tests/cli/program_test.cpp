@@ -31,6 +31,29 @@ TEST(CliProgram, HelpAndVersionInRussian) {
     EXPECT_EQ(version.out, "bearing-life-cli 1.0\n");
 }
 
+// Each command's help names its options, in the usage lines and with a line of their own.
+TEST(CliProgram, HelpNamesTheOptions) {
+    struct Case {
+        const char* command;
+        std::vector<std::string> options;
+    };
+    const Case cases[] = {
+        {"life", {"--bearing", "--all", "--cases", "--reliability", "--method", "--format"}},
+        {"select", {"--hours", "--s0", "--sort", "--limit", "--reliability", "--method"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        const test::CliRun run = test::runProgram({c.command, "--help"});
+        EXPECT_EQ(run.status, cli::kExitOk);
+        const std::size_t options = run.out.find("Параметры:\n");
+        ASSERT_NE(options, std::string::npos);
+        for (const std::string& o : c.options) {
+            EXPECT_LT(run.out.find(o), options) << o;
+            EXPECT_NE(run.out.find("\n  " + o + " ", options), std::string::npos) << o;
+        }
+    }
+}
+
 // Standard output is a file here, not a terminal: TSV. The catalogue is the one in -C.
 TEST(CliProgram, ReadsTheFolderAndStandardInput) {
     const test::CliRun one =
