@@ -60,9 +60,11 @@ void Session::calculate(int position, const Loads& loads, const std::optional<Re
     Calculation calc = bearing::calculate(s_);
     raise(s_, Control::Command1, Event::Click);
     // By ISO the ball type's factors and P change; the life follows from them by the same steps.
-    // Without an axial load, or without C0 or C, both ways give the same.
+    // ISO's factors need an axial load and C0 (loads are never negative here); without them
+    // both ways give the same. A rating C of 0 or less still has its P by ISO.
     std::optional<IsoBallLife> iso;
-    if (method_ == Method::Iso281 && !calc.forbidden && hasIsoComparison(calc)) {
+    if (method_ == Method::Iso281 && calc.type == 0 && calc.fa > 0 && calc.c0 > 0 &&
+        !calc.forbidden) {
         iso = isoBallLife(calc);
         calc.e = iso->factors.e;
         calc.y1 = iso->factors.y;
