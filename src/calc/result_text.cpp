@@ -1,5 +1,6 @@
 #include "calc/result_text.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -35,6 +36,16 @@ std::string figureText(double x) {
     if (std::isnan(x)) return kUndefinedText;
     if (std::isinf(x)) return kOutOfRangeText;
     return showNumber(x);
+}
+
+std::string roundedText(double x) {
+    if (!std::isfinite(x)) return figureText(x);
+    // The shortest decimal of three digits, read back: showNumber then drops its trailing zeros.
+    char buf[32];
+    const auto end = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, 2).ptr;
+    double rounded = x;
+    std::from_chars(buf, end, rounded);
+    return showNumber(rounded);
 }
 
 std::string withUnit(std::string text, std::string_view unit) {

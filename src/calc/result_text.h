@@ -29,6 +29,10 @@ std::string lifeText(double c, double load, double exponent, double perHour);
 // message for one that has no real value or leaves the range of doubles.
 std::string figureText(double x);
 
+// A figure for a person to read in a note or message (a ratio, a per cent): as figureText,
+// rounded to three significant digits ("0.847", "36.9", "1230").
+std::string roundedText(double x);
+
 // A shown number followed by its unit; a message in place of the number ("Очень много",
 // "Нет Co") takes none, and neither does anything with an empty unit.
 std::string withUnit(std::string text, std::string_view unit);

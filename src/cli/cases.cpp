@@ -192,12 +192,14 @@ std::vector<CaseRow> readCases(std::string_view text, char delimiter) {
         };
         row.designation = cell(0);
         if (trim(row.designation).empty()) row.errors.push_back("нет обозначения");
-        std::string* texts[] = {nullptr, &row.fr, &row.fa, &row.n};
+        const std::pair<std::string*, Quantity> numbers[] = {
+            {&row.fr, Quantity::Load}, {&row.fa, Quantity::Load}, {&row.n, Quantity::Speed}};
         for (std::size_t k = 1; k < kKeys.size(); ++k) {
             if (where[k] == kNoColumn) continue;  // no Fa column: no axial load
-            *texts[k] = cell(k);
+            const auto [value, kind] = numbers[k - 1];
+            *value = cell(k);
             std::string why;
-            if (!readStrictNumber(*texts[k], &why))
+            if (!readStrictQuantity(*value, kind, &why))
                 row.errors.push_back(std::string(kKeys[k]) + ": " + why);
         }
         rows.push_back(std::move(row));

@@ -25,7 +25,8 @@ struct CasesError : std::runtime_error {
 // designation, Fr, Fa and n in any order (case aside; Fa may be left out: no axial load);
 // other columns are passed over. TAB-separated rows are cut at each TAB; with a comma or
 // semicolon the rows are CSV (RFC 4180: quoted fields may hold the delimiter, quotes and line
-// ends). Rows with nothing but blanks are passed over. Numbers are read strictly.
+// ends). Rows with nothing but blanks are passed over. Loads and speed are read strictly and
+// must make physical sense (readStrictQuantity).
 std::vector<CaseRow> readCases(std::string_view text, char delimiter);
 
 }  // namespace bearing::cli

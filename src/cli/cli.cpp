@@ -23,15 +23,21 @@ constexpr char kTypeHelp[] =
     "роликовые цилиндрические, roll2 — роликовые сферические,\n"
     "roll3 — роликовые конические; или номер 1–4";
 constexpr char kDirHelp[] = "Папка каталога (по умолчанию рабочая)";
-constexpr char kFrHelp[] = "Радиальная нагрузка Fr, кН";
+constexpr char kFrHelp[] = "Радиальная нагрузка Fr, кН, не меньше 0";
 constexpr char kFaHelp[] =
     "Осевая нагрузка Fa, кН (для конических — результирующая\n"
     "осевая нагрузка на подшипник; у цилиндрических не\n"
-    "учитывается); по умолчанию 0";
-constexpr char kNHelp[] = "Частота вращения n, об/мин";
+    "учитывается); не меньше 0, по умолчанию 0";
+constexpr char kNHelp[] = "Частота вращения n, об/мин, больше 0";
 constexpr char kReliabilityHelp[] =
     "Надежность, %, для Lnh = a1·L10h по ISO 281: 90, 95, 96,\n"
     "97, 98, 99, 99.2, 99.4, 99.6, 99.8, 99.9, 99.92, 99.94, 99.95";
+constexpr char kMethodHelp[] =
+    "Коэффициенты e и Y шариковых: table — таблица окна,\n"
+    "шесть полос Fa/C0 (так по умолчанию, цифра в цифру\n"
+    "с окном); iso281 — ISO 281:2007, таблица 3, с\n"
+    "интерполяцией (по f0·Fa/C0, если в balls.dat есть f0).\n"
+    "У роликовых одно и то же";
 constexpr char kFormatHelp[] =
     "table — таблица для терминала (так по умолчанию на\n"
     "терминале), tsv (по умолчанию в файл или канал), csv,\n"
@@ -44,25 +50,30 @@ constexpr char kProgramFooter[] =
     "с десятичной точкой: 1.5, а не 1,5.\n"
     "Долговечность L10h — базовая расчетная долговечность в часах при\n"
     "надежности 90 %; L10 — в миллионах оборотов; s0 = C0/P0.\n"
-    "Коды выхода: 0 — готово; 1 — строка таблицы случаев с ошибкой, ни один\n"
-    "подшипник не подходит или проверка нашла проблемы; 2 — ошибка в командной\n"
-    "строке или файл не читается.\n"
+    "Коды выхода: 0 — готово; 1 — строка таблицы случаев с ошибкой, осевая\n"
+    "нагрузка больше 0.5·C0 (НЕЛЬЗЯ!!!), ни один подшипник не подходит или\n"
+    "проверка нашла проблемы; 2 — ошибка в командной строке или файл не читается.\n"
     "Подробнее о команде: bearing-life-cli КОМАНДА --help";
 
 constexpr char kLifeFooter[] =
     "Таблица случаев (--cases): TSV или CSV (по расширению .csv или --delimiter);\n"
     "первая строка — заголовок со столбцами designation, Fr, Fa, n в любом порядке\n"
     "(без Fa — осевой нагрузки нет). Строка с ошибкой сообщается с номером,\n"
-    "остальные считаются; тогда код выхода 1.\n"
+    "остальные считаются; тогда код выхода 1. Так же и строка с Fa/C0 больше 0.5\n"
+    "(НЕЛЬЗЯ!!!): она выводится без P, L10h, L10 и Lnh (в JSON — null).\n"
     "Столбцы вывода: type, designation, d, D, B, C, C0, Fr, Fa, n, P, P0, L10h, L10,\n"
-    "s0, Lnh (с --reliability), note. P, P0 и L10h — те же тексты, что пишет окно.";
+    "s0, Lnh (с --reliability), note, method. P, P0 и L10h — те же тексты, что пишет\n"
+    "окно (с --method iso281 у шариковых P и долговечности — по ISO 281).";
 
 constexpr char kSelectFooter[] =
     "Выводятся все подшипники типа, что выдерживают долговечность (L10h, а с\n"
-    "--reliability — Lnh) и укладываются в заданные размеры и s0, в порядке\n"
-    "каталога. Размеры — как в каталоге; границы входят; одну можно опустить\n"
-    "(20: или :40), одно число — ровно этот размер. Если не подходит ни один,\n"
-    "код выхода 1.";
+    "--reliability — Lnh) и укладываются в заданные размеры и s0, по умолчанию\n"
+    "от меньшего к большему: по D, затем B, затем d. Размеры — как в каталоге;\n"
+    "границы входят; одну можно опустить (20: или :40), одно число — ровно этот\n"
+    "размер. Подшипник с Fa/C0 больше 0.5 (НЕЛЬЗЯ!!!) не подходит никогда.\n"
+    "Если не подходит ни один, код выхода 1, а в стандартный поток ошибок\n"
+    "выводятся до трех ближайших в заданных размерах (с наибольшей\n"
+    "долговечностью) и на сколько процентов им ее не хватает.";
 
 constexpr char kCheckFooter[] =
     "Каждая проблема — строка «файл:строка: сообщение» (или «файл: сообщение»),\n"
@@ -72,8 +83,8 @@ constexpr char kCheckFooter[] =
 
 // The options as CLI11 fills them.
 struct Parsed {
-    std::string dir, type, fr, fa, n, reliability, format;
-    std::string bearing, cases, delimiter, hours, d, D, B, s0, checkDir;
+    std::string dir, type, fr, fa, n, reliability, format, method;
+    std::string bearing, cases, delimiter, hours, d, D, B, s0, sort, limit, checkDir;
     bool all = false;
 };
 
@@ -83,7 +94,7 @@ CLI::Option* option(CLI::App* app, const char* name, std::string& into, const ch
 }
 
 struct CommonOptions {
-    CLI::Option *dir, *type, *fr, *fa, *n, *reliability, *format;
+    CLI::Option *dir, *type, *fr, *fa, *n, *reliability, *format, *method;
 };
 
 CommonOptions addCommon(CLI::App* app, Parsed& v, bool loads) {
@@ -101,6 +112,7 @@ CommonOptions addCommon(CLI::App* app, Parsed& v, bool loads) {
 void addOutput(CLI::App* app, Parsed& v, CommonOptions& o) {
     o.reliability = option(app, "--reliability", v.reliability, "ПРОЦЕНТ", kReliabilityHelp);
     o.format = option(app, "--format", v.format, "ФОРМАТ", kFormatHelp);
+    o.method = option(app, "--method", v.method, "МЕТОД", kMethodHelp);
 }
 
 std::optional<std::string> given(const CLI::Option* o, const std::string& value) {
@@ -116,6 +128,7 @@ void fill(CommonArgs& a, const CommonOptions& o, const Parsed& v) {
     a.n = given(o.n, v.n);
     a.reliability = given(o.reliability, v.reliability);
     a.format = given(o.format, v.format);
+    a.method = given(o.method, v.method);
 }
 
 // CLI11's own errors, in Russian. Its messages begin with the option's name.
@@ -182,6 +195,12 @@ int run(const std::vector<std::string>& args, Streams& io) {
         option(select, "--B", v.B, "МИН:МАКС", "Ширина B (у конических — общая ширина T)");
     CLI::Option* s0 =
         option(select, "--s0", v.s0, "МИН", "Наименьший запас статической прочности s0 = C0/P0");
+    CLI::Option* sort = option(select, "--sort", v.sort, "ПОРЯДОК",
+                               "size — от меньшего по D, B, d (так по умолчанию),\n"
+                               "life — от большей долговечности, catalogue — как в\n"
+                               "каталоге");
+    CLI::Option* limit =
+        option(select, "--limit", v.limit, "N", "Вывести не больше N подшипников (N от 1)");
     addOutput(select, v, selectOptions);
     select->footer(kSelectFooter);
 
@@ -254,6 +273,8 @@ int run(const std::vector<std::string>& args, Streams& io) {
     a.D = given(D, v.D);
     a.B = given(B, v.B);
     a.s0 = given(s0, v.s0);
+    a.sort = given(sort, v.sort);
+    a.limit = given(limit, v.limit);
     return runSelect(a, io);
 }
 

@@ -1,6 +1,8 @@
 #include "cli/commands.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <vector>
 
@@ -46,6 +48,15 @@ std::optional<double> number(const std::optional<std::string>& text, const char*
     return x;
 }
 
+std::optional<double> quantity(const std::optional<std::string>& text, const char* option,
+                               Quantity q, Problems& p) {
+    if (!text) return std::nullopt;
+    std::string why;
+    const auto x = readStrictQuantity(*text, q, &why);
+    if (!x) p.add(std::string(option) + ": " + why);
+    return x;
+}
+
 std::string reliabilityValues() {
     std::string out;
     for (const ReliabilityFactor& f : reliabilityFactors())
@@ -59,6 +70,7 @@ struct Common {
     Loads loads;
     std::optional<Reliability> reliability;
     Format format = Format::Tsv;
+    Method method = Method::Table;
 };
 
 Common common(const CommonArgs& a, bool loadsFromTable, Streams& io, Problems& p) {
@@ -74,9 +86,9 @@ Common common(const CommonArgs& a, bool loadsFromTable, Streams& io, Problems& p
     if (!loadsFromTable) {
         if (!a.fr) p.add("не указана радиальная нагрузка --fr (кН)");
         if (!a.n) p.add("не указана частота вращения --n (об/мин)");
-        number(a.fr, "--fr", p);
-        number(a.fa, "--fa", p);
-        number(a.n, "--n", p);
+        quantity(a.fr, "--fr", Quantity::Load, p);
+        quantity(a.fa, "--fa", Quantity::Load, p);
+        quantity(a.n, "--n", Quantity::Speed, p);
         c.loads = {a.fr.value_or(""), a.fa.value_or(""), a.n.value_or("")};
     }
     if (const auto percent = number(a.reliability, "--reliability", p)) {
@@ -94,6 +106,13 @@ Common common(const CommonArgs& a, bool loadsFromTable, Streams& io, Problems& p
         } else {
             p.add("--format: " + inQuotes(*a.format) +
                   " — нет такого формата; есть table, tsv, csv, json, text");
+        }
+    }
+    if (a.method) {
+        if (const auto m = parseMethod(*a.method)) {
+            c.method = *m;
+        } else {
+            p.add("--method: " + inQuotes(*a.method) + " — нет такого метода; есть table, iso281");
         }
     }
     return c;
@@ -139,14 +158,15 @@ std::string typeName(int type) {
 
 // The catalogue of the type, loaded from the folder the command runs in; empty when the folder
 // or the file can't be opened, which has then been said.
-std::optional<Session> openSession(const InFolder& folder, int type, Format format, Streams& io) {
+std::optional<Session> openSession(const InFolder& folder, const Common& c, Streams& io) {
     if (!folder.error().empty()) {
         io.err << kProgram << ": " << folder.error() << '\n';
         return std::nullopt;
     }
     try {
-        return std::optional<Session>(std::in_place, type,
-                                      format == Format::Text ? typeName(type) : std::string());
+        return std::optional<Session>(std::in_place, c.type,
+                                      c.format == Format::Text ? typeName(c.type) : std::string(),
+                                      c.method);
     } catch (const FileError& e) {
         std::error_code ec;
         io.err << kProgram << ": " << e.what()
@@ -216,7 +236,7 @@ int runLife(const LifeArgs& a, Streams& io) {
     }
 
     const InFolder folder(a.dir);
-    std::optional<Session> session = openSession(folder, c.type, c.format, io);
+    std::optional<Session> session = openSession(folder, c, io);
     if (!session) return kExitError;
     const bool report = c.format == Format::Text;
     const std::string_view file = bearingTypes()[static_cast<std::size_t>(c.type)].fileName;
@@ -230,13 +250,20 @@ int runLife(const LifeArgs& a, Streams& io) {
     ResultWriter writer(io.out, c.format, c.reliability.has_value());
     Result result;
     bool failed = false;
+    // A row without a life is written, and said to have failed.
+    auto add = [&](const std::string& where) {
+        writer.add(result);
+        if (!result.calc.forbidden) return;
+        io.err << where << ": " << inQuotes(result.designation) << ": " << result.note << '\n';
+        failed = true;
+    };
     if (bearing) {
         session->calculate(*bearing, c.loads, c.reliability, report, result);
-        writer.add(result);
+        add(kProgram);
     } else if (a.all) {
         for (int i = 0; i < session->count(); ++i) {
             session->calculate(i, c.loads, c.reliability, report, result);
-            writer.add(result);
+            add(kProgram);
         }
     } else {
         for (const CaseRow& row : rows) {
@@ -252,7 +279,7 @@ int runLife(const LifeArgs& a, Streams& io) {
                 continue;
             }
             session->calculate(*at, {row.fr, row.fa, row.n}, c.reliability, report, result);
-            writer.add(result);
+            add(source + ':' + std::to_string(row.line));
         }
     }
     writer.finish();
@@ -312,39 +339,142 @@ std::optional<double> comparedLife(const Result& r, const std::optional<Reliabil
     return reliableLifeHours(r.calc, rel ? rel->a1 : 1);
 }
 
+enum class Order { Size, Life, Catalogue };
+
+std::optional<Order> order(const std::optional<std::string>& text, Problems& p) {
+    if (!text || *text == "size") return Order::Size;
+    if (*text == "life") return Order::Life;
+    if (*text == "catalogue") return Order::Catalogue;
+    p.add("--sort: " + inQuotes(*text) + " — есть size, life, catalogue");
+    return std::nullopt;
+}
+
+// How many bearings to list at most; no --limit is no limit.
+std::optional<std::size_t> limit(const std::optional<std::string>& text, Problems& p) {
+    if (!text) return SIZE_MAX;
+    std::string why;
+    const std::optional<double> x = readStrictNumber(*text, &why);
+    if (x && *x >= 1 && std::floor(*x) == *x) {
+        // A catalogue holds at most 32767 records: anything above lists them all.
+        return static_cast<std::size_t>(std::min(*x, 1e9));
+    }
+    if (x) why = inQuotes(trim(*text)) + " — нужно целое число не меньше 1";
+    p.add("--limit: " + why);
+    return std::nullopt;
+}
+
+// A bearing that fits, with what it is sorted by.
+struct Fit {
+    Result result;
+    double life = 0;
+    double D = 0, B = 0, d = 0;
+};
+
+// The smallest envelope first: outside diameter, width, then bore; ties keep catalogue order.
+bool smaller(const Fit& a, const Fit& b) {
+    if (a.D != b.D) return a.D < b.D;
+    if (a.B != b.B) return a.B < b.B;
+    return a.d < b.d;
+}
+
+// A bearing within the size ranges that falls short, for the message when none fits.
+struct Near {
+    std::string designation, lifeShown;
+    double life = 0;
+    int position = 0;
+    std::optional<double> safety;  // s0, when it is s0 that it lacks
+};
+
+// What is said when no bearing fits: up to three of those within the size ranges with the
+// longest lives, and what each lacks.
+void sayNearest(std::vector<Near>& near, double hours, const std::optional<double>& s0, bool sized,
+                const std::optional<Reliability>& rel, Streams& io) {
+    if (near.empty()) return;
+    const std::size_t shown = std::min<std::size_t>(near.size(), 3);
+    std::partial_sort(near.begin(), near.begin() + static_cast<std::ptrdiff_t>(shown), near.end(),
+                      [](const Near& a, const Near& b) {
+                          return a.life != b.life ? a.life > b.life : a.position < b.position;
+                      });
+    io.err << kProgram << ": ближе всех" << (sized ? " в заданных размерах" : "")
+           << " (наибольшая долговечность):\n";
+    for (std::size_t i = 0; i < shown; ++i) {
+        const Near& n = near[i];
+        io.err << "  " << inQuotes(n.designation) << ": " << (rel ? "Lnh" : "L10h") << " = "
+               << withUnit(n.lifeShown, "ч");
+        if (n.safety) {
+            io.err << ", но s0 = " << roundedText(*n.safety) << " меньше " << showNumber(*s0);
+        } else {
+            io.err << " — на " << roundedText((hours - n.life) / hours * 100) << " % меньше "
+                   << showNumber(hours) << " ч";
+        }
+        io.err << '\n';
+    }
+}
+
 }  // namespace
 
 int runSelect(const SelectArgs& a, Streams& io) {
     Problems p;
     const Common c = common(a, false, io, p);
     if (!a.hours) p.add("не указана нужная долговечность --hours (ч)");
-    const std::optional<double> hours = number(a.hours, "--hours", p);
+    const std::optional<double> hours = quantity(a.hours, "--hours", Quantity::Life, p);
     const std::optional<Range> d = range(a.d, "--d", p);
     const std::optional<Range> D = range(a.D, "--D", p);
     const std::optional<Range> B = range(a.B, "--B", p);
     const std::optional<double> s0 = number(a.s0, "--s0", p);
+    const std::optional<Order> sort = order(a.sort, p);
+    const std::optional<std::size_t> most = limit(a.limit, p);
     if (p.any()) return p.report(io.err, "select");
 
     const InFolder folder(a.dir);
-    std::optional<Session> session = openSession(folder, c.type, c.format, io);
+    std::optional<Session> session = openSession(folder, c, io);
     if (!session) return kExitError;
 
-    ResultWriter writer(io.out, c.format, c.reliability.has_value());
+    std::vector<Fit> fits;
+    std::vector<Near> near;
     Result r;
     for (int i = 0; i < session->count(); ++i) {
         session->calculate(i, c.loads, c.reliability, c.format == Format::Text, r);
-        if (d && !d->holds(readNumber(r.d))) continue;
-        if (D && !D->holds(readNumber(r.D))) continue;
-        if (B && !B->holds(readNumber(r.B))) continue;
+        Fit f{{}, 0, readNumber(r.D), readNumber(r.B), readNumber(r.d)};
+        if (d && !d->holds(f.d)) continue;
+        if (D && !D->holds(f.D)) continue;
+        if (B && !B->holds(f.B)) continue;
+        // A bearing that doesn't take the axial load has no life to compare.
+        if (r.calc.forbidden) continue;
         const std::optional<double> life = comparedLife(r, c.reliability);
-        if (!life || !(*life >= *hours)) continue;
-        if (s0 && !(lifeFigures(r.calc).safety >= *s0)) continue;
-        writer.add(r);
+        if (!life) continue;
+        const double safety = lifeFigures(r.calc).safety;
+        const bool lasts = *life >= *hours;
+        const bool strong = !s0 || safety >= *s0;
+        if (!lasts || !strong) {
+            // Short of the hours: the number itself, also above 10^6 h.
+            Near n{r.designation, showNumber(*life), *life, i, std::nullopt};
+            if (lasts) {
+                n.lifeShown = c.reliability ? r.Lnh : r.L10h;
+                n.safety = safety;
+            }
+            near.push_back(std::move(n));
+            continue;
+        }
+        f.result = r;
+        f.life = *life;
+        fits.push_back(std::move(f));
     }
+    if (*sort == Order::Size) std::stable_sort(fits.begin(), fits.end(), smaller);
+    if (*sort == Order::Life) {
+        std::stable_sort(fits.begin(), fits.end(), [](const Fit& x, const Fit& y) {
+            return x.life != y.life ? x.life > y.life : smaller(x, y);
+        });
+    }
+
+    ResultWriter writer(io.out, c.format, c.reliability.has_value());
+    for (std::size_t i = 0; i < fits.size() && i < *most; ++i)
+        writer.add(fits[i].result);
     writer.finish();
     if (writer.count() == 0) {
         io.err << kProgram << ": в " << bearingTypes()[static_cast<std::size_t>(c.type)].fileName
                << " нет подшипника, что подходит под эти условия\n";
+        sayNearest(near, *hours, s0, d || D || B, c.reliability, io);
         return kExitPartly;
     }
     return kExitOk;

@@ -9,7 +9,7 @@ namespace bearing::cli {
 
 // What the command line gave for life and select; an option not given is empty.
 struct CommonArgs {
-    std::optional<std::string> dir, type, fr, fa, n, reliability, format;
+    std::optional<std::string> dir, type, fr, fa, n, reliability, format, method;
 };
 
 struct LifeArgs : CommonArgs {
@@ -18,7 +18,7 @@ struct LifeArgs : CommonArgs {
 };
 
 struct SelectArgs : CommonArgs {
-    std::optional<std::string> hours, d, D, B, s0;
+    std::optional<std::string> hours, d, D, B, s0, sort, limit;
 };
 
 int runLife(const LifeArgs& args, Streams& io);

@@ -12,7 +12,8 @@ constexpr std::size_t kColumn = 26;
 // Usage lines, by command ("" for the program itself).
 std::string usageOf(const std::string& command) {
     const std::string common =
-        "  общие для life и select: [--reliability ПРОЦЕНТ] [--format ФОРМАТ]\n";
+        "  общие для life и select: [--reliability ПРОЦЕНТ] [--method МЕТОД]\n"
+        "                           [--format ФОРМАТ]\n";
     if (command == "life") {
         return "Использование:\n"
                "  bearing-life-cli life [-C ПАПКА] --type ТИП --bearing ОБОЗНАЧЕНИЕ --fr КН\n"
@@ -25,7 +26,7 @@ std::string usageOf(const std::string& command) {
         return "Использование:\n"
                "  bearing-life-cli select [-C ПАПКА] --type ТИП --fr КН [--fa КН] --n ОБ/МИН\n"
                "                          --hours Ч [--d МИН:МАКС] [--D МИН:МАКС] [--B МИН:МАКС]\n"
-               "                          [--s0 МИН]\n" +
+               "                          [--s0 МИН] [--sort ПОРЯДОК] [--limit N]\n" +
                common;
     }
     if (command == "check") return "Использование:\n  bearing-life-cli check [ПАПКА]\n";
@@ -36,7 +37,7 @@ std::string usageOf(const std::string& command) {
            "  bearing-life-cli life   [-C ПАПКА] --type ТИП --cases ФАЙЛ|-\n"
            "  bearing-life-cli select [-C ПАПКА] --type ТИП --fr КН [--fa КН] --n ОБ/МИН\n"
            "                          --hours Ч [--d МИН:МАКС] [--D МИН:МАКС] [--B МИН:МАКС]\n"
-           "                          [--s0 МИН]\n"
+           "                          [--s0 МИН] [--sort ПОРЯДОК] [--limit N]\n"
            "  bearing-life-cli check  [ПАПКА]\n" +
            common;
 }

@@ -15,10 +15,11 @@ namespace {
 struct Column {
     std::string_view key;
     std::string Result::*value;
-    bool text;  // left-aligned in a table; numbers are right-aligned
+    bool text;                  // left-aligned in a table; numbers are right-aligned
+    bool mayBeMissing = false;  // a result left empty where there is none: null in JSON
 };
 
-constexpr std::array<Column, 17> kColumns = {{
+constexpr std::array<Column, 18> kColumns = {{
     {"type", &Result::type, true},
     {"designation", &Result::designation, true},
     {"d", &Result::d, false},
@@ -29,13 +30,14 @@ constexpr std::array<Column, 17> kColumns = {{
     {"Fr", &Result::Fr, false},
     {"Fa", &Result::Fa, false},
     {"n", &Result::n, false},
-    {"P", &Result::P, false},
+    {"P", &Result::P, false, true},
     {"P0", &Result::P0, false},
-    {"L10h", &Result::L10h, false},
-    {"L10", &Result::L10, false},
+    {"L10h", &Result::L10h, false, true},
+    {"L10", &Result::L10, false, true},
     {"s0", &Result::s0, false},
-    {"Lnh", &Result::Lnh, false},
+    {"Lnh", &Result::Lnh, false, true},
     {"note", &Result::note, true},
+    {"method", &Result::method, true},
 }};
 
 bool shown(const Column& c, bool withLnh) { return withLnh || c.key != "Lnh"; }
@@ -123,12 +125,16 @@ void appendRow(std::string& buffer, Format format, bool withLnh, const Result* r
 
 void writeJson(std::ostream& out, std::span<const Result> results, bool withLnh) {
     // Strings throughout: each value is the text of the other formats, "Очень много" and the
-    // digits as shown included.
+    // digits as shown included; a result that isn't there is null, not an empty text.
     nlohmann::ordered_json array = nlohmann::ordered_json::array();
     for (const Result& r : results) {
         nlohmann::ordered_json object;
         for (const Column& c : kColumns)
-            if (shown(c, withLnh)) object[std::string(c.key)] = r.*c.value;
+            if (shown(c, withLnh)) {
+                const std::string& value = r.*c.value;
+                nlohmann::ordered_json& field = object[std::string(c.key)];
+                if (!(c.mayBeMissing && value.empty())) field = value;
+            }
         array.push_back(std::move(object));
     }
     out << array.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';

@@ -1,5 +1,6 @@
 #include "cli/session.h"
 
+#include "calc/iso281.h"
 #include "calc/reliability.h"
 #include "calc/result_text.h"
 #include "cli/bearing_types.h"
@@ -9,7 +10,27 @@
 
 namespace bearing::cli {
 
-Session::Session(int type, std::string typeName) : type_(type), typeName_(std::move(typeName)) {
+std::optional<Method> parseMethod(std::string_view text) {
+    if (text == "table") return Method::Table;
+    if (text == "iso281") return Method::Iso281;
+    return std::nullopt;
+}
+
+std::string_view methodName(Method m) { return m == Method::Table ? "table" : "iso281"; }
+
+namespace {
+
+// The report's line that says how P was found.
+std::string methodLine(Method m) {
+    return m == Method::Table
+               ? "Метод: table — e и Y шариковых по таблице окна (шесть полос Fa/C0)\n"
+               : "Метод: iso281 — e и Y шариковых по ISO 281:2007, таблица 3, с интерполяцией\n";
+}
+
+}  // namespace
+
+Session::Session(int type, std::string typeName, Method method)
+    : type_(type), typeName_(std::move(typeName)), method_(method) {
     // The type list needs only as many entries as there are types; the window's names play no
     // part in the calculation.
     for (const BearingType& t : bearingTypes())
@@ -36,8 +57,19 @@ void Session::calculate(int position, const Loads& loads, const std::optional<Re
     s_.Text1[1].text = loads.fa;
     s_.Text1[2].text = loads.n;
     // What «Расчет» will compute from the boxes as they stand, then «Расчет» itself.
-    const Calculation calc = bearing::calculate(s_);
+    Calculation calc = bearing::calculate(s_);
     raise(s_, Control::Command1, Event::Click);
+    // By ISO the ball type's factors and P change; the life follows from them by the same steps.
+    // ISO's factors need an axial load and C0 (loads are never negative here); without them
+    // both ways give the same. A rating C of 0 or less still has its P by ISO.
+    std::optional<IsoBallLife> iso;
+    if (method_ == Method::Iso281 && calc.type == 0 && calc.fa > 0 && calc.c0 > 0 &&
+        !calc.forbidden) {
+        iso = isoBallLife(calc);
+        calc.e = iso->factors.e;
+        calc.y1 = iso->factors.y;
+        calc.p = calc.load = iso->p;
+    }
 
     if (frText_.empty() || loads.fr != shownLoads_.fr || loads.fa != shownLoads_.fa ||
         loads.n != shownLoads_.n) {
@@ -62,26 +94,55 @@ void Session::calculate(int position, const Loads& loads, const std::optional<Re
     out.P = s_.Text4.text;
     out.P0 = s_.Text5.text;
     out.L10h = s_.Text6.text;
+    if (iso) {
+        out.P = loadText(iso->p);
+        out.L10h = isoLifeText(calc, *iso);
+    }
     const LifeFigures f = lifeFigures(calc);
     out.L10 = calc.noC0 ? std::string(kNoC0Text) : figureText(f.revolutions);
     out.s0 = figureText(f.safety);
     out.Lnh.clear();
     if (r) out.Lnh = reliableLifeText(calc, r->a1);
     out.note.clear();
-    if (calc.forbidden) out.note = kForbiddenText;
+    if (calc.forbidden) {
+        out.P.clear();
+        out.L10h.clear();
+        out.L10.clear();
+        out.Lnh.clear();
+        out.note = overloadNote(calc);
+    }
     if (calc.noC0) out.note = kNoC0Text;
     if (!axial && calc.fa != 0) out.note = kAxialLoadIgnored;
+    out.method = methodName(method_);
     out.report.clear();
     if (withReport) {
+        // The report of the figures given: by ISO, its P and life stand in the boxes' place
+        // while the report is written.
+        if (iso) {
+            std::swap(s_.Text4.text, out.P);
+            std::swap(s_.Text6.text, out.L10h);
+        }
         out.report = calculationReport(s_, calc, typeName_, out.designation);
-        if (r) {
+        if (iso) {
+            std::swap(s_.Text4.text, out.P);
+            std::swap(s_.Text6.text, out.L10h);
+        }
+        out.report += methodLine(method_);
+        if (r && !out.Lnh.empty()) {
             out.report += "Долговечность Lnh при надежности " + r->percent +
                           " % (a1 = " + showNumber(r->a1) + ") = " + out.Lnh;
             if (readWholeNumber(out.Lnh)) out.report += " ч";
             out.report += '\n';
         }
+        if (!out.note.empty()) out.report += "Примечание: " + out.note + '\n';
     }
     out.calc = calc;
+}
+
+std::string overloadNote(const Calculation& calc) {
+    return std::string(kForbiddenText) + ": Fa/C0 = " + roundedText(calc.fa / calc.c0) +
+           " больше 0.5 — подшипник не воспринимает такую осевую нагрузку, P и долговечность "
+           "не считаются";
 }
 
 }  // namespace bearing::cli

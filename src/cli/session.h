@@ -23,10 +23,20 @@ struct Reliability {
     double a1 = 1;
 };
 
+// How the ball type's P is found: the window's table of six bands, or ISO 281:2007 Table 3
+// interpolated. The roller types are the same either way.
+enum class Method { Table, Iso281 };
+
+// "table" or "iso281".
+std::optional<Method> parseMethod(std::string_view text);
+std::string_view methodName(Method m);
+
 // What one calculation gives, as texts: the columns of every output format.
 struct Result {
-    std::string type, designation, d, D, B, C, C0, Fr, Fa, n, P, P0, L10h, L10, s0, Lnh, note;
-    Calculation calc;    // the numbers behind the texts, before «Расчет» ran
+    std::string type, designation, d, D, B, C, C0, Fr, Fa, n, P, P0, L10h, L10, s0, Lnh, note,
+        method;
+    // The numbers behind the texts, before «Расчет» ran; by ISO, its factors, P and the load.
+    Calculation calc;
     std::string report;  // the plain-text report, when asked for
 };
 
@@ -36,7 +46,7 @@ class Session {
   public:
     // Loads the catalogue of the type (0 to 3) from the working directory, as choosing the
     // type in the window does; throws FileError. typeName is what the report calls the type.
-    Session(int type, std::string typeName);
+    Session(int type, std::string typeName, Method method = Method::Table);
 
     int count() const;
 
@@ -53,6 +63,7 @@ class Session {
     FormState s_;
     int type_;
     std::string typeName_;
+    Method method_;
     std::unordered_map<std::string, int> positions_;  // filled at the first find
     // The loads of the last calculation and their texts as shown: one case for many records.
     Loads shownLoads_;
@@ -61,5 +72,10 @@ class Session {
 
 // Note for a roll1 case with an axial load, which that type doesn't use.
 inline constexpr char kAxialLoadIgnored[] = "Fa не учитывается";
+
+// Note for a ball bearing with an axial load above half its C0, which it does not take: the
+// window's procedure computes on as if there were no axial load, so the row gives no P and no
+// life. P0 and s0 count the axial load and stay.
+std::string overloadNote(const Calculation& calc);
 
 }  // namespace bearing::cli

@@ -12,6 +12,13 @@ namespace bearing::cli {
 // that is plain: "1,5" gets "пишите «1.5»".
 std::optional<double> readStrictNumber(std::string_view text, std::string* why = nullptr);
 
+// A load (kN), a speed (rev/min) or a life (h) typed in: a strict number that also makes
+// physical sense, a load of 0 or more, a speed or a life above 0. Otherwise empty, with `why`
+// as above.
+enum class Quantity { Load, Speed, Life };
+std::optional<double> readStrictQuantity(std::string_view text, Quantity q,
+                                         std::string* why = nullptr);
+
 // The text with its decimal comma made a point, when that makes the whole text a number
 // ("15,5" gives "15.5"); empty otherwise.
 std::optional<std::string> withDecimalPoint(std::string_view text);

@@ -83,5 +83,29 @@ TEST(FigureText, MessagesForWhatIsNoNumber) {
     EXPECT_EQ(figureText(f.safety), kOutOfRangeText);
 }
 
+TEST(RoundedText, ThreeSignificantDigitsForAPerson) {
+    struct Case {
+        double x;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0.8470588235294118, "0.847"},  // 14.4 / 17
+        {0.501176470588235, "0.501"},   // 1.704 / 3.4
+        {0.6, "0.6"},                   // no trailing zeros
+        {0.99951, "1"},                 // rounds up to the next power of ten
+        {36.94, "36.9"},
+        {-0.0012345, "-0.00123"},
+        {1234567, "1230000"},
+        {2.5e-20, "2.5E-20"},
+        {0, "0"},
+        {std::nan(""), kUndefinedText},
+        {HUGE_VAL, kOutOfRangeText},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(roundedText(c.x), c.text);
+    }
+}
+
 }  // namespace
 }  // namespace bearing

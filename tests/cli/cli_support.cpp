@@ -166,8 +166,8 @@ Table parseJson(std::string_view text) {
         std::vector<std::string> row;
         for (const auto& [key, value] : object.items()) {
             keys.push_back(key);
-            EXPECT_TRUE(value.is_string()) << key;
-            row.push_back(value.get<std::string>());
+            EXPECT_TRUE(value.is_string() || value.is_null()) << key;
+            row.push_back(value.is_string() ? value.get<std::string>() : std::string());
         }
         if (t.keys.empty()) t.keys = keys;
         EXPECT_EQ(keys, t.keys);

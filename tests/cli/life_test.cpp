@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -31,8 +32,6 @@ TEST(CliLife, TheWindowsWorkedResults) {
     const Case cases[] = {
         {"ball, P raised to Fr", "balls", "B1", "5", "1", "1000", "5", "5", "3600", ""},
         {"ball above e", "1", "B1", "2", "2", "1500", "3.92", "2.2", "4980", ""},
-        {"ball ratio above 0.5", "balls", "B1", "5", "12", "1000", "2.8", "9", "20499",
-         kForbiddenText},
         {"ball, zero Fr", "balls", "B1", "0", "1", "1000", "1.6", "0.5", "109863", ""},
         {"ball, no load at all", "balls", "B1", "0", "0", "1000", "1E-20", "1E-20", kVeryMuchText,
          ""},
@@ -69,11 +68,12 @@ TEST(CliLife, TheFiguresBesideTheResults) {
                                    "--fa", "1", "--n", "1000", "--reliability", "99"});
     ASSERT_EQ(run.status, cli::kExitOk) << run.err;
     const test::Table t = test::parseTsv(run.out);
-    EXPECT_EQ(t.keys,
-              (std::vector<std::string>{"type", "designation", "d", "D", "B", "C", "C0", "Fr", "Fa",
-                                        "n", "P", "P0", "L10h", "L10", "s0", "Lnh", "note"}));
-    const std::vector<std::string> row = {"balls", "B1", "25", "52",   "15",  "30", "20",  "5", "1",
-                                          "1000",  "5",  "5",  "3600", "216", "4",  "900", ""};
+    EXPECT_EQ(t.keys, (std::vector<std::string>{"type", "designation", "d", "D", "B", "C", "C0",
+                                                "Fr", "Fa", "n", "P", "P0", "L10h", "L10", "s0",
+                                                "Lnh", "note", "method"}));
+    const std::vector<std::string> row = {"balls", "B1",  "25", "52",   "15", "30",
+                                          "20",    "5",   "1",  "1000", "5",  "5",
+                                          "3600",  "216", "4",  "900",  "",   "table"};
     EXPECT_EQ(t.rows.at(0), row);
 
     // roll1 has no axial load: its Fa is left out, and one given is said to play no part.
@@ -94,19 +94,22 @@ TEST(CliLife, EveryFormatReadsBackToTheSameTable) {
         "6206\t19500\t11300\t30\t62\t16\n",
         "", "", "");
     auto run = [](const char* format) {
-        return test::runCli({"life", "--type", "balls", "--all", "--fr", "5", "--fa", "12", "--n",
+        return test::runCli({"life", "--type", "balls", "--all", "--fr", "5", "--fa", "5", "--n",
                              "1000", "--reliability", "99.9", "--format", format});
     };
     const test::CliRun tsv = run("tsv"), csv = run("csv"), json = run("json");
+    // Fa = 5 kN is more than half of the first C0: that row is written without a life.
     for (const auto* r : {&tsv, &csv, &json})
-        ASSERT_EQ(r->status, cli::kExitOk) << r->err;
+        ASSERT_EQ(r->status, cli::kExitPartly) << r->err;
     const test::Table t = test::parseTsv(tsv.out);
     const test::Table c = test::parseCsv(csv.out);
     const test::Table j = test::parseJson(json.out);
     ASSERT_EQ(t.rows.size(), 3u);
     EXPECT_EQ(t.at(0, "designation"), "6205 \"Z\",2");
     EXPECT_EQ(t.at(1, "designation"), "Шарик 1");
-    EXPECT_EQ(t.at(1, "note"), kForbiddenText);
+    EXPECT_TRUE(t.at(0, "note").starts_with("НЕЛЬЗЯ!!!: Fa/C0 = 0.641 больше 0.5"));
+    EXPECT_EQ(t.at(0, "L10h"), "");
+    EXPECT_EQ(t.at(1, "note"), "");
     EXPECT_EQ(c.keys, t.keys);
     EXPECT_EQ(c.rows, t.rows);
     EXPECT_EQ(j.keys, t.keys);
@@ -120,6 +123,7 @@ TEST(CliLife, EveryFormatReadsBackToTheSameTable) {
     ASSERT_EQ(lines.size(), 4u);
     const std::size_t lifeEnd = lines[0].find(U"L10h") + 4;
     for (const std::u32string& l : lines) {
+        if (&l == &lines[1]) continue;  // the first bearing has no life
         EXPECT_NE(l.at(lifeEnd - 1), U' ');
         EXPECT_EQ(l.at(lifeEnd), U' ');
     }
@@ -127,7 +131,7 @@ TEST(CliLife, EveryFormatReadsBackToTheSameTable) {
     // The text: the window's report of each calculation, one after another.
     const test::CliRun text = run("text");
     EXPECT_NE(text.out.find("Тип: Шариковые\nПодшипник: Шарик 1\n"), std::string::npos);
-    EXPECT_NE(text.out.find("Fa/C0 = 0.6 больше 0.5: НЕЛЬЗЯ!!!\n"), std::string::npos);
+    EXPECT_NE(text.out.find("Примечание: НЕЛЬЗЯ!!!: Fa/C0 = 0.641 больше 0.5"), std::string::npos);
     EXPECT_NE(text.out.find("Долговечность Lnh при надежности 99.9 % (a1 = 0.093) = "),
               std::string::npos);
 }
@@ -149,7 +153,8 @@ TEST(CliLife, TextIsTheWindowsReport) {
     raise(s, Control::Command1, Event::Click);
     const auto run = test::runCli({"life", "--type", "roll3", "--bearing", "T1", "--fr", "4",
                                    "--fa", "2", "--n", "1000", "--format", "text"});
-    EXPECT_EQ(run.out, calculationReport(s, k, "Роликовые конические", "T1"));
+    EXPECT_EQ(run.out, calculationReport(s, k, "Роликовые конические", "T1") +
+                           "Метод: table — e и Y шариковых по таблице окна (шесть полос Fa/C0)\n");
 }
 
 TEST(CliLife, DefaultFormatFollowsTheTerminal) {
@@ -255,6 +260,142 @@ TEST(CliLife, LoadCasesFromATable) {
         for (std::size_t i = 0; i < c.lives.size(); ++i)
             EXPECT_EQ(t.at(i, "L10h"), c.lives[i]);
     }
+}
+
+// A ball bearing with Fa/C0 above 0.5 doesn't take that axial load; the window's procedure
+// computes on without it. The row comes without P and life, and the run counts as failed.
+TEST(CliLife, AnOverloadedBallBearingHasNoLife) {
+    test::TempDir dir;
+    // 6300: C0 = 3.4 kN; Fa = 1.704 kN gives Fa/C0 = 0.501176…, shown as 0.501.
+    test::writeCatalogue(
+        "6300\t8520\t3400\t10\t35\t11\n6205\t14800\t7800\t25\t52\t15\n"
+        "B1\t30000\t20000\t25\t52\t15\n",
+        "", "", "");
+    const std::string note =
+        "НЕЛЬЗЯ!!!: Fa/C0 = 0.501 больше 0.5 — подшипник не воспринимает такую осевую нагрузку, "
+        "P и долговечность не считаются";
+    const std::vector<std::string> one = {
+        "life", "--type", "balls", "--bearing", "6300",          "--fr", "1",
+        "--fa", "1.704",  "--n",   "1000",      "--reliability", "99"};
+    struct Case {
+        const char* format;
+    };
+    for (const Case& c : {Case{"tsv"}, Case{"csv"}, Case{"json"}}) {
+        SCOPED_TRACE(c.format);
+        std::vector<std::string> args = one;
+        args.insert(args.end(), {"--format", c.format});
+        const test::CliRun run = test::runCli(args);
+        EXPECT_EQ(run.status, cli::kExitPartly);
+        EXPECT_EQ(run.err, "bearing-life-cli: «6300»: " + note + "\n");
+        const std::string format = c.format;
+        const test::Table t = format == "tsv"   ? test::parseTsv(run.out)
+                              : format == "csv" ? test::parseCsv(run.out)
+                                                : test::parseJson(run.out);
+        ASSERT_EQ(t.rows.size(), 1u);
+        for (const char* key : {"P", "L10h", "L10", "Lnh"})
+            EXPECT_EQ(t.at(0, key), "") << key;
+        // P0 = 0.6·1 + 0.5·1.704 = 1.452 takes the axial load; s0 = 3.4 / 1.452.
+        EXPECT_EQ(t.at(0, "P0"), "1.452");
+        EXPECT_EQ(t.at(0, "s0"), "2.34159779614325");
+        EXPECT_EQ(t.at(0, "note"), note);
+        if (format == "json") {
+            const auto object = nlohmann::json::parse(run.out).at(0);
+            for (const char* key : {"P", "L10h", "L10", "Lnh"})
+                EXPECT_TRUE(object.at(key).is_null()) << key;
+            EXPECT_TRUE(object.at("P0").is_string());
+        }
+    }
+
+    // The text report says so in a line of its own.
+    std::vector<std::string> text = one;
+    text.insert(text.end(), {"--format", "text"});
+    const test::CliRun report = test::runCli(text);
+    EXPECT_EQ(report.status, cli::kExitPartly);
+    EXPECT_NE(report.out.find("Примечание: " + note + "\n"), std::string::npos) << report.out;
+
+    // In a table of cases the row fails by its line; the others are computed.
+    const test::CliRun cases = test::runCli({"life", "--type", "balls", "--cases", "-"},
+                                            "designation\tFr\tFa\tn\n"
+                                            "6205\t5\t1\t1000\n"
+                                            "6300\t1\t1.704\t1000\n"
+                                            "6300\t1\t1.7\t1000\n"
+                                            "B1\t5\t12\t1000\n");
+    EXPECT_EQ(cases.status, cli::kExitPartly);
+    EXPECT_EQ(cases.err, "<stdin>:3: «6300»: " + note +
+                             "\n<stdin>:5: «B1»: НЕЛЬЗЯ!!!: Fa/C0 = 0.6 больше 0.5 — подшипник "
+                             "не воспринимает такую осевую нагрузку, P и долговечность не "
+                             "считаются\n");
+    const test::Table t = test::parseTsv(cases.out);
+    ASSERT_EQ(t.rows.size(), 4u);
+    EXPECT_EQ(t.at(0, "L10h"), "432");
+    EXPECT_EQ(t.at(1, "L10h"), "");
+    // Fa/C0 = 0.5 exactly is the table's last band, a life as usual.
+    EXPECT_EQ(t.at(2, "note"), "");
+    EXPECT_NE(t.at(2, "L10h"), "");
+    // The window's worked example: P0 = 0.6·5 + 0.5·12 = 9.
+    EXPECT_EQ(t.at(3, "P"), "");
+    EXPECT_EQ(t.at(3, "P0"), "9");
+}
+
+// Loads below 0 and a speed of 0 or less make no physical sense and are refused; zero loads
+// are ordinary.
+TEST(CliLife, LoadsAndSpeedThatMakeNoSense) {
+    test::TempDir dir;
+    workedCatalogue();
+    struct Case {
+        const char *fr, *fa, *n;
+        const char* err;  // empty: computed
+    };
+    const Case cases[] = {
+        {"-5", "0", "1000",
+         "bearing-life-cli: --fr: «-5» — нагрузка не может быть отрицательной\n"},
+        {"5", "-0.1", "1000",
+         "bearing-life-cli: --fa: «-0.1» — нагрузка не может быть отрицательной\n"},
+        {"5", "1", "0", "bearing-life-cli: --n: «0» — частота вращения должна быть больше 0\n"},
+        {"5", "1", "-0", "bearing-life-cli: --n: «-0» — частота вращения должна быть больше 0\n"},
+        {"5", "1", " -1500 ",
+         "bearing-life-cli: --n: «-1500» — частота вращения должна быть больше 0\n"},
+        {"0", "0", "1000", ""},
+        {"-0", "0", "1000", ""},
+        {"5", "0", "1e-9", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.fr) + " " + c.fa + " " + c.n);
+        const test::CliRun run = test::runCli(
+            {"life", "--type", "balls", "--bearing", "B1", "--fr", c.fr, "--fa", c.fa, "--n", c.n});
+        if (*c.err == '\0') {
+            EXPECT_EQ(run.status, cli::kExitOk) << run.err;
+            continue;
+        }
+        EXPECT_EQ(run.status, cli::kExitError);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, std::string(c.err) + "Справка: bearing-life-cli life --help\n");
+    }
+
+    // select reads them the same way, and a life to reach must be above 0 too.
+    const test::CliRun select =
+        test::runCli({"select", "--type", "balls", "--fr", "-1", "--n", "0", "--hours", "0"});
+    EXPECT_EQ(select.status, cli::kExitError);
+    EXPECT_EQ(select.err,
+              "bearing-life-cli: --fr: «-1» — нагрузка не может быть отрицательной\n"
+              "bearing-life-cli: --n: «0» — частота вращения должна быть больше 0\n"
+              "bearing-life-cli: --hours: «0» — долговечность должна быть больше 0\n"
+              "Справка: bearing-life-cli select --help\n");
+
+    // A row of a table of cases fails alone.
+    const test::CliRun rows = test::runCli({"life", "--type", "balls", "--cases", "-"},
+                                           "designation\tFr\tFa\tn\n"
+                                           "B1\t-5\t1\t1000\n"
+                                           "B1\t5\t-1\t0\n"
+                                           "B1\t5\t1\t1000\n");
+    EXPECT_EQ(rows.status, cli::kExitPartly);
+    EXPECT_EQ(rows.err,
+              "<stdin>:2: Fr: «-5» — нагрузка не может быть отрицательной\n"
+              "<stdin>:3: Fa: «-1» — нагрузка не может быть отрицательной\n"
+              "<stdin>:3: n: «0» — частота вращения должна быть больше 0\n");
+    const test::Table t = test::parseTsv(rows.out);
+    ASSERT_EQ(t.rows.size(), 1u);
+    EXPECT_EQ(t.at(0, "L10h"), "3600");
 }
 
 }  // namespace

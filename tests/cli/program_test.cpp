@@ -31,15 +31,39 @@ TEST(CliProgram, HelpAndVersionInRussian) {
     EXPECT_EQ(version.out, "bearing-life-cli 1.0\n");
 }
 
+// Each command's help names its options, in the usage lines and with a line of their own.
+TEST(CliProgram, HelpNamesTheOptions) {
+    struct Case {
+        const char* command;
+        std::vector<std::string> options;
+    };
+    const Case cases[] = {
+        {"life", {"--bearing", "--all", "--cases", "--reliability", "--method", "--format"}},
+        {"select", {"--hours", "--s0", "--sort", "--limit", "--reliability", "--method"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        const test::CliRun run = test::runProgram({c.command, "--help"});
+        EXPECT_EQ(run.status, cli::kExitOk);
+        const std::size_t options = run.out.find("Параметры:\n");
+        ASSERT_NE(options, std::string::npos);
+        for (const std::string& o : c.options) {
+            EXPECT_LT(run.out.find(o), options) << o;
+            EXPECT_NE(run.out.find("\n  " + o + " ", options), std::string::npos) << o;
+        }
+    }
+}
+
 // Standard output is a file here, not a terminal: TSV. The catalogue is the one in -C.
 TEST(CliProgram, ReadsTheFolderAndStandardInput) {
     const test::CliRun one =
         test::runProgram({"life", "-C", BEARING_SAMPLE_DIR, "--type", "balls", "--bearing", "6205",
                           "--fr", "5", "--fa", "1", "--n", "1000"});
     EXPECT_EQ(one.status, cli::kExitOk) << one.err;
-    EXPECT_EQ(one.out,
-              "type\tdesignation\td\tD\tB\tC\tC0\tFr\tFa\tn\tP\tP0\tL10h\tL10\ts0\tnote\n"
-              "balls\t6205\t25\t52\t15\t14.8\t7.8\t5\t1\t1000\t5\t5\t432\t25.934336\t1.56\t\n");
+    EXPECT_EQ(
+        one.out,
+        "type\tdesignation\td\tD\tB\tC\tC0\tFr\tFa\tn\tP\tP0\tL10h\tL10\ts0\tnote\tmethod\n"
+        "balls\t6205\t25\t52\t15\t14.8\t7.8\t5\t1\t1000\t5\t5\t432\t25.934336\t1.56\t\ttable\n");
 
     const test::CliRun cases =
         test::runProgram({"life", "-C", BEARING_SAMPLE_DIR, "--type", "2", "--cases", "-"},

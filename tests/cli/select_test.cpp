@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,149 @@ TEST(CliSelect, WrongRangesAreRefused) {
         EXPECT_EQ(run.status, cli::kExitError);
         EXPECT_EQ(run.err, std::string(c.err) + "Справка: bearing-life-cli select --help\n");
     }
+}
+
+// The sample's ball bearings under Fr = 1 kN alone at 1000 rev/min all last 1000 h; their
+// sizes D × B × d decide the order, and their lives go with C³.
+TEST(CliSelect, SortedAndLimited) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> extra;
+        std::vector<std::string> found;
+    };
+    const Case cases[] = {
+        {"by size: D, then B, then d", {}, {"6200", "6201", "6300", "6202", "6301", "6203",
+                                            "6302", "6303", "6204", "6304", "6205", "6206",
+                                            "6305", "6207", "6306", "6208", "6307", "6209",
+                                            "6210", "6308", "6211", "6309", "6212", "6310"}},
+        // 6300 and 6202 share D = 35 and B = 11: the smaller bore first.
+        {"the first three by size", {"--sort", "size", "--limit", "3"}, {"6200", "6201", "6300"}},
+        // C: 6310 65 kN; 6309 and 6212 55.3 kN each (6309 is smaller); 6211 46.2 kN.
+        {"the longest lives, equal ones by size",
+         {"--sort", "life", "--limit", "4"},
+         {"6310", "6309", "6212", "6211"}},
+        {"catalogue order", {"--sort", "catalogue", "--limit", "2"}, {"6200", "6201"}},
+        {"a limit above the count", {"--limit", "100", "--D", ":32"}, {"6200", "6201"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args = {
+            "select", "-C",   BEARING_SAMPLE_DIR, "--type", "balls", "--fr", "1",
+            "--n",    "1000", "--hours",          "1000"};
+        args.insert(args.end(), c.extra.begin(), c.extra.end());
+        const test::CliRun run = test::runProgram(args);
+        EXPECT_EQ(run.status, cli::kExitOk) << run.err;
+        EXPECT_EQ(designations(test::parseTsv(run.out)), c.found);
+    }
+}
+
+TEST(CliSelect, WrongOrderOrLimitIsRefused) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* err;
+    };
+    const Case cases[] = {
+        {{"--sort", "D"}, "bearing-life-cli: --sort: «D» — есть size, life, catalogue\n"},
+        {{"--limit", "0"}, "bearing-life-cli: --limit: «0» — нужно целое число не меньше 1\n"},
+        {{"--limit", "-2"}, "bearing-life-cli: --limit: «-2» — нужно целое число не меньше 1\n"},
+        {{"--limit", "2.5"}, "bearing-life-cli: --limit: «2.5» — нужно целое число не меньше 1\n"},
+        {{"--limit", "three"}, "bearing-life-cli: --limit: «three» не число\n"},
+        {{"--limit", ""}, "bearing-life-cli: --limit: пустое значение, нужно число\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        std::vector<std::string> args = {
+            "select", "-C",   BEARING_SAMPLE_DIR, "--type", "balls", "--fr", "1",
+            "--n",    "1000", "--hours",          "1000"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const test::CliRun run = test::runCli(args);
+        EXPECT_EQ(run.status, cli::kExitError);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, std::string(c.err) + "Справка: bearing-life-cli select --help\n");
+    }
+}
+
+// When none fits, the three longest lives within the size ranges are named with what they
+// lack (the tapered rollers' lives as in the first test).
+TEST(CliSelect, TheNearestWhenNoneFits) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> extra;
+        std::string nearest;
+    };
+    const std::string none =
+        "bearing-life-cli: в roll3.dat нет подшипника, что подходит под эти "
+        "условия\n";
+    const std::string sized =
+        "bearing-life-cli: ближе всех в заданных размерах (наибольшая долговечность):\n";
+    const Case cases[] = {
+        // (10^6 − 126106) / 10^6 = 87.4 %, and so on.
+        {"short of the hours",
+         {"--hours", "1e6", "--d", ":40"},
+         sized + "  «30208»: L10h = 126106 ч — на 87.4 % меньше 1000000 ч\n"
+                 "  «30207»: L10h = 68796 ч — на 93.1 % меньше 1000000 ч\n"
+                 "  «30206»: L10h = 31507 ч — на 96.8 % меньше 1000000 ч\n"},
+        {"Lnh with a reliability; fewer than three in the range",
+         {"--hours", "1e6", "--d", "35:40", "--reliability", "99"},
+         sized + "  «30208»: Lnh = 31526 ч — на 96.8 % меньше 1000000 ч\n"
+                 "  «30207»: Lnh = 17199 ч — на 98.3 % меньше 1000000 ч\n"},
+        {"long enough, but s0 too small",
+         {"--hours", "20000", "--s0", "30", "--d", "45"},
+         sized + "  «30209»: L10h = 183759 ч, но s0 = 15.3 меньше 30\n"},
+        {"no size range: the whole type",
+         {"--hours", "700000"},
+         "bearing-life-cli: ближе всех (наибольшая долговечность):\n"
+         "  «30212»: L10h = 664587 ч — на 5.06 % меньше 700000 ч\n"
+         "  «30211»: L10h = 512497 ч — на 26.8 % меньше 700000 ч\n"
+         "  «30210»: L10h = 285176 ч — на 59.3 % меньше 700000 ч\n"},
+        {"nothing in the size range", {"--hours", "1", "--d", "1000:"}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args = {
+            "select", "-C",   BEARING_SAMPLE_DIR, "--type", "roll3", "--fr", "5", "--fa", "2",
+            "--n",    "1000", "--format",         "csv"};
+        args.insert(args.end(), c.extra.begin(), c.extra.end());
+        const test::CliRun run = test::runProgram(args);
+        EXPECT_EQ(run.status, cli::kExitPartly);
+        EXPECT_EQ(run.err, none + c.nearest);
+        EXPECT_EQ(designations(test::parseCsv(run.out)), std::vector<std::string>{});
+    }
+}
+
+// A ball bearing with Fa/C0 above 0.5 has no life to meet: never listed, never nearest.
+// Fa = 2 kN is above half the C0 of 6200 (2.36), 6201 (3.1), 6202 (3.75) and 6300 (3.4).
+TEST(CliSelect, AnOverloadedBearingIsNeverListed) {
+    const std::vector<std::string> overloaded = {"6200", "6201", "6202", "6300"};
+    for (const char* hours : {"1", "10000"}) {
+        for (const char* format : {"tsv", "csv", "json", "table", "text"}) {
+            SCOPED_TRACE(std::string(hours) + " h, " + format);
+            const test::CliRun run =
+                test::runCli({"select", "-C", BEARING_SAMPLE_DIR, "--type", "balls", "--fr", "1",
+                              "--fa", "2", "--n", "1000", "--hours", hours, "--format", format});
+            EXPECT_EQ(run.status, cli::kExitOk) << run.err;
+            const std::string f = format;
+            std::vector<std::string> found;
+            if (f == "tsv") found = designations(test::parseTsv(run.out));
+            if (f == "csv") found = designations(test::parseCsv(run.out));
+            if (f == "json") found = designations(test::parseJson(run.out));
+            for (const std::string& d : overloaded) {
+                EXPECT_EQ(std::count(found.begin(), found.end(), d), 0) << d;
+                EXPECT_EQ(run.out.find("balls  " + d + " "), std::string::npos) << d;
+                EXPECT_EQ(run.out.find("Подшипник: " + d + "\n"), std::string::npos) << d;
+            }
+            if (f != "table" && f != "text") {
+                EXPECT_FALSE(found.empty());
+            }
+        }
+    }
+    // The smallest bearings are all overloaded: none of them is named as nearest.
+    const test::CliRun run =
+        test::runCli({"select", "-C", BEARING_SAMPLE_DIR, "--type", "balls", "--fr", "1", "--fa",
+                      "2", "--n", "1000", "--hours", "1", "--D", ":35"});
+    EXPECT_EQ(run.status, cli::kExitPartly);
+    EXPECT_EQ(run.err,
+              "bearing-life-cli: в balls.dat нет подшипника, что подходит под эти условия\n");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@ add_executable(cli_tests
     cli/check_test.cpp
     cli/cli_support.cpp
     cli/life_test.cpp
+    cli/method_test.cpp
     cli/program_test.cpp
     cli/select_test.cpp
     cli/strict_number_test.cpp
