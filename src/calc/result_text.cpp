@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <system_error>
 
 #include "state/numbers.h"
 
@@ -38,13 +39,15 @@ std::string figureText(double x) {
     return showNumber(x);
 }
 
-std::string roundedText(double x) {
+std::string roundedFigure(double x) {
     if (!std::isfinite(x)) return figureText(x);
-    // The shortest decimal of three digits, read back: showNumber then drops its trailing zeros.
+    // The decimal rounding of to_chars, read back: the double nearest the 3-digit decimal,
+    // which showNumber then writes with those digits alone.
     char buf[32];
-    const auto end = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, 2).ptr;
-    double rounded = x;
-    std::from_chars(buf, end, rounded);
+    const auto written = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, 2);
+    double rounded = 0;
+    // Next to the largest double, rounding up leaves the range: the figure is shown whole.
+    if (std::from_chars(buf, written.ptr, rounded).ec != std::errc()) return showNumber(x);
     return showNumber(rounded);
 }
 

@@ -402,9 +402,9 @@ void sayNearest(std::vector<Near>& near, double hours, const std::optional<doubl
         io.err << "  " << inQuotes(n.designation) << ": " << (rel ? "Lnh" : "L10h") << " = "
                << withUnit(n.lifeShown, "ч");
         if (n.safety) {
-            io.err << ", но s0 = " << roundedText(*n.safety) << " меньше " << showNumber(*s0);
+            io.err << ", но s0 = " << roundedFigure(*n.safety) << " меньше " << showNumber(*s0);
         } else {
-            io.err << " — на " << roundedText((hours - n.life) / hours * 100) << " % меньше "
+            io.err << " — на " << roundedFigure((hours - n.life) / hours * 100) << " % меньше "
                    << showNumber(hours) << " ч";
         }
         io.err << '\n';

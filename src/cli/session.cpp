@@ -140,7 +140,7 @@ void Session::calculate(int position, const Loads& loads, const std::optional<Re
 }
 
 std::string overloadNote(const Calculation& calc) {
-    return std::string(kForbiddenText) + ": Fa/C0 = " + roundedText(calc.fa / calc.c0) +
+    return std::string(kForbiddenText) + ": Fa/C0 = " + roundedFigure(calc.fa / calc.c0) +
            " больше 0.5 — подшипник не воспринимает такую осевую нагрузку, P и долговечность "
            "не считаются";
 }
