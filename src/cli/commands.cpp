@@ -247,7 +247,7 @@ int runLife(const LifeArgs& a, Streams& io) {
                << file << '\n';
         return kExitError;
     }
-    ResultWriter writer(io.out, c.format, c.reliability.has_value());
+    ResultWriter writer(io.out, c.format, c.reliability.has_value(), fromTable);
     Result result;
     bool failed = false;
     // A row without a life is written, and said to have failed.
@@ -279,6 +279,7 @@ int runLife(const LifeArgs& a, Streams& io) {
                 continue;
             }
             session->calculate(*at, {row.fr, row.fa, row.n}, c.reliability, report, result);
+            result.caseLine = std::to_string(row.line);
             add(source + ':' + std::to_string(row.line));
         }
     }

@@ -15,11 +15,13 @@ enum class Format { Table, Tsv, Csv, Json, Text };
 std::optional<Format> parseFormat(std::string_view text);
 
 // Writes results in the format: a header row (table, TSV, CSV), an array of objects (JSON) or
-// one report after another (text). Each value is the same text in every format. TSV, CSV and
-// text go out as the results come; a table and JSON, which need them all, at finish().
+// one report after another (text). Each value is the same text in every format, but for the
+// figures that the table and the text round for people and JSON's numbers and messages. All
+// but the table, which needs every row for its widths, go out as the results come.
 class ResultWriter {
   public:
-    ResultWriter(std::ostream& out, Format format, bool withLnh);
+    // withCase: the rows come from a table of cases, and each begins with its line there.
+    ResultWriter(std::ostream& out, Format format, bool withLnh, bool withCase = false);
     ResultWriter(const ResultWriter&) = delete;
     ResultWriter& operator=(const ResultWriter&) = delete;
 
@@ -35,6 +37,7 @@ class ResultWriter {
     std::ostream& out_;
     Format format_;
     bool withLnh_;
+    bool withCase_;
     std::string buffer_;
     std::vector<Result> kept_;
     std::size_t count_ = 0;

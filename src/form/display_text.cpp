@@ -13,9 +13,9 @@ void appendCode(char32_t c, std::string& out) {
     out += "⟩";
 }
 
-// The code point of the UTF-8 sequence at text[i] and its length; length 0 when the bytes
-// there are not a whole, valid sequence (they are then copied one by one).
-std::size_t decode(std::string_view text, std::size_t i, char32_t& c) {
+}  // namespace
+
+std::size_t decodeUtf8(std::string_view text, std::size_t i, char32_t& c) {
     const auto byte = [&](std::size_t k) { return static_cast<std::uint8_t>(text[k]); };
     const std::uint8_t lead = byte(i);
     std::size_t length = 0;
@@ -45,20 +45,19 @@ std::size_t decode(std::string_view text, std::size_t i, char32_t& c) {
     return length;
 }
 
-}  // namespace
-
 std::string displayText(std::string_view item) {
     std::string out;
     out.reserve(item.size());
     std::size_t i = 0;
     while (i < item.size()) {
         char32_t c = 0;
-        const std::size_t length = decode(item, i, c);
+        const std::size_t length = decodeUtf8(item, i, c);
+        // Bytes that are not UTF-8 are copied one by one.
         if (length == 0) {
             out += item[i++];
             continue;
         }
-        if (isControl(c) || isDirectionControl(c)) {
+        if (isShownByCode(c)) {
             appendCode(c, out);
         } else {
             out.append(item, i, length);
@@ -69,6 +68,8 @@ std::string displayText(std::string_view item) {
 }
 
 bool isControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+
+bool isShownByCode(char32_t c) { return isControl(c) || isDirectionControl(c); }
 
 bool isDirectionControl(char32_t c) {
     return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||

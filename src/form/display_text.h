@@ -18,5 +18,11 @@ std::string displayText(std::string_view item);
 // U+FFFD for the same reasons.
 bool isControl(char32_t c);
 bool isDirectionControl(char32_t c);
+// Any of the characters above: what every text for people or files shows by its code.
+bool isShownByCode(char32_t c);
+
+// The code point of the UTF-8 sequence at text[i] and its length; 0 when the bytes there are
+// not a whole, valid sequence (no overlong forms, no surrogates, nothing beyond U+10FFFF).
+std::size_t decodeUtf8(std::string_view text, std::size_t i, char32_t& c);
 
 }  // namespace bearing

@@ -77,7 +77,8 @@ std::string calculationReport(const FormState& after, const Calculation& k,
     out += line("P0", after.Text5.text, "кН");
     out += line("Долговечность L10h", after.Text6.text, "ч");
     const LifeFigures f = lifeFigures(k);
-    out += line("L10", k.noC0 ? std::string(kNoC0Text) : figureText(f.revolutions), "млн об");
+    // A person reads the report: L10 to 4 significant digits beside the whole hours.
+    out += line("L10", k.noC0 ? std::string(kNoC0Text) : roundedFigure(f.revolutions, 4), "млн об");
     out += line("s0 = C0/P0", roundedFigure(f.safety));
     if (const std::string iso = isoComparisonNote(k); !iso.empty()) out += iso + '\n';
     return out;

@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "cli/cli.h"
+#include "state/numbers.h"
 
 extern char** environ;
 
@@ -164,10 +165,20 @@ Table parseJson(std::string_view text) {
     for (const auto& object : array) {
         std::vector<std::string> keys;
         std::vector<std::string> row;
+        EXPECT_TRUE(object.contains("messages"));
+        const auto none = nlohmann::ordered_json::object();
+        const auto& messages = object.contains("messages") ? object.at("messages") : none;
         for (const auto& [key, value] : object.items()) {
+            if (key == "messages") continue;
             keys.push_back(key);
-            EXPECT_TRUE(value.is_string() || value.is_null()) << key;
-            row.push_back(value.is_string() ? value.get<std::string>() : std::string());
+            if (messages.contains(key)) {
+                row.push_back(messages.at(key).get<std::string>());
+            } else if (value.is_number()) {
+                row.push_back(showNumber(value.get<double>()));
+            } else {
+                EXPECT_TRUE(value.is_string() || value.is_null()) << key;
+                row.push_back(value.is_string() ? value.get<std::string>() : std::string());
+            }
         }
         if (t.keys.empty()) t.keys = keys;
         EXPECT_EQ(keys, t.keys);

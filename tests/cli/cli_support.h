@@ -32,7 +32,8 @@ struct Table {
 Table parseTsv(std::string_view text);
 // RFC 4180, written here apart from the program's own reader.
 Table parseCsv(std::string_view text);
-// A null reads as an empty value, as the other formats write it.
+// A null reads as an empty value and a number as its shown text, as the other formats write
+// them; a column with a message reads as the message.
 Table parseJson(std::string_view text);
 
 // The lines of a text that ends each with LF, without their line ends.
