@@ -2,7 +2,9 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cerrno>
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <new>
 
@@ -11,6 +13,7 @@
 #include "cli/help_format.h"
 #include "cli/nearest.h"
 #include "cli/terminal_text.h"
+#include "cli/text_input.h"
 
 #ifndef BEARING_VERSION
 #define BEARING_VERSION "?"
@@ -148,6 +151,26 @@ std::string russian(const CLI::ParseError& e) {
     return "ошибка в командной строке (" + what + ")";
 }
 
+// Values written with "=" that the parser would take wrong: a flag takes none (--all=false
+// would still set it), and an empty one (--bearing=) would take the next argument. The
+// messages, one a line; empty when there are none.
+std::string valueProblems(const std::vector<std::string>& args) {
+    std::string out;
+    for (const std::string& a : args) {
+        if (a == "--") break;
+        const std::size_t eq = a.find('=');
+        if (!a.starts_with("--") || eq == std::string::npos) continue;
+        const std::string name = a.substr(0, eq);
+        if (name == "--all" || name == "--help" || name == "--version") {
+            out += std::string(kProgram) + ": " + terminalText(name) +
+                   ": флаг без значения, пишите просто " + terminalText(name) + "\n";
+        } else if (eq + 1 == a.size()) {
+            out += std::string(kProgram) + ": " + terminalText(name) + ": пустое значение\n";
+        }
+    }
+    return out;
+}
+
 // The names of a command's options as typed: "--bearing", "-C".
 std::vector<std::string> optionNames(const CLI::App& command) {
     std::vector<std::string> names;
@@ -237,6 +260,10 @@ int run(const std::vector<std::string>& args, Streams& io) {
         check->add_option("dir", v.checkDir, kDirHelp)->option_text("ПАПКА")->group(kOptionsGroup);
     check->footer(kCheckFooter);
 
+    if (const std::string wrong = valueProblems(args); !wrong.empty()) {
+        io.err << wrong << "Справка: " << kProgram << " --help\n";
+        return kExitError;
+    }
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     try {
         app.parse(reversed);
@@ -342,8 +369,14 @@ int run(const std::vector<std::string>& args, Streams& io) {
         const std::filesystem::path dir = checkDir->count() > 0 ? v.checkDir
                                           : topDir->count() > 0 ? v.topDir
                                                                 : ".";
-        if (!std::filesystem::is_directory(dir)) {
-            io.err << kProgram << ": check: папка " << inQuotes(dir.string()) << " не найдена\n";
+        std::error_code ec;
+        if (!std::filesystem::is_directory(dir, ec)) {
+            io.err << kProgram << ": check: папка " << inQuotes(dir.string());
+            if (ec && ec.value() != ENOENT) {
+                io.err << " не открывается: " << folderReason(ec) << '\n';
+            } else {
+                io.err << " не найдена\n";
+            }
             return kExitError;
         }
         return checkCatalogue(dir, io.out);
@@ -378,8 +411,15 @@ int run(const std::vector<std::string>& args, Streams& io) {
 int runCli(const std::vector<std::string>& args, Streams io) {
     try {
         return run(args, io);
+    } catch (const OutputFailed&) {
+        io.err << kProgram << ": не удалось записать результат: "
+               << (io.outFailure ? io.outFailure() : std::string("поток вывода закрыт")) << '\n';
     } catch (const std::bad_alloc&) {
         io.err << kProgram << ": недостаточно памяти\n";
+    } catch (const std::filesystem::filesystem_error& e) {
+        // The library's text is English: the path and the reason in Russian instead.
+        io.err << kProgram << ": " << inQuotes(e.path1().string()) << ": " << folderReason(e.code())
+               << '\n';
     } catch (const std::exception& e) {
         io.err << kProgram << ": непредвиденная ошибка: " << e.what() << '\n';
     }

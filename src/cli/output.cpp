@@ -6,8 +6,10 @@
 #include <span>
 #include <string>
 
+#include "cli/cli.h"
 #include "cli/json_text.h"
 #include "cli/terminal_text.h"
+#include "form/display_text.h"
 #include "state/numbers.h"
 
 namespace bearing::cli {
@@ -54,6 +56,24 @@ struct Shown {
     }
 };
 
+// A cell of the table: what can't be seen shown by its code, and cut at kTableCellWidth
+// characters with "…", so that one long designation can't widen every row.
+constexpr std::size_t kTableCellWidth = 40;
+
+std::string tableCell(std::string_view value) {
+    const std::string shown = displayText(value);
+    std::size_t i = 0;
+    std::size_t n = 0;
+    for (; i < shown.size() && n < kTableCellWidth; ++n)
+        nextCodePoint(shown, i);
+    if (i == shown.size()) return shown;
+    // One character fewer, for the "…".
+    std::size_t cut = 0;
+    for (std::size_t k = 0; k + 1 < kTableCellWidth; ++k)
+        nextCodePoint(shown, cut);
+    return shown.substr(0, cut) + "…";
+}
+
 // Aligned for a terminal, by characters; what would move its cursor shows as U+FFFD.
 void writeTable(std::ostream& out, std::span<const Result> results, Shown shown) {
     std::vector<const Column*> cols;
@@ -68,7 +88,7 @@ void writeTable(std::ostream& out, std::span<const Result> results, Shown shown)
             const Column& col = *cols[c];
             const std::string_view value =
                 r == 0 ? col.key : results[r - 1].*(col.rounded ? col.rounded : col.value);
-            cells[r].push_back(terminalText(value, &w));
+            cells[r].push_back(terminalText(tableCell(value), &w));
             widths[r].push_back(w);
             colWidth[c] = std::max(colWidth[c], w);
         }
@@ -89,6 +109,7 @@ void writeTable(std::ostream& out, std::span<const Result> results, Shown shown)
         while (!line.empty() && line.back() == ' ')
             line.pop_back();
         out << line << '\n';
+        if (!out.good()) throw OutputFailed();
     }
 }
 
@@ -120,6 +141,17 @@ void csvCell(std::string& line, std::string_view value) {
     line += '"';
 }
 
+// A text cell for a file: what can't be seen shown by its code, as the window's lists show
+// it; and one that a spreadsheet would take for a formula (starting with =, +, -, @, TAB or
+// CR) gets a leading ' that keeps it a text.
+std::string fileText(std::string_view value) {
+    std::string out;
+    if (!value.empty() && std::string_view("=+-@\t\r").find(value[0]) != std::string_view::npos)
+        out = "'";
+    out += displayText(value);
+    return out;
+}
+
 // One row of TSV or CSV (each record ends with CR LF there), from the keys or a result.
 void appendRow(std::string& buffer, Format format, Shown shown, const Result* r) {
     bool first = true;
@@ -127,7 +159,9 @@ void appendRow(std::string& buffer, Format format, Shown shown, const Result* r)
         if (!shown(c)) continue;
         if (!first) buffer += format == Format::Csv ? ',' : '\t';
         first = false;
-        const std::string_view value = r != nullptr ? std::string_view(r->*c.value) : c.key;
+        std::string guarded;
+        std::string_view value = r != nullptr ? std::string_view(r->*c.value) : c.key;
+        if (r != nullptr && c.text) value = guarded = fileText(value);
         if (format == Format::Csv) {
             csvCell(buffer, value);
         } else {
@@ -213,8 +247,13 @@ void ResultWriter::add(const Result& r) {
 
 void ResultWriter::flushIfFull() {
     if (buffer_.size() < (std::size_t{1} << 16)) return;
+    write();
+}
+
+void ResultWriter::write() {
     out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
     buffer_.clear();
+    if (!out_.good()) throw OutputFailed();
 }
 
 void ResultWriter::finish() {
@@ -222,8 +261,9 @@ void ResultWriter::finish() {
     finished_ = true;
     if (format_ == Format::Table) writeTable(out_, kept_, Shown{withLnh_, withCase_});
     if (format_ == Format::Json) buffer_ += count_ == 0 ? "]\n" : "\n]\n";
-    out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
-    buffer_.clear();
+    write();
+    out_.flush();
+    if (!out_.good()) throw OutputFailed();
 }
 
 }  // namespace bearing::cli

@@ -28,11 +28,13 @@ class ResultWriter {
     void add(const Result& r);
     std::size_t count() const { return count_; }
     // Writes what is kept and what is left in the buffer; nothing is written without it but
-    // what a full buffer sent on.
+    // what a full buffer sent on. A failed write, here or on the way, throws OutputFailed.
     void finish();
 
   private:
     void flushIfFull();
+    // Sends the buffer on; throws OutputFailed when the stream has gone bad.
+    void write();
 
     std::ostream& out_;
     Format format_;

@@ -8,7 +8,8 @@ namespace {
 void appendCode(char32_t c, std::string& out) {
     constexpr char kHex[] = "0123456789ABCDEF";
     out += "⟨U+";
-    for (int shift = 12; shift >= 0; shift -= 4)
+    const int top = c > 0xFFFFF ? 20 : c > 0xFFFF ? 16 : 12;
+    for (int shift = top; shift >= 0; shift -= 4)
         out += kHex[(c >> shift) & 0xF];
     out += "⟩";
 }
@@ -69,7 +70,26 @@ std::string displayText(std::string_view item) {
 
 bool isControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
 
-bool isShownByCode(char32_t c) { return isControl(c) || isDirectionControl(c); }
+bool isShownByCode(char32_t c) { return isControl(c) || isDirectionControl(c) || isInvisible(c); }
+
+bool isInvisible(char32_t c) {
+    // Unicode's format characters (category Cf, as of Unicode 15), the soft hyphen among them,
+    // and the combining grapheme joiner, which shows as nothing too.
+    struct Range {
+        char32_t first, last;
+    };
+    static constexpr Range kRanges[] = {
+        {0x00AD, 0x00AD},   {0x034F, 0x034F},   {0x0600, 0x0605},   {0x061C, 0x061C},
+        {0x06DD, 0x06DD},   {0x070F, 0x070F},   {0x0890, 0x0891},   {0x08E2, 0x08E2},
+        {0x180E, 0x180E},   {0x200B, 0x200F},   {0x202A, 0x202E},   {0x2060, 0x2064},
+        {0x2066, 0x206F},   {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD},
+        {0x110CD, 0x110CD}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A},
+        {0xE0001, 0xE0001}, {0xE0020, 0xE007F},
+    };
+    for (const Range& r : kRanges)
+        if (c >= r.first && c <= r.last) return true;
+    return false;
+}
 
 bool isDirectionControl(char32_t c) {
     return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "calc/result_text.h"
+#include "form/display_text.h"
 #include "form/guards.h"
 #include "form/note_text.h"
 #include "form/result_notes.h"
@@ -55,8 +56,9 @@ std::string calculationReport(const FormState& after, const Calculation& k,
         }
     }
     std::string out = "Расчет долговечности подшипника\n";
-    out += "Тип: " + std::string(typeName) + "\n";
-    out += "Подшипник: " + std::string(designation) + "\n";
+    // The names come from the files: what can't be seen is shown by its code, as in the lists.
+    out += "Тип: " + displayText(typeName) + "\n";
+    out += "Подшипник: " + displayText(designation) + "\n";
     out += line("C", after.Text2.text, "кН");
     out += line("C0", after.Text3.text, "кН");
     out += line("d", after.Label3[0].caption);

@@ -83,6 +83,40 @@ CliRun runProgram(const std::vector<std::string>& args, const std::string& input
     return run;
 }
 
+CliRun runProgramOn(const std::vector<std::string>& args, int inFd, int outFd) {
+    const auto dir = std::filesystem::temp_directory_path();
+    const std::string errPath =
+        (dir / ("bearing-cli-on-" + std::to_string(::getpid()) + ".err")).string();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    for (const auto& [fd, target] : {std::pair{inFd, 0}, std::pair{outFd, 1}}) {
+        if (fd < 0) {
+            posix_spawn_file_actions_addclose(&actions, target);
+        } else {
+            posix_spawn_file_actions_adddup2(&actions, fd, target);
+        }
+    }
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
+    std::vector<std::string> storage = {BEARING_CLI_PATH};
+    storage.insert(storage.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& a : storage)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    CliRun run;
+    if (posix_spawn(&pid, BEARING_CLI_PATH, &actions, nullptr, argv.data(), environ) == 0) {
+        int wstatus = 0;
+        ::waitpid(pid, &wstatus, 0);
+        run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    run.err = readWhole(errPath);
+    std::filesystem::remove(errPath);
+    return run;
+}
+
 const std::string& Table::at(std::size_t row, std::string_view key) const {
     static const std::string none = "(no such key)";
     for (std::size_t k = 0; k < keys.size(); ++k)

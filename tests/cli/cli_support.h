@@ -21,6 +21,10 @@ CliRun runCli(const std::vector<std::string>& args, const std::string& input = {
 // The built program in a child process, in the working directory.
 CliRun runProgram(const std::vector<std::string>& args, const std::string& input = {});
 
+// The built program with standard input and output on the descriptors given (-1: closed);
+// standard error is read back, `out` of the result stays empty.
+CliRun runProgramOn(const std::vector<std::string>& args, int inFd, int outFd);
+
 // A table read back: the header's keys, then the rows.
 struct Table {
     std::vector<std::string> keys;
