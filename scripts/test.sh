@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test, and exits non-zero on any failure:
-#   the format check (clang-format);
+#   the format check (clang-format) and the licence line of every source file;
 #   dev:  the normal build, every warning an error;
 #   core: the core alone, with the window off, so no Qt is found or needed;
 #   asan: the whole suite under AddressSanitizer and UndefinedBehaviorSanitizer.
@@ -9,6 +9,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/deps.sh"
 cd "$root"
 "$root/scripts/check-format.sh"
+"$root/scripts/check-spdx.sh"
 jobs="$(nproc)"
 for preset in dev core asan; do
     echo "== $preset build"
