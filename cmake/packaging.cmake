@@ -36,14 +36,16 @@ set(CPACK_PACKAGE_VENDOR "The Bearing Life authors")
 set(CPACK_PACKAGE_CONTACT "${BEARING_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "rating life of rolling bearings from a catalogue")
 set(CPACK_PACKAGE_DESCRIPTION
-    "A small calculator for design engineers. Its Russian-language window takes a bearing\n"
-    "type and a catalogue bearing, the radial and axial loads and the speed, and shows the\n"
-    "equivalent dynamic and static loads and the basic rating life in hours, for deep-groove\n"
-    "ball, cylindrical, spherical and tapered roller bearings. bearing-life-cli computes the\n"
-    "same figures for many load cases at once, selects bearings for a required life and\n"
+    "A small calculator for design engineers. Its Russian-language window\n"
+    "takes a bearing type and a catalogue bearing, the radial and axial loads\n"
+    "and the speed, and shows the equivalent dynamic and static loads and the\n"
+    "basic rating life in hours, for deep-groove ball, cylindrical, spherical\n"
+    "and tapered roller bearings. bearing-life-cli computes the same figures\n"
+    "for many load cases at once, selects bearings for a required life and\n"
     "checks catalogue files. A sample catalogue is included.")
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_INSTALL_PREFIX /usr)
 # The desktop entry names the installed paths, written at install time: the prefix must be
 # /usr there, not the staging folder.
 set(CPACK_SET_DESTDIR ON)
