@@ -31,3 +31,10 @@ if(BASH)
                      ${PROJECT_SOURCE_DIR}/share/completion/bearing-life-cli.bash
                      $<TARGET_FILE:bearing-life-cli>)
 endif()
+
+string(REPLACE ";" "|" installed_pages "${BEARING_MAN_PAGES}")
+add_test(NAME release_files_install
+         COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR}
+                 -DPREFIX=${CMAKE_CURRENT_BINARY_DIR}/release-install-check
+                 "-DMAN_PAGES=${installed_pages}"
+                 -P ${CMAKE_CURRENT_SOURCE_DIR}/release/installed_files_check.cmake)
