@@ -12,6 +12,10 @@
 #   appstream desktop-file-utils       the validators of the metainfo file and the desktop entry
 #   locales                            the test under a Russian locale
 #   clang-format                       the format check of the test command
+#   scdoc                              the manual pages, written from their scdoc sources
+#   man-db groff-base                  the test that the manual pages render without warnings
+#   dpkg-dev lintian                   the Debian package: dpkg-shlibdeps computes its
+#                                      dependencies, lintian checks it
 set -euo pipefail
 
 packages=(
@@ -25,6 +29,9 @@ packages=(
     appstream desktop-file-utils
     locales
     clang-format
+    scdoc
+    man-db groff-base
+    dpkg-dev lintian
 )
 if [[ "${1:-}" == "--fuzz" ]]; then packages+=(clang-14 libclang-rt-14-dev); fi
 

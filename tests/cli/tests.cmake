@@ -16,6 +16,7 @@ target_link_libraries(cli_tests PRIVATE bearing_cli nlohmann_json::nlohmann_json
                       GTest::gtest_main)
 target_compile_definitions(cli_tests PRIVATE
     "BEARING_CLI_PATH=\"$<TARGET_FILE:bearing-life-cli>\""
-    "BEARING_SAMPLE_DIR=\"${PROJECT_SOURCE_DIR}/data\"")
+    "BEARING_SAMPLE_DIR=\"${PROJECT_SOURCE_DIR}/data\""
+    "BEARING_VERSION=\"${PROJECT_VERSION}\"")
 add_dependencies(cli_tests bearing-life-cli)
 gtest_discover_tests(cli_tests PROPERTIES ENVIRONMENT "LC_ALL=C")

@@ -1,4 +1,5 @@
 list(APPEND CORE_TEST_SOURCES
+    form/command_line_test.cpp
     form/display_text_test.cpp
     form/events_test.cpp
     form/form_load_test.cpp
@@ -9,3 +10,5 @@ list(APPEND CORE_TEST_SOURCES
     form/note_text_test.cpp
     form/flow_test.cpp
 )
+set_source_files_properties(form/command_line_test.cpp PROPERTIES
+                            COMPILE_DEFINITIONS BEARING_VERSION="${PROJECT_VERSION}")
