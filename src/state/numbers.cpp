@@ -299,4 +299,13 @@ std::string_view trim(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
+std::optional<std::string> withDecimalPoint(std::string_view text) {
+    const std::string_view t = trim(text);
+    if (std::count(t.begin(), t.end(), ',') != 1) return std::nullopt;
+    std::string fixed(t);
+    std::replace(fixed.begin(), fixed.end(), ',', '.');
+    if (!readWholeNumber(fixed)) return std::nullopt;
+    return fixed;
+}
+
 }  // namespace bearing

@@ -36,4 +36,8 @@ std::string showNumber(double x);
 // The text without its leading and trailing spaces.
 std::string_view trim(std::string_view text);
 
+// The text with its decimal comma made a point, when that makes the whole text a number
+// ("15,5" gives "15.5"); empty otherwise.
+std::optional<std::string> withDecimalPoint(std::string_view text);
+
 }  // namespace bearing

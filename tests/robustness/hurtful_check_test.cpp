@@ -49,8 +49,9 @@ TEST(HurtfulCheck, AFileOfAHundredMegabytes) {
         EXPECT_EQ(cli::checkCatalogue(".", out), cli::kCheckProblems);
         EXPECT_LE(memory.growthBytes(), 4 * cli::kFileByteLimit + test::sanitizerHeadroom());
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60));
-        EXPECT_NE(out.str().find("roll2.dat: файл больше 67108864 байт: дальше окно его не "
-                                 "читает\n"),
+        EXPECT_NE(out.str().find(
+                      "roll2.dat: предупреждение: файл больше 67108864 байт: дальше окно его не "
+                      "читает\n"),
                   std::string::npos);
     }
 }
