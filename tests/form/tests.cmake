@@ -7,4 +7,5 @@ list(APPEND CORE_TEST_SOURCES
     form/report_test.cpp
     form/guards_test.cpp
     form/flow_test.cpp
+    form/catalogue_note_test.cpp
 )
