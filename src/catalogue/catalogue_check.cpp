@@ -1,8 +1,9 @@
 #include "catalogue/catalogue_check.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <optional>
-#include <unordered_map>
 
 #include "catalogue/strdev.h"
 #include "state/characters.h"
@@ -152,7 +153,7 @@ std::string named(const CatalogueField& field, double x) {
 
 // A number field of a record: how it reads, and whether what it reads is possible. The
 // number when it reads whole, else empty.
-std::optional<double> checkNumberField(const std::string& text, std::size_t k,
+std::optional<double> checkNumberField(std::string_view text, std::size_t k,
                                        const CatalogueField& field, std::size_t line,
                                        std::vector<CheckProblem>& problems) {
     const Severity severity = severityOf(field.kind);
@@ -163,7 +164,9 @@ std::optional<double> checkNumberField(const std::string& text, std::size_t k,
         if (!optional) add(problems, line, severity, where() + "пустое: читается как 0");
         return std::nullopt;
     }
-    const std::size_t length = numberLength(t);
+    // Most fields are plain decimals, read in one pass; the rest are looked at closely.
+    const std::optional<double> plain = readPlainNumber(t);
+    const std::size_t length = plain ? t.size() : numberLength(t);
     if (length == 0) {
         add(problems, line, severity, where() + inQuotes(text) + " не число: читается как 0");
         return std::nullopt;
@@ -181,7 +184,7 @@ std::optional<double> checkNumberField(const std::string& text, std::size_t k,
         add(problems, line, severity, std::move(message));
         return std::nullopt;
     }
-    const double x = readNumber(t);
+    const double x = plain ? *plain : readNumber(t);
     switch (field.kind) {
         case FieldKind::Rating:
             if (x <= 0) {
@@ -192,7 +195,7 @@ std::optional<double> checkNumberField(const std::string& text, std::size_t k,
             }
             break;
         case FieldKind::Factor: {
-            const bool isE = std::string_view(field.name) == "e";
+            const bool isE = field.name[0] == 'e' && field.name[1] == '\0';
             const double most = isE ? kMostE : kMostY;
             if (x <= 0) {
                 add(problems, line, kError, named(field, x) + ": должно быть больше 0");
@@ -219,10 +222,68 @@ std::optional<double> checkNumberField(const std::string& text, std::size_t k,
     return x;
 }
 
+// The designations met so far, each with its first line: an open-addressing table, since a
+// node per record would cost more than the rest of a line's check.
+class SeenDesignations {
+  public:
+    void reserve(std::size_t n) { grow(n); }
+
+    // The line where the key was first met, or 0 when this is its first: it is kept.
+    std::size_t firstLine(std::string_view key, std::size_t line) {
+        if (4 * (entries_.size() + 1) > 3 * slots_.size()) grow(2 * entries_.size() + 2);
+        const auto hash = static_cast<std::uint32_t>(std::hash<std::string_view>{}(key));
+        for (std::size_t at = hash & mask_;; at = (at + 1) & mask_) {
+            const Slot slot = slots_[at];
+            if (slot.entry == 0) {
+                entries_.push_back({key, line});
+                slots_[at] = Slot{hash, static_cast<std::uint32_t>(entries_.size())};
+                return 0;
+            }
+            if (slot.hash != hash) continue;
+            const Entry& e = entries_[slot.entry - 1];
+            if (e.key == key) return e.line;
+        }
+    }
+
+  private:
+    struct Entry {
+        std::string_view key;
+        std::size_t line;
+    };
+    struct Slot {
+        std::uint32_t hash = 0;
+        std::uint32_t entry = 0;  // index + 1 into entries_; 0 free
+    };
+
+    // Room for n keys, the table at most three quarters full.
+    void grow(std::size_t n) {
+        std::size_t size = 16;
+        while (3 * size < 4 * n)
+            size *= 2;
+        if (size <= slots_.size()) return;
+        std::vector<Slot> old(size);
+        old.swap(slots_);
+        mask_ = size - 1;
+        for (const Slot& slot : old) {
+            if (slot.entry == 0) continue;
+            std::size_t at = slot.hash & mask_;
+            while (slots_[at].entry != 0)
+                at = (at + 1) & mask_;
+            slots_[at] = slot;
+        }
+    }
+
+    std::vector<Entry> entries_;
+    std::vector<Slot> slots_;
+    std::size_t mask_ = 0;
+};
+
 class RecordChecker {
   public:
-    RecordChecker(const BearingType& type, std::vector<CheckProblem>& problems)
+    RecordChecker(const BearingType& type, std::size_t expectedRecords,
+                  std::vector<CheckProblem>& problems)
         : type_(type), problems_(problems) {
+        seen_.reserve(expectedRecords);
         for (std::size_t k = 0; k < type.fields.size(); ++k) {
             const std::string_view name = type.fields[k].name;
             if (name == "d") bore_ = k + 1;
@@ -232,7 +293,10 @@ class RecordChecker {
 
     // A non-empty line of the text, which outlives the checker.
     void check(std::string_view line, std::size_t number) {
-        strdev(line, fields_);
+        // As strdev cuts it, field k at fields_[k]; nothing is copied.
+        fields_.resize(1);
+        for (std::size_t start = 0; start < line.size() && fields_.size() <= kMaxFields;)
+            fields_.push_back(nextField(line, start));
         const std::size_t n = fields_.size() - 1;
         const std::size_t need = type_.fields.size();
         const std::size_t most = need + type_.optional.size();
@@ -247,7 +311,7 @@ class RecordChecker {
             }
         }
         checkDesignation(fields_[1], number, problems_);
-        checkRepeated(line.substr(0, fields_[1].size()), number);
+        checkRepeated(fields_[1], number);
         if (n < need) {
             std::string missing;
             Severity severity = kWarning;
@@ -294,18 +358,17 @@ class RecordChecker {
     void checkRepeated(std::string_view designation, std::size_t number) {
         const std::string_view key = trim(designation);
         if (key.empty()) return;
-        const auto [it, fresh] = seen_.emplace(key, number);
-        if (!fresh) {
+        if (const std::size_t first = seen_.firstLine(key, number)) {
             add(problems_, number, kWarning,
-                "обозначение " + inQuotes(key) + " уже есть в строке " +
-                    std::to_string(it->second) + ": поиск находит только первое");
+                "обозначение " + inQuotes(key) + " уже есть в строке " + std::to_string(first) +
+                    ": поиск находит только первое");
         }
     }
 
     const BearingType& type_;
     std::vector<CheckProblem>& problems_;
-    std::vector<std::string> fields_;
-    std::unordered_map<std::string_view, std::size_t> seen_;
+    std::vector<std::string_view> fields_;
+    SeenDesignations seen_;
     std::size_t bore_ = 0;  // the fields of d and D
     std::size_t outside_ = 0;
 };
@@ -388,7 +451,10 @@ CatalogueCheck checkCatalogue(const BearingType& type, const TappedFile& file, i
     checkEncoding(file.bytes, read.encoding, read.brokenUtf16, c.problems);
 
     LineCutter cutter(read.text);
-    RecordChecker checker(type, c.problems);
+    // About as many records as a catalogue's lines of 40 bytes.
+    const std::size_t expected =
+        std::min(read.text.size() / 40, static_cast<std::size_t>(recordLimit));
+    RecordChecker checker(type, expected, c.problems);
     std::size_t firstNotRead = 0;
     while (const auto line = cutter.next()) {
         if (line->empty()) continue;

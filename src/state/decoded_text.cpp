@@ -1,5 +1,7 @@
 #include "state/decoded_text.h"
 
+#include <algorithm>
+
 #include "state/encoding.h"
 
 namespace bearing {
@@ -48,31 +50,31 @@ DecodedText decodeText(std::string_view bytes) {
     return out;
 }
 
+// Each byte is searched once: the next LF is kept until it is passed, and a CR is searched
+// only up to it (a file of CRs alone, or of LFs alone, is not searched again and again).
 std::optional<std::string_view> LineCutter::next() {
-    if (done_ || rest_.empty()) {
-        done_ = true;
-        return std::nullopt;
-    }
+    if (at_ >= text_.size()) return std::nullopt;
     ++number_;
-    const std::size_t end = rest_.find_first_of("\r\n");
-    if (end == std::string_view::npos) {
-        const std::string_view line = rest_;
-        rest_ = {};
-        done_ = true;
+    if (!lfKnown_ || nextLf_ < at_) {
+        nextLf_ = text_.find('\n', at_);
+        lfKnown_ = true;
+    }
+    const std::size_t lf = std::min(nextLf_, text_.size());
+    const std::string_view line = text_.substr(at_, lf - at_);
+    const std::size_t cr = line.find('\r');
+    if (cr == std::string_view::npos) {
+        if (lf < text_.size()) ++ends_.lf;
+        at_ = lf + 1;
         return line;
     }
-    const std::string_view line = rest_.substr(0, end);
-    std::size_t skip = 1;
-    if (rest_[end] == '\n') {
-        ++ends_.lf;
-    } else if (end + 1 < rest_.size() && rest_[end + 1] == '\n') {
+    if (lf < text_.size() && at_ + cr + 1 == lf) {
         ++ends_.crlf;
-        skip = 2;
+        at_ = lf + 1;
     } else {
         ++ends_.cr;
+        at_ += cr + 1;
     }
-    rest_.remove_prefix(end + skip);
-    return line;
+    return line.substr(0, cr);
 }
 
 }  // namespace bearing

@@ -34,17 +34,19 @@ struct LineEnds {
 // the last needs no line end. Lines are counted from 1.
 class LineCutter {
   public:
-    explicit LineCutter(std::string_view text) : rest_(text) {}
+    explicit LineCutter(std::string_view text) : text_(text) {}
     // The next line, or empty at the end of the text.
     std::optional<std::string_view> next();
     std::size_t lineNumber() const { return number_; }  // of the line next() gave last
     const LineEnds& ends() const { return ends_; }
 
   private:
-    std::string_view rest_;
+    std::string_view text_;
+    std::size_t at_ = 0;  // where the next line starts
     std::size_t number_ = 0;
     LineEnds ends_;
-    bool done_ = false;
+    std::size_t nextLf_ = 0;  // the next LF from at_, once searched
+    bool lfKnown_ = false;
 };
 
 }  // namespace bearing

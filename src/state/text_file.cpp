@@ -122,6 +122,9 @@ TextFile::TextFile(const std::string& name, ReadLimits limits)
     if (ReadTap* tap = ReadTap::current()) {
         tap_ = &tap->add(name, limits);
         tap_->encoding = encoding_;
+        struct stat st {};
+        if (::fstat(fd_.get(), &st) == 0 && st.st_size > 0)
+            tap_->bytes.reserve(std::min(limits.fileBytes, static_cast<std::size_t>(st.st_size)));
         // Reading starts after a UTF-16 mark; the copy starts with the file.
         if (encoding_ == TextEncoding::Utf16LE) tap_->bytes = "\xFF\xFE";
         if (encoding_ == TextEncoding::Utf16BE) tap_->bytes = "\xFE\xFF";
