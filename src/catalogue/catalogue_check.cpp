@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <functional>
 #include <optional>
 
 #include "catalogue/strdev.h"
@@ -222,37 +221,52 @@ std::optional<double> checkNumberField(std::string_view text, std::size_t k,
     return x;
 }
 
-// The designations met so far, each with its first line: an open-addressing table, since a
-// node per record would cost more than the rest of a line's check.
+// The designations met so far, each with its first line: an open-addressing table of four
+// bytes a slot, small enough for a full list to stay in the cache (a node per record would
+// cost more than the rest of a line's check).
 class SeenDesignations {
   public:
-    void reserve(std::size_t n) { grow(n); }
+    void reserve(std::size_t n) { grow(std::min(n, kMostKeys)); }
 
-    // The line where the key was first met, or 0 when this is its first: it is kept.
+    // The line where the key was first met, or 0 when this is its first: it is kept. Keys
+    // beyond the table's room (twice the list's) are not looked at.
     std::size_t firstLine(std::string_view key, std::size_t line) {
+        if (entries_.size() == kMostKeys) return 0;
         if (4 * (entries_.size() + 1) > 3 * slots_.size()) grow(2 * entries_.size() + 2);
-        const auto hash = static_cast<std::uint32_t>(std::hash<std::string_view>{}(key));
+        const std::uint32_t hash = hashOf(key);
+        const std::uint32_t tag = hash >> 16;
         for (std::size_t at = hash & mask_;; at = (at + 1) & mask_) {
-            const Slot slot = slots_[at];
-            if (slot.entry == 0) {
+            const std::uint32_t slot = slots_[at];
+            if (slot == 0) {
                 entries_.push_back({key, line});
-                slots_[at] = Slot{hash, static_cast<std::uint32_t>(entries_.size())};
+                slots_[at] = tag << 16 | static_cast<std::uint32_t>(entries_.size());
                 return 0;
             }
-            if (slot.hash != hash) continue;
-            const Entry& e = entries_[slot.entry - 1];
+            if (slot >> 16 != tag) continue;
+            const Entry& e = entries_[(slot & 0xFFFF) - 1];
             if (e.key == key) return e.line;
         }
     }
 
   private:
+    static constexpr std::size_t kMostKeys = 0xFFFF;  // an entry's index + 1 in 16 bits
+
+    // FNV-1a, mixed: designations are short, and a general hash costs more than the lookup.
+    static std::uint32_t hashOf(std::string_view key) {
+        std::uint32_t h = 2166136261u;
+        for (const char c : key)
+            h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+        // Designations differ mostly in their last digits: mix them into the low bits that
+        // pick the slot, or neighbours would crowd into long runs.
+        h ^= h >> 16;
+        h *= 0x7FEB352Du;
+        h ^= h >> 15;
+        return h;
+    }
+
     struct Entry {
         std::string_view key;
         std::size_t line;
-    };
-    struct Slot {
-        std::uint32_t hash = 0;
-        std::uint32_t entry = 0;  // index + 1 into entries_; 0 free
     };
 
     // Room for n keys, the table at most three quarters full.
@@ -261,20 +275,21 @@ class SeenDesignations {
         while (3 * size < 4 * n)
             size *= 2;
         if (size <= slots_.size()) return;
-        std::vector<Slot> old(size);
+        std::vector<std::uint32_t> old(size, 0);
         old.swap(slots_);
         mask_ = size - 1;
-        for (const Slot& slot : old) {
-            if (slot.entry == 0) continue;
-            std::size_t at = slot.hash & mask_;
-            while (slots_[at].entry != 0)
+        for (const std::uint32_t slot : old) {
+            if (slot == 0) continue;
+            const std::uint32_t hash = hashOf(entries_[(slot & 0xFFFF) - 1].key);
+            std::size_t at = hash & mask_;
+            while (slots_[at] != 0)
                 at = (at + 1) & mask_;
             slots_[at] = slot;
         }
     }
 
     std::vector<Entry> entries_;
-    std::vector<Slot> slots_;
+    std::vector<std::uint32_t> slots_;  // hash >> 16, then entry index + 1; 0 free
     std::size_t mask_ = 0;
 };
 
