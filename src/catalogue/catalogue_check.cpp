@@ -146,6 +146,12 @@ void checkDesignation(std::string_view designation, std::size_t line,
 // only shown.
 Severity severityOf(FieldKind kind) { return kind == FieldKind::Dimension ? kWarning : kError; }
 
+// trim, without the call for the usual field that has no spaces around it.
+std::string_view trimmed(std::string_view text) {
+    if (!text.empty() && text.front() != ' ' && text.back() != ' ') return text;
+    return trim(text);
+}
+
 std::string named(const CatalogueField& field, double x) {
     return std::string(field.name) + " = " + showNumber(x);
 }
@@ -157,7 +163,7 @@ std::optional<double> checkNumberField(std::string_view text, std::size_t k,
                                        std::vector<CheckProblem>& problems) {
     const Severity severity = severityOf(field.kind);
     auto where = [&] { return "поле " + std::to_string(k) + " (" + field.name + ") "; };
-    const std::string_view t = trim(text);
+    const std::string_view t = trimmed(text);
     const bool optional = field.kind == FieldKind::Geometry;
     if (t.empty()) {
         if (!optional) add(problems, line, severity, where() + "пустое: читается как 0");
@@ -345,7 +351,7 @@ class RecordChecker {
         if (last < 2) return;
         bool anyNumber = false;
         for (std::size_t k = 2; k <= last && !anyNumber; ++k)
-            anyNumber = numberLength(fields_[k]) > 0;
+            anyNumber = readPlainNumber(trimmed(fields_[k])) || numberLength(fields_[k]) > 0;
         if (!anyNumber) {
             add(problems_, number, kError,
                 "строка заголовка или текста: ни одно числовое поле не число (все читаются как "
@@ -371,7 +377,7 @@ class RecordChecker {
 
   private:
     void checkRepeated(std::string_view designation, std::size_t number) {
-        const std::string_view key = trim(designation);
+        const std::string_view key = trimmed(designation);
         if (key.empty()) return;
         if (const std::size_t first = seen_.firstLine(key, number)) {
             add(problems_, number, kWarning,

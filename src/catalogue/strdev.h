@@ -20,10 +20,8 @@ inline constexpr std::size_t kMaxFields = 32767;
 // field that starts at `start`, up to the next TAB or the line's end; `start` moves past
 // its TAB. The fields of a non-empty line are those taken while start < line.size().
 inline std::string_view nextField(std::string_view line, std::size_t& start) {
-    // A loop rather than memchr: most fields are a few bytes, shorter than a call.
-    std::size_t stop = start;
-    while (stop < line.size() && line[stop] != '\t')
-        ++stop;
+    const std::size_t tab = line.find('\t', start);
+    const std::size_t stop = tab == std::string_view::npos ? line.size() : tab;
     const std::string_view field = line.substr(start, stop - start);
     start = stop + 1;
     return field;
