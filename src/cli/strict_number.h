@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "state/numbers.h"
+
 namespace bearing::cli {
 
 // A number typed on the command line or into a table of load cases: the whole text, spaces
@@ -18,9 +20,5 @@ std::optional<double> readStrictNumber(std::string_view text, std::string* why =
 enum class Quantity { Load, Speed, Life };
 std::optional<double> readStrictQuantity(std::string_view text, Quantity q,
                                          std::string* why = nullptr);
-
-// The text with its decimal comma made a point, when that makes the whole text a number
-// ("15,5" gives "15.5"); empty otherwise.
-std::optional<std::string> withDecimalPoint(std::string_view text);
 
 }  // namespace bearing::cli

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "state/decoded_text.h"
+
 namespace bearing::cli {
 
 // A file or stream that can't be read, with the reason in Russian.
@@ -22,46 +24,9 @@ std::string readFileBytes(const std::filesystem::path& path, std::size_t limit, 
 // The same for a stream (standard input).
 std::string readStreamBytes(std::istream& in, std::size_t limit, bool& beyond);
 
-enum class Encoding { Utf8, Utf8WithMark, Windows1251, Utf16LE, Utf16BE };
-
 std::string_view encodingName(Encoding e);
-
-struct DecodedText {
-    Encoding encoding = Encoding::Utf8;
-    std::string text;             // UTF-8, without a byte-order mark
-    std::size_t brokenUtf16 = 0;  // U+FFFD in decoded UTF-16: units that form no character
-};
-
-// As the window's reader decides, once for the whole file: a UTF-16 byte-order mark makes it
-// UTF-16; otherwise valid UTF-8 (a mark dropped) is taken as it is, anything else is
-// Windows-1251.
-DecodedText decodeText(std::string_view bytes);
-
-// The line ends met while cutting a text into lines.
-struct LineEnds {
-    std::size_t lf = 0;
-    std::size_t crlf = 0;
-    std::size_t cr = 0;
-};
 
 // "LF", "CR LF", "CR", "нет" or the mix with the counts.
 std::string describe(const LineEnds& ends);
-
-// Cuts a text into lines as the window's reader does: a line ends at CR LF, LF or CR alone;
-// the last needs no line end. Lines are counted from 1.
-class LineCutter {
-  public:
-    explicit LineCutter(std::string_view text) : rest_(text) {}
-    // The next line, or empty at the end of the text.
-    std::optional<std::string_view> next();
-    std::size_t lineNumber() const { return number_; }  // of the line next() gave last
-    const LineEnds& ends() const { return ends_; }
-
-  private:
-    std::string_view rest_;
-    std::size_t number_ = 0;
-    LineEnds ends_;
-    bool done_ = false;
-};
 
 }  // namespace bearing::cli

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "state/characters.h"
+
 namespace bearing {
 
 // How an item of a list is shown. Control characters (C0, DEL, C1) would show as nothing or
@@ -12,11 +14,5 @@ namespace bearing {
 // as it is, and bytes that are not UTF-8 are left alone. The item itself is not changed:
 // the procedures keep and compare it as it is.
 std::string displayText(std::string_view item);
-
-// The characters shown by their code: control characters (C0, DEL, C1), and the marks,
-// embeddings, overrides and isolates of text direction. A terminal's text shows them as
-// U+FFFD for the same reasons.
-bool isControl(char32_t c);
-bool isDirectionControl(char32_t c);
 
 }  // namespace bearing

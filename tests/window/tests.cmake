@@ -12,6 +12,7 @@ qt_add_executable(window_tests
     window/list_model_test.cpp
     window/accessible_input_test.cpp
     window/window_guards_test.cpp
+    window/window_catalogue_mark_test.cpp
     window/focus_mark_test.cpp
     window/assistive_test.cpp
     window/long_paste_test.cpp

@@ -1,8 +1,13 @@
-#include "cli/terminal_text.h"
+#include "state/characters.h"
 
-#include "form/display_text.h"
+namespace bearing {
 
-namespace bearing::cli {
+bool isControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+
+bool isDirectionControl(char32_t c) {
+    return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
+           (c >= 0x2066 && c <= 0x2069);
+}
 
 char32_t nextCodePoint(std::string_view text, std::size_t& i) {
     const auto b = static_cast<unsigned char>(text[i++]);
@@ -43,4 +48,4 @@ std::string inQuotes(std::string_view text) {
     return out + "»";
 }
 
-}  // namespace bearing::cli
+}  // namespace bearing
