@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The procedures on FormState alone, each beside the least that its work can cost.
 
 #include <benchmark/benchmark.h>

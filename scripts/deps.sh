@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages that the build, the tests and the window need, when one is
 # missing; quick and quiet when all are there. Each is here for a reason:
 #   g++ cmake ninja-build              the build

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds and runs every test, and exits non-zero on any failure:
 #   the format check (clang-format) and the licence line of every source file;
 #   dev:  the normal build, every warning an error;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "catalogue/bearing_types.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The four bearing types and the fields of their catalogue lines, by name and meaning, for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The check of a catalogue file: what makes the window read it otherwise than meant, line by

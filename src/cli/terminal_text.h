@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The terminal's safe text and quotes are the core's, so that the catalogue check's messages

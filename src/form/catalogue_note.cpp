@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "form/catalogue_note.h"
 
 #include <algorithm>

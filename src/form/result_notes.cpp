@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "form/result_notes.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "form/type_list_check.h"
 
 #include "state/read_tap.h"

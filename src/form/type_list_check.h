@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The check of the type-list file as start-up reads it, in the catalogue check's terms.

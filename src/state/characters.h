@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The characters that a list or a terminal can't show as they are, and text made safe to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // A text file's bytes in memory, decoded and cut into lines as the window's reader

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "state/read_tap.h"
 
 #include <utility>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // A copy of what the text-file reader reads, so that a check can look at the very bytes that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window/catalogue_mark.h"
 
 #include "form/catalogue_note.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window/messenger.h"
 
 #include <unistd.h>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 list(APPEND CORE_TEST_SOURCES
     catalogue/strdev_test.cpp
     catalogue/catalogue_check_test.cpp

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The built program itself: its help, version, streams and exit statuses.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The command-line program: through runCli in the test process, and as the built program.
 find_package(nlohmann_json CONFIG REQUIRED)
 add_executable(cli_tests

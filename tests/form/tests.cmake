@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 list(APPEND CORE_TEST_SOURCES
     form/command_line_test.cpp
     form/display_text_test.cpp

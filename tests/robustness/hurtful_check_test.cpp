@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The catalogue check on files far beyond what the window reads: it stops where the reader
 // stops, in seconds and in memory bounded by the reader's limit, not by the file.
 

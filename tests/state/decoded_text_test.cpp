@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "state/decoded_text.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 list(APPEND CORE_TEST_SOURCES
     state/numbers_test.cpp
     state/text_file_test.cpp

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The window tests drive the real widgets of Form1 on Qt's offscreen platform.
 qt_add_executable(window_tests
     support/temp_dir.cpp

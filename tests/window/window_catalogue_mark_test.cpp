@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The designation list's mark for a catalogue with problems, as the window shows it: the
 // guards' tint, the note as tooltip and accessible description, the list as it was. What the
 // note says is the core's (tested there); here: it shows for a broken file, goes for a clean
