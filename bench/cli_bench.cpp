@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The command-line program over a catalogue at capacity, beside the procedures that it runs
 // for each record: a load and one «Расчет» per record.
 

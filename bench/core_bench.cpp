@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The procedures on FormState alone, each beside the least that its work can cost.
 
 #include <benchmark/benchmark.h>
@@ -14,11 +15,13 @@
 #include "catalogue/list1_click.h"
 #include "catalogue/list2_click.h"
 #include "figures.h"
+#include "form/catalogue_note.h"
 #include "form/events.h"
 #include "form/form_load.h"
 #include "form/search.h"
 #include "probe_run.h"
 #include "state/numbers.h"
+#include "state/read_tap.h"
 
 namespace bearing::bench {
 namespace {
@@ -37,6 +40,18 @@ void BM_List1_Click(benchmark::State& state) {
     for (auto _ : state) {
         List1_Click(s);
         benchmark::DoNotOptimize(s.colB.data());
+    }
+    if (count(s.List2) != state.range(0)) state.SkipWithError("catalogue not loaded");
+}
+
+// The window's load: List1_Click with its reading copied, and the catalogue check of the
+// copy that decides the designation list's note.
+void BM_List1_Click_Checked(benchmark::State& state) {
+    FormState s = loadedState(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        const ReadTap tap;
+        List1_Click(s);
+        benchmark::DoNotOptimize(catalogueNote(s, tap));
     }
     if (count(s.List2) != state.range(0)) state.SkipWithError("catalogue not loaded");
 }
@@ -187,6 +202,10 @@ void BM_Command1_ShowNumbers(benchmark::State& state) {
 BENCHMARK(BM_List1_Click)
     ->Arg(kCapacity)
     ->Arg(kTypical)
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(withMinimum);
+BENCHMARK(BM_List1_Click_Checked)
+    ->Arg(kCapacity)
     ->Unit(benchmark::kMillisecond)
     ->Apply(withMinimum);
 BENCHMARK(BM_List1_Click_FirstLoad)

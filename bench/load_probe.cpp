@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A child process of the first-load benchmark: in the working directory the benchmark made
 // (tarvel.cfg and a roll2.dat of 32767 lines), it starts as the program does, reads the type
 // list, then chooses roll2 twice: the first load in a fresh process, and a reload. It writes

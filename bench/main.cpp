@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The benchmarks in one run, so that every ratio compares figures of the same moment, then
 // the table of goals. With the window built, a QApplication on the offscreen platform serves
 // the window figures, and start-up is measured on child processes.

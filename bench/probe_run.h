@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // A probe: a small program beside the benchmark that does one thing in a fresh process and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start-up to the first painted window, measured on child processes (bench/startup_probe):
 // the calculator beside a bare Qt window with one label, in the same run, and the peak
 // memory of each (as the probe reports it), the calculator's with the 32767-line catalogue

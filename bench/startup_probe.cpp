@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A child process of the start-up benchmark. It starts as the program does and writes one
 // line to its standard output when its first window has been painted, then ends:
 //   bare       a bare Qt Widgets window holding one label;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "summary.h"
 
 #include <charconv>
@@ -31,12 +32,14 @@ struct Goal {
 constexpr Goal kGoals[] = {
     {"List1_Click, 32767 lines, vs bare read+split+from_chars", "BM_List1_Click/32767",
      "BM_LoadFloor/32767", 2},
+    {"window's load: List1_Click with the catalogue check, 32767 lines, vs List1_Click",
+     "BM_List1_Click_Checked/32767", "BM_List1_Click/32767", 2},
     {"List1_Click, 32767 lines, first in a fresh process, vs a reload",
      "BM_List1_Click_FirstLoad/32767", "BM_List1_Click/32767", 1.3},
     {"Command2_Click no match, 32767 entries, vs trim+compare+5 showNumber",
      "BM_Command2_Click_NoMatch/32767", "BM_SearchFloor/32767", 3},
     {"window: choose roll2, 32767 lines, click to updated view, vs FormState only",
-     "BM_Window_List1_Click/32767", "BM_List1_Click/32767", 1.5},
+     "BM_Window_List1_Click/32767", "BM_List1_Click_Checked/32767", 1.5},
     {"window: search no match, 32767 entries, click to updated view, vs FormState only",
      "BM_Window_Command2_Click_NoMatch/32767", "BM_Command2_Click_NoMatch/32767", 1.5},
     {"start-up to first painted window, vs bare Qt window with one label", "BM_Startup/program",

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The same actions through the real window on Qt's offscreen platform: from the user's click
 // to the view painted again. Each figure counts how often List2 was painted per click: once
 // per event, however many selections the procedure made inside it.

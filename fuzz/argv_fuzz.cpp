@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The command line itself: the input cut at NUL bytes into arguments (at most 64), run over a
 // small catalogue with nothing on standard input. Whatever the arguments, the run ends with a
 // status of its own, never a crash or the library's English; 2 writes nothing on standard

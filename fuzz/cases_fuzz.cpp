@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // `life --cases -` on any bytes as the table of load cases, over a small catalogue of each
 // type. The first byte picks the delimiter (its value mod 3: TAB, comma, semicolon) and the
 // type (its value / 3 mod 4); the rest is standard input. The run ends with a status of its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // `check` on a folder made from the input: cut at NUL bytes into tarvel.cfg, balls.dat,
 // roll1.dat, roll2.dat and roll3.dat (missing parts: empty files). The check ends with 0, 1 or
 // 2, never a crash or the library's English; each line it writes names one of the files, and

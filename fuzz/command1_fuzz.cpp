@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Command1_Click on any box texts, type and factors. The first byte picks the selection of
 // List1 (-1 to 3); the rest, cut at LF, gives Fr, Fa, n, C, C0, the earlier text of the life
 // box, and selE, selY1, selY2, selY0 (an empty part leaves the factor empty, any other is read

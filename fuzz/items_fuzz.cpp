@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The delimited item input on any bytes, directly and as the type list read at start-up; and
 // with read limits small enough for the fuzzer to reach (the real ones, 64 MiB of a file and
 // 16 MiB of an item, are beyond inputs of 4 MiB): an item keeps its first bytes in whole

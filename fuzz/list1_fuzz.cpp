@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // List1_Click on any bytes as the catalogue file of any type. The first byte picks the type
 // (and the small read limits below); the rest is the file. Checked against a plain reading of
 // the same bytes: one record per non-empty line (at most 32767), List2 holding the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // readNumber on any text, and showNumber on any finite double: what is shown reads back as
 // exactly the number shown, and never as "nan" or "inf".
 

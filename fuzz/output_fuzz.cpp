@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every output format of `life --all`, `select` and `life --cases FILE` over a catalogue made
 // from the input. The first byte picks the format (mod 5) and the command (/ 5 mod 3); the rest,
 // cut at its first NUL byte, is balls.dat and the table of cases. Whatever the designations

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Feeds every file of the given corpus folders to a fuzz target, so that each input the
 // fuzzer kept, crashes found included, is checked again by an ordinary test.
 

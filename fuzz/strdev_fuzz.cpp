@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // strdev on any bytes: two lines in a row (the input cut at its first LF), so that the
 // second call meets what the first one left in fields.
 

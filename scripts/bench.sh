@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the optimised benchmarks and runs them all in one run (the window figures on Qt's
 # offscreen platform), then prints the table of goals. Each figure is the least of ten
 # repetitions, interleaved at random so that every ratio compares the same moments.

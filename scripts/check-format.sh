@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Fails when a C++ file of the tree differs from what clang-format makes of it (.clang-format),
 # and lists those files. ./scripts/check-format.sh --fix rewrites them instead.
 set -euo pipefail

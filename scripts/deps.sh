@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages that the build, the tests and the window need, when one is
 # missing; quick and quiet when all are there. Each is here for a reason:
 #   g++ cmake ninja-build              the build
@@ -12,6 +13,10 @@
 #   appstream desktop-file-utils       the validators of the metainfo file and the desktop entry
 #   locales                            the test under a Russian locale
 #   clang-format                       the format check of the test command
+#   scdoc                              the manual pages, written from their scdoc sources
+#   man-db groff-base                  the test that the manual pages render without warnings
+#   dpkg-dev lintian                   the Debian package: dpkg-shlibdeps computes its
+#                                      dependencies, lintian checks it
 set -euo pipefail
 
 packages=(
@@ -25,6 +30,9 @@ packages=(
     appstream desktop-file-utils
     locales
     clang-format
+    scdoc
+    man-db groff-base
+    dpkg-dev lintian
 )
 if [[ "${1:-}" == "--fuzz" ]]; then packages+=(clang-14 libclang-rt-14-dev); fi
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the fuzz targets with clang (libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer)
 # and runs each for a bounded time, 60 s unless told (./scripts/fuzz.sh 300, or a target name
 # to run that one alone: ./scripts/fuzz.sh 120 list1). Each target starts from its corpus in

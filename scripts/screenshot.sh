@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Makes docs/screenshot.png and docs/screenshot-2x.png (at QT_SCALE_FACTOR=2): the window on
 # the sample catalogue in data/, with a search and a calculation done, under Xvfb. Installs
 # what is missing and builds the helper first.

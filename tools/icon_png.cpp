@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Build tool: writes the window's icon at one size as a PNG file for the desktop's icon theme.
 #include <cstdio>
 #include <cstdlib>

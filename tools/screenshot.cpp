@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Makes the README's screenshot: the real window on the catalogue in the working directory,
 // driven as a user would (choose a type, search a designation, type the loads, calculate),
 // saved as PNG at the screen's device pixel ratio. Fails when the sketch in it is not black

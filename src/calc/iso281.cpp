@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "calc/iso281.h"
 
 #include <array>

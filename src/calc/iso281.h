@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The ball type's equivalent load and life by ISO 281:2007, beside the six-band table that

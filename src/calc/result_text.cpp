@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "calc/result_text.h"
 
 #include <algorithm>

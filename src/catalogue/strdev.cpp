@@ -1,12 +1,10 @@
+// SPDX-License-Identifier: MIT
 #include "catalogue/strdev.h"
 
 #include <cstddef>
 
 namespace bearing {
 namespace {
-
-// The field count is 16-bit signed.
-constexpr std::size_t kMaxFields = 32767;
 
 // Room kept from an earlier line (bytes of a field, or fields of the array) is given back when
 // it is more than this and four times more than the new line needs: one huge line must not
@@ -28,9 +26,7 @@ void strdev(std::string_view line, std::vector<std::string>& fields) {
     std::size_t start = 0;
     // The loop ends at the line's end, so a TAB at the very end closes a field and adds none.
     while (start < line.size() && n < kMaxFields) {
-        const std::size_t tab = line.find('\t', start);
-        const std::size_t stop = tab == std::string_view::npos ? line.size() : tab;
-        const std::string_view field = line.substr(start, stop - start);
+        const std::string_view field = nextField(line, start);
         ++n;
         // Assigning into the strings a previous line left reuses their storage.
         if (n < fields.size() && farTooBig(fields[n], field.size())) {
@@ -40,7 +36,6 @@ void strdev(std::string_view line, std::vector<std::string>& fields) {
         } else {
             fields.emplace_back(field);
         }
-        start = stop + 1;
     }
     fields.resize(n + 1);
     if (farTooBig(fields, fields.size())) fields.shrink_to_fit();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <cstddef>
@@ -20,10 +21,11 @@ inline constexpr int kCheckClean = 0;
 inline constexpr int kCheckProblems = 1;
 inline constexpr int kCheckUnreadable = 2;
 
-// Checks the type list and the four catalogue files of the folder for what makes the window
-// read them otherwise than meant. Writes every problem as "file:line: message" (or
-// "file: message" for the whole file), then one summary line per file. Returns kCheckClean,
-// kCheckProblems, or kCheckUnreadable when a file is there but can't be read.
+// Checks the type list and the four catalogue files of the folder with the core's checks
+// (catalogue/catalogue_check.h). Writes every problem as "file:line: ошибка: message" or
+// "… предупреждение: …" ("file: …" for the whole file), then one summary line per file.
+// Returns kCheckClean, kCheckProblems, or kCheckUnreadable when a file is there but can't be
+// read.
 int checkCatalogue(const std::filesystem::path& dir, std::ostream& out,
                    const CheckLimits& limits = {});
 

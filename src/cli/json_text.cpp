@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/json_text.h"
 
 #include "form/display_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // bearing-life-cli: the window's calculation from the command line.
 
 #include <unistd.h>

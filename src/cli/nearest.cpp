@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/nearest.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/session.h"
 
 #include <cmath>
@@ -8,6 +9,7 @@
 #include "cli/bearing_types.h"
 #include "form/events.h"
 #include "form/report.h"
+#include "form/result_notes.h"
 #include "state/numbers.h"
 
 namespace bearing::cli {
@@ -118,7 +120,7 @@ void Session::calculate(int position, const Loads& loads, const std::optional<Re
         out.L10h.clear();
         out.L10.clear();
         out.Lnh.clear();
-        out.note = overloadNote(calc);
+        out.note = overloadedRowNote(calc);
     }
     if (calc.noC0) out.note = kNoC0Text;
     if (!axial && calc.fa != 0) out.note = kAxialLoadIgnored;
@@ -149,15 +151,15 @@ void Session::calculate(int position, const Loads& loads, const std::optional<Re
             if (readWholeNumber(out.Lnh)) out.report += " ч";
             out.report += '\n';
         }
-        if (!out.note.empty()) out.report += "Примечание: " + out.note + '\n';
+        // The report says already why an overloaded bearing has no life.
+        if (!out.note.empty() && !calc.forbidden) out.report += "Примечание: " + out.note + '\n';
     }
     out.calc = calc;
 }
 
-std::string overloadNote(const Calculation& calc) {
-    return std::string(kForbiddenText) + ": Fa/C0 = " + roundedFigure(calc.fa / calc.c0) +
-           " больше 0.5 — подшипник не воспринимает такую осевую нагрузку, P и долговечность "
-           "не считаются";
+std::string overloadedRowNote(const Calculation& calc) {
+    return std::string(kForbiddenText) + ": " + overloadReason(calc) +
+           "; P и долговечность не даются";
 }
 
 }  // namespace bearing::cli

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <optional>
@@ -83,6 +84,6 @@ inline constexpr char kAxialLoadIgnored[] = "Fa не учитывается";
 // Note for a ball bearing with an axial load above half its C0, which it does not take: the
 // window's procedure computes on as if there were no axial load, so the row gives no P and no
 // life. P0 and s0 count the axial load and stay.
-std::string overloadNote(const Calculation& calc);
+std::string overloadedRowNote(const Calculation& calc);
 
 }  // namespace bearing::cli

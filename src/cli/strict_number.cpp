@@ -1,20 +1,11 @@
+// SPDX-License-Identifier: MIT
 #include "cli/strict_number.h"
 
 #include <algorithm>
 
 #include "cli/terminal_text.h"
-#include "state/numbers.h"
 
 namespace bearing::cli {
-
-std::optional<std::string> withDecimalPoint(std::string_view text) {
-    const std::string_view t = trim(text);
-    if (std::count(t.begin(), t.end(), ',') != 1) return std::nullopt;
-    std::string fixed(t);
-    std::replace(fixed.begin(), fixed.end(), ',', '.');
-    if (!readWholeNumber(fixed)) return std::nullopt;
-    return fixed;
-}
 
 std::optional<double> readStrictNumber(std::string_view text, std::string* why) {
     if (const auto x = readWholeNumber(text)) return x;

@@ -1,8 +1,11 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "state/numbers.h"
 
 namespace bearing::cli {
 
@@ -18,9 +21,5 @@ std::optional<double> readStrictNumber(std::string_view text, std::string* why =
 enum class Quantity { Load, Speed, Life };
 std::optional<double> readStrictQuantity(std::string_view text, Quantity q,
                                          std::string* why = nullptr);
-
-// The text with its decimal comma made a point, when that makes the whole text a number
-// ("15,5" gives "15.5"); empty otherwise.
-std::optional<std::string> withDecimalPoint(std::string_view text);
 
 }  // namespace bearing::cli

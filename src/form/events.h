@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Dispatch: which control event runs which procedure. Above the catalogue and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "form/guard_memory.h"
 
 #include <array>

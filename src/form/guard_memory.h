@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The little history that the window's guards need and FormState doesn't keep: whose ratings

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "form/guards.h"
 
 #include <initializer_list>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The window's guards: what it says beside a box so that what the program will use is plain

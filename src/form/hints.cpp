@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "form/hints.h"
 
 #include "form/texts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Pieces of the notes that the window's guards and the reports write: a text quoted from a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "form/report.h"
 
 #include <optional>
@@ -68,11 +69,7 @@ std::string calculationReport(const FormState& after, const Calculation& k,
     out += inputLine("Fr", k.fr, "кН", typedText[0]);
     if (k.type != 1) {
         out += inputLine("Fa", k.fa, "кН", typedText[1]);
-        if (k.forbidden) {
-            out +=
-                "Fa/C0 = " + roundedFigure(k.fa / k.c0) + " больше 0.5: " + kForbiddenText + "\n";
-            out += overloadNote(k) + "\n";
-        }
+        if (k.forbidden) out += std::string(kForbiddenText) + ": " + overloadNote(k) + "\n";
     }
     out += inputLine("n", k.n, "об/мин", typedText[2]);
     out += line("P", after.Text4.text, "кН");

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "form/result_notes.h"
 
 #include <cmath>
@@ -26,14 +27,18 @@ std::optional<double> isoLifeShare(const Calculation& k, const IsoBallLife& iso)
 
 }  // namespace
 
-std::string overloadNote(const Calculation& k) {
-    return "P и долговечность рассчитаны без осевой нагрузки: Fa = " + showNumber(k.fa) +
-           " кН, Fa/C0 = " + roundedFigure(k.fa / k.c0) +
+std::string overloadReason(const Calculation& k) {
+    return "Fa = " + showNumber(k.fa) + " кН, Fa/C0 = " + roundedFigure(k.fa / k.c0) +
            " больше 0.5, такую осевую нагрузку подшипник не воспринимает";
 }
 
+std::string overloadNote(const Calculation& k) {
+    return "P и долговечность рассчитаны без осевой нагрузки: " + overloadReason(k);
+}
+
 std::string isoComparisonNote(const Calculation& k) {
-    if (!hasIsoComparison(k)) return {};
+    // Beyond half of C0 the bearing takes no axial load at all: no life to compare.
+    if (!hasIsoComparison(k) || k.forbidden) return {};
     const IsoBallLife iso = isoBallLife(k);
     const IsoBallFactors& f = iso.factors;
     std::string text = "По ISO 281: e = " + roundedFigure(f.e) + ", X = " + roundedFigure(f.x) +
@@ -53,7 +58,7 @@ std::string isoComparisonNote(const Calculation& k) {
 }
 
 bool isoLifeMuchShorter(const Calculation& k) {
-    if (!hasIsoComparison(k)) return false;
+    if (!hasIsoComparison(k) || k.forbidden) return false;
     const std::optional<double> share = isoLifeShare(k, isoBallLife(k));
     return share && *share < kMuchShorter;
 }

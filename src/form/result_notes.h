@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // What the window's guards say beside the results of a calculation and its report says in a
@@ -9,13 +10,17 @@
 
 namespace bearing {
 
-// A ball bearing loaded above half of C0 axially: «НЕЛЬЗЯ!!!» stands in the Fa box and P and
-// the life were computed without the axial load. Only for a calculation with k.forbidden.
+// Why a ball bearing loaded above half of C0 axially has no life: the axial load and the
+// ratio. Only for a calculation with k.forbidden.
+std::string overloadReason(const Calculation& k);
+
+// The window's note: «НЕЛЬЗЯ!!!» stands in the Fa box and P and the life were computed
+// without the axial load.
 std::string overloadNote(const Calculation& k);
 
 // The ball type with an axial load: e, X, Y, P and L10h by ISO 281 beside the shown figures,
 // and how far that life is from the shown one in per cent; empty where hasIsoComparison()
-// says the comparison doesn't apply.
+// says the comparison doesn't apply or the bearing is overloaded.
 std::string isoComparisonNote(const Calculation& k);
 
 // The life by ISO 281 is more than 10 % shorter than the one shown: the table flatters it.

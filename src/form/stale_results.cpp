@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "form/stale_results.h"
 
 #include "calc/calculation.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Results that belong to other inputs: P, P0 and the life show the last calculation until the

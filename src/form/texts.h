@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The system's own texts that the form writes, in one place: the hint procedures write them

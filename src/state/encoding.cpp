@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "state/encoding.h"
 
 #include <array>

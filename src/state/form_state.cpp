@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "state/form_state.h"
 
 namespace bearing {

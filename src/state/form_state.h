@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The whole state of the one window: what its controls hold and the hidden variables that

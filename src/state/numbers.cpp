@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "state/numbers.h"
 
 #include <algorithm>
@@ -67,8 +68,9 @@ Scan scanNumber(const char* p, const char* last) {
 
 // Up to 15 digits with at most one point and no exponent, the usual catalogue field: the
 // digits form an integer below 2^53 and the point a power of ten up to 10^15, both exact
-// doubles, so one division gives the correctly rounded value that from_chars gives.
-bool readShortDecimal(const char* p, const char* last, double& out) {
+// doubles, so one division gives the correctly rounded value that from_chars gives. Where
+// the number ends, or null when it is not of that form.
+const char* readShortDecimal(const char* p, const char* last, double& out) {
     static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                               1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     std::uint64_t mantissa = 0;
@@ -77,7 +79,7 @@ bool readShortDecimal(const char* p, const char* last, double& out) {
     bool point = false;
     for (; p != last; ++p) {
         if (isDigit(*p)) {
-            if (++digits > 15) return false;
+            if (++digits > 15) return nullptr;
             mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p - '0');
             if (point) ++fractionDigits;
         } else if (*p == '.' && !point) {
@@ -86,9 +88,9 @@ bool readShortDecimal(const char* p, const char* last, double& out) {
             break;
         }
     }
-    if (p != last && (*p == 'E' || *p == 'e')) return false;
+    if (p != last && (*p == 'E' || *p == 'e')) return nullptr;
     out = static_cast<double>(mantissa) / kPowersOfTen[fractionDigits];
-    return true;
+    return p;
 }
 
 // The unsigned number at p: the fast readers for numbers in range, the scan for the rest.
@@ -99,7 +101,7 @@ double readMagnitude(const char* p, const char* last) {
         p != last && (isDigit(*p) || (*p == '.' && p + 1 != last && isDigit(p[1])));
     double value = 0.0;
     if (plainStart &&
-        (readShortDecimal(p, last, value) ||
+        (readShortDecimal(p, last, value) != nullptr ||
          std::from_chars(p, last, value, std::chars_format::general).ec == std::errc()))
         return value;
     const Scan s = scanNumber(p, last);
@@ -297,6 +299,29 @@ std::string_view trim(std::string_view text) {
     if (first == std::string_view::npos) return {};
     const auto last = text.find_last_not_of(' ');
     return text.substr(first, last - first + 1);
+}
+
+std::optional<double> readPlainNumber(std::string_view text) {
+    const char* p = text.data();
+    const char* last = p + text.size();
+    bool negative = false;
+    if (p != last && (*p == '+' || *p == '-')) negative = (*p++ == '-');
+    // A digit first, or a point and a digit: "." alone and "" are no number.
+    if (p == last || !(isDigit(*p) || (*p == '.' && p + 1 != last && isDigit(p[1]))))
+        return std::nullopt;
+    double value = 0.0;
+    if (readShortDecimal(p, last, value) != last) return std::nullopt;
+    if (value == 0.0) return 0.0;
+    return negative ? -value : value;
+}
+
+std::optional<std::string> withDecimalPoint(std::string_view text) {
+    const std::string_view t = trim(text);
+    if (std::count(t.begin(), t.end(), ',') != 1) return std::nullopt;
+    std::string fixed(t);
+    std::replace(fixed.begin(), fixed.end(), ',', '.');
+    if (!readWholeNumber(fixed)) return std::nullopt;
+    return fixed;
 }
 
 }  // namespace bearing

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <cstddef>
@@ -35,5 +36,14 @@ std::string showNumber(double x);
 
 // The text without its leading and trailing spaces.
 std::string_view trim(std::string_view text);
+
+// The number of a text of digits with at most one point and 15 digits, a sign before them, and
+// nothing else (no blanks, no exponent): the usual catalogue field, read in one pass to the
+// value that readNumber gives; empty for any other text.
+std::optional<double> readPlainNumber(std::string_view text);
+
+// The text with its decimal comma made a point, when that makes the whole text a number
+// ("15,5" gives "15.5"); empty otherwise.
+std::optional<std::string> withDecimalPoint(std::string_view text);
 
 }  // namespace bearing

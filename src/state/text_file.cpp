@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "state/text_file.h"
 
 #include <fcntl.h>
@@ -10,6 +11,8 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+
+#include "state/read_tap.h"
 
 namespace bearing {
 namespace {
@@ -136,9 +139,39 @@ TextFile::TextFile(const std::string& name, ReadLimits limits)
     } catch (const std::bad_alloc&) {
         failReading(kOutOfMemory);
     }
+    if (ReadTap* tap = ReadTap::current()) {
+        tap_ = &tap->add(name, limits);
+        tap_->encoding = encoding_;
+        struct stat st {};
+        if (::fstat(fd_.get(), &st) == 0 && st.st_size > 0)
+            tap_->bytes.reserve(std::min(limits.fileBytes, static_cast<std::size_t>(st.st_size)));
+        // Reading starts after a UTF-16 mark; the copy starts with the file.
+        if (encoding_ == TextEncoding::Utf16LE) tap_->bytes = "\xFF\xFE";
+        if (encoding_ == TextEncoding::Utf16BE) tap_->bytes = "\xFE\xFF";
+    }
     if (encoding_ == TextEncoding::Utf8 && peek() == 0xEF && len_ - pos_ >= 3 &&
         std::string_view(buffer_.data() + pos_, 3) == "\xEF\xBB\xBF")
         pos_ += 3;
+}
+
+TextFile::~TextFile() {
+    if (tap_ == nullptr) return;
+    try {
+        std::vector<char> piece(kChunk);
+        while (left_ > 0 && !atFileEnd_) {
+            const std::size_t asked = std::min(kChunk, left_);
+            const std::size_t n = readSome(piece.data(), asked);
+            tap_->bytes.append(piece.data(), n);
+            atFileEnd_ = n < asked;
+            left_ -= n;
+        }
+        char next;
+        tap_->beyondLimit = !atFileEnd_ && readSome(&next, 1) == 1;
+    } catch (const FileError& e) {
+        tap_->error = e.reason;
+    } catch (const std::bad_alloc&) {
+        tap_->error = kOutOfMemory;
+    }
 }
 
 void TextFile::failReading(const char* reason) const {
@@ -208,6 +241,13 @@ std::size_t TextFile::readSome(char* to, std::size_t n) {
     return got;
 }
 
+// After a read of n bytes where `asked` were due: what is left, and the tap's copy.
+void TextFile::noteRead(const char* bytes, std::size_t n, std::size_t asked) {
+    atFileEnd_ = atFileEnd_ || n < asked;
+    left_ = n < asked ? 0 : left_ - n;
+    if (tap_ != nullptr) tap_->bytes.append(bytes, n);
+}
+
 // The next piece of text into the buffer; false at the end of what is read.
 bool TextFile::fill() {
     pos_ = 0;
@@ -218,13 +258,13 @@ bool TextFile::fill() {
         const std::size_t asked = std::min(kChunk, left_);
         if (encoding_ == TextEncoding::Utf8) {
             const std::size_t n = readSome(buffer_.data(), asked);
-            left_ = n < asked ? 0 : left_ - n;
+            noteRead(buffer_.data(), n, asked);
             len_ = n;
             buffer_[len_] = '\0';
             return n > 0;
         }
         const std::size_t n = readSome(raw_.data(), asked);
-        left_ = n < asked ? 0 : left_ - n;
+        noteRead(raw_.data(), n, asked);
         const std::string_view raw(raw_.data(), n);
         buffer_.clear();
         try {

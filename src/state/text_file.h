@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <cstddef>
@@ -10,6 +11,8 @@
 #include "state/encoding.h"
 
 namespace bearing {
+
+struct TappedFile;
 
 // A file that could not be opened, or not read to its end. The procedures don't handle it:
 // the window shows the message and the program ends.
@@ -57,6 +60,11 @@ class TextFile {
     // Opens a regular file by its name (relative to the working directory); throws FileError.
     // It never waits: a pipe or device put in the file's place is refused, not read.
     explicit TextFile(const std::string& name, ReadLimits limits = {});
+    // Closes the file; while a ReadTap lives, first reads on to where reading would stop
+    // (state/read_tap.h).
+    ~TextFile();
+    TextFile(const TextFile&) = delete;
+    TextFile& operator=(const TextFile&) = delete;
 
     // True when nothing is left to read.
     bool eof();
@@ -95,6 +103,7 @@ class TextFile {
 
     void decideEncoding();
     std::size_t readSome(char* to, std::size_t n);
+    void noteRead(const char* bytes, std::size_t n, std::size_t asked);
     bool fill();
     int peek();
     std::size_t lineEndFrom(std::size_t from);
@@ -117,6 +126,8 @@ class TextFile {
     std::size_t nextEnd_ = 0;  // and the next CR or LF
     bool lfKnown_ = false;
     bool endKnown_ = false;
+    bool atFileEnd_ = false;     // a read came back short: the file ends there
+    TappedFile* tap_ = nullptr;  // the copy of what is read, while a ReadTap lives
 };
 
 }  // namespace bearing

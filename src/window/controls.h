@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The one table of Form1's controls: what each is, where it stands, how it looks and which

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window/focus_ring.h"
 
 #include <QPainter>

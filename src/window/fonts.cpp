@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window/fonts.h"
 
 #include <QFontDatabase>

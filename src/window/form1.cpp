@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window/form1.h"
 
 #include <QLabel>
@@ -278,7 +279,12 @@ void Form1::onListSelection(const Bound& bound) {
     }
     // Choosing a type loads its catalogue: the designations are new.
     const auto itemsChanged = id == ListId::List1 ? std::optional(ListId::List2) : std::nullopt;
-    dispatch([&] { setSelectionNoted(state_, memory_, id, row); }, itemsChanged);
+    auto select = [&] { setSelectionNoted(state_, memory_, id, row); };
+    if (id == ListId::List1) {
+        dispatch([&] { catalogueMark_.watchLoad(state_, select); }, itemsChanged);
+    } else {
+        dispatch(select, itemsChanged);
+    }
 }
 
 bool Form1::load() {
@@ -370,6 +376,7 @@ void Form1::showGuards() {
             showGuard(static_cast<QLineEdit*>(bound.widget), noteOf(notes, *bound.entry));
     }
     reportAction_->setEnabled(!memory_.report.empty());
+    catalogueMark_.show(findChild<QListView*>(QStringLiteral("List2")));
 }
 
 }  // namespace bearing

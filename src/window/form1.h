@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <QHash>
@@ -10,6 +11,7 @@
 #include "form/guard_memory.h"
 #include "state/form_state.h"
 #include "state/text_file.h"
+#include "window/catalogue_mark.h"
 #include "window/controls.h"
 
 class QMouseEvent;
@@ -66,6 +68,7 @@ class Form1 : public QWidget {
 
     FormState& state_;
     GuardMemory memory_;  // what the guards need that FormState doesn't keep
+    CatalogueMark catalogueMark_;
     ReportAction* reportAction_ = nullptr;
     Messenger& messenger_;
     std::vector<Bound> controls_;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window/guards_view.h"
 
 #include <QStyle>

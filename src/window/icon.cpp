@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window/icon.h"
 
 #include <QPixmap>

@@ -1,12 +1,24 @@
+// SPDX-License-Identifier: MIT
 #include <QApplication>
+#include <string>
+#include <vector>
 
 #include "window/application.h"
 #include "window/messenger.h"
 #include "window/program.h"
 
+namespace {
+
+std::vector<std::string> arguments(int argc, char** argv) {
+    return std::vector<std::string>(argv + 1, argv + argc);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    if (const auto answered = bearing::answerWithoutWindow(arguments(argc, argv))) return *answered;
+    QApplication app(argc, argv);  // takes Qt's own options (-platform, -style, …) out of argv
     bearing::setUpApplication();
     bearing::MessageBoxMessenger messenger;
-    return bearing::runForm1(messenger);
+    return bearing::runProgram(arguments(argc, argv), messenger);
 }

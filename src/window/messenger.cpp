@@ -1,35 +1,58 @@
+// SPDX-License-Identifier: MIT
 #include "window/messenger.h"
 
+#include <unistd.h>
 #include <QDir>
 #include <QGuiApplication>
 #include <QMessageBox>
+
 #include <cstdio>
 
+#include "form/command_line.h"
 #include "window/controls.h"
 
 namespace bearing {
 namespace {
 
-// The message on the error stream and, where a user can see and close it, in a message box
-// that also names the working folder, where the files are read.
-void report(QWidget* parent, const char* message) {
-    std::fprintf(stderr, "%s\n", message);
+// Where nobody can see or close a dialog.
+bool withoutScreen() {
     const QString platform = QGuiApplication::platformName();
-    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) return;
+    return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
+}
+
+// The message on the error stream and, where a user can see and close it, in a message box
+// that also names the working folder, where the files are read. A file's error also says how
+// to read the catalogue from another folder.
+void report(QWidget* parent, const char* message, bool aboutAFile) {
+    std::fprintf(stderr, "%s\n", message);
+    if (aboutAFile) std::fprintf(stderr, "%s\n", kOtherFolderHint);
+    if (withoutScreen()) return;
 
     QMessageBox box(QMessageBox::Critical, QString::fromUtf8(formSpec().title),
                     QString::fromUtf8(message), QMessageBox::Ok, parent);
-    box.setInformativeText(QString::fromUtf8("Рабочая папка: ") +
-                           QDir::toNativeSeparators(QDir::currentPath()));
+    QString details =
+        QString::fromUtf8("Рабочая папка: ") + QDir::toNativeSeparators(QDir::currentPath());
+    if (aboutAFile) details += QLatin1Char('\n') + QString::fromUtf8(kOtherFolderHint);
+    box.setInformativeText(details);
     box.exec();
 }
 
 }  // namespace
 
 void MessageBoxMessenger::fileError(QWidget* parent, const FileError& error) {
-    report(parent, error.what());
+    report(parent, error.what(), true);
 }
 
-void MessageBoxMessenger::outOfMemory(QWidget* parent) { report(parent, kOutOfMemoryMessage); }
+void MessageBoxMessenger::outOfMemory(QWidget* parent) {
+    report(parent, kOutOfMemoryMessage, false);
+}
+
+void reportCommandLineError(const std::string& message) {
+    std::fputs(message.c_str(), stderr);
+    if (::isatty(STDERR_FILENO) == 1 || withoutScreen()) return;
+    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(formSpec().title),
+                    QString::fromStdString(message).trimmed(), QMessageBox::Ok);
+    box.exec();
+}
 
 }  // namespace bearing

@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: MIT
 #pragma once
+
+#include <string>
 
 #include "state/text_file.h"
 
@@ -28,5 +31,9 @@ class MessageBoxMessenger : public Messenger {
     void fileError(QWidget* parent, const FileError& error) override;
     void outOfMemory(QWidget* parent) override;
 };
+
+// A command-line error (its lines end in a line break) on the standard error stream and, when
+// that is no terminal (started from the desktop) and a user can see a dialog, in a message box.
+void reportCommandLineError(const std::string& message);
 
 }  // namespace bearing

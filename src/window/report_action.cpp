@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window/report_action.h"
 
 #include <QClipboard>

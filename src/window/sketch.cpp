@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window/sketch.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "calc/command1_click.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "catalogue/list1_click.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "catalogue/strdev.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/bearing_types.h"
 
 #include <gtest/gtest.h>

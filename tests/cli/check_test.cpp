@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/check.h"
 
 #include <gtest/gtest.h>
@@ -63,91 +64,101 @@ TEST(CliCheck, EachProblemInAFolderOfItsOwn) {
         {"a header row",
          "balls.dat",
          "designation\tC\tC0\td\tD\tB\n6200\t5400\t2360\t10\t30\t9\n",
-         {"balls.dat:1: строка заголовка или текста: ни одно числовое поле не число (все "
+         {"balls.dat:1: ошибка: строка заголовка или текста: ни одно числовое поле не число (все "
           "читаются как 0)"}},
         {"a decimal comma",
          "balls.dat",
          "6200\t5400\t2360\t10\t30,5\t9\n",
-         {"balls.dat:1: поле 5 (D) «30,5» читается только в начале, как 30: десятичная точка — "
+         {"balls.dat:1: предупреждение: поле 5 (D) «30,5» читается только в начале, как 30: "
+          "десятичная точка — "
           "«.», пишите «30.5»"}},
         {"a semicolon inside a field",
          "roll1.dat",
          "NU 202\t12500\t10200\t15;35\t35\t11\n",
-         {"roll1.dat:1: поле 4 (d) «15;35» читается только в начале, как 15: поля разделяет "
+         {"roll1.dat:1: предупреждение: поле 4 (d) «15;35» читается только в начале, как 15: поля "
+          "разделяет "
           "TAB, а не «;»"}},
         {"fields cut at semicolons",
          "balls.dat",
          "6200;5400;2360;10;30;9\n",
-         {"balls.dat:1: поля разделены «;», а не TAB: вся строка читается как обозначение"}},
+         {"balls.dat:1: ошибка: поля разделены «;», а не TAB: вся строка читается как "
+          "обозначение"}},
         {"fields cut at commas",
          "balls.dat",
          "6200,5400,2360,10,30,9\n",
-         {"balls.dat:1: поля разделены «,», а не TAB: вся строка читается как обозначение"}},
+         {"balls.dat:1: ошибка: поля разделены «,», а не TAB: вся строка читается как "
+          "обозначение"}},
         {"a missing file",
          "roll1.dat",
          "",
-         {"roll1.dat: файла нет: окно завершится, когда выберут этот тип"}},
+         {"roll1.dat: ошибка: файла нет: окно завершится, когда выберут этот тип"}},
         {"a zero C and a negative C0",
          "balls.dat",
          "6200\t0\t-2360\t10\t30\t9\n",
-         {"balls.dat:1: C = 0: должно быть больше 0",
-          "balls.dat:1: C0 = -2360: должно быть "
+         {"balls.dat:1: ошибка: C = 0: должно быть больше 0",
+          "balls.dat:1: ошибка: C0 = -2360: должно быть "
           "больше 0"}},
         {"a zero e",
          "roll2.dat",
          "22205 E\t49900\t44000\t0\t1.9\t2.9\t1.8\t25\t52\t18\n",
-         {"roll2.dat:1: e = 0: должно быть больше 0"}},
+         {"roll2.dat:1: ошибка: e = 0: должно быть больше 0"}},
         {"a zero Y",
          "roll3.dat",
          "30202\t18500\t14600\t0.35\t0\t0.9\t15\t35\t11.75\n",
-         {"roll3.dat:1: Y = 0: должно быть больше 0"}},
+         {"roll3.dat:1: ошибка: Y = 0: должно быть больше 0"}},
         {"a short line",
          "roll3.dat",
          "30202\t18500\t14600\t0.35\t1.7\t0.9\n",
-         {"roll3.dat:1: 6 полей вместо 9: недостающие (d, D, B) читаются как 0"}},
+         {"roll3.dat:1: предупреждение: 6 полей вместо 9: недостающие (d, D, B) читаются как 0"}},
         {"extra fields",
          "balls.dat",
          "6200\t5400\t2360\t10\t30\t9\t\t7\n",
-         {"balls.dat:1: 8 полей вместо 6: лишние не читаются"}},
+         {"balls.dat:1: предупреждение: 8 полей вместо 6: лишние не читаются"}},
         {"a repeated designation",
          "balls.dat",
-         "6200\t5400\t2360\t10\t30\t9\n\n6201\t7280\t3100\t12\t32\t10\n 6200 \t1\t1\t1\t1\t1\n",
-         {"balls.dat:4: обозначение «6200» уже есть в строке 1: поиск находит только первое"}},
+         "6200\t5400\t2360\t10\t30\t9\n\n6201\t7280\t3100\t12\t32\t10\n 6200 "
+         "\t5400\t2360\t10\t30\t9\n",
+         {"balls.dat:4: предупреждение: обозначение «6200» уже есть в строке 1: поиск находит "
+          "только первое"}},
         {"a NUL in a designation",
          "balls.dat",
          raw("62\0"
              "00\t5400\t2360\t10\t30\t9\n"),
-         {"balls.dat:1: в обозначении «62\xEF\xBF\xBD"
+         {"balls.dat:1: предупреждение: в обозначении «62\xEF\xBF\xBD"
           "00» символ NUL (U+0000): его не видно, и "
           "поиск его не найдет"}},
         {"an escape in a designation",
          "balls.dat",
          "62\x1b[2J\t5400\t2360\t10\t30\t9\n",
-         {"balls.dat:1: в обозначении «62\xEF\xBF\xBD[2J» управляющий символ U+001B: его не "
+         {"balls.dat:1: предупреждение: в обозначении «62\xEF\xBF\xBD[2J» управляющий символ "
+          "U+001B: его не "
           "видно, и поиск его не найдет"}},
         {"a direction override in a designation",
          "balls.dat",
          "62\xE2\x80\xAE"
          "00\t5400\t2360\t10\t30\t9\n",
-         {"balls.dat:1: в обозначении «62\xEF\xBF\xBD"
+         {"balls.dat:1: предупреждение: в обозначении «62\xEF\xBF\xBD"
           "00» символ направления текста U+202E: "
           "обозначение показывается не так, как записано"}},
         {"an empty designation",
          "balls.dat",
          "\t5400\t2360\t10\t30\t9\n",
-         {"balls.dat:1: пустое обозначение: в списке пустая строка"}},
+         {"balls.dat:1: предупреждение: пустое обозначение: в списке пустая строка"}},
         {"UTF-8 spoilt by one byte",
          "roll1.dat",
          "NU 202 "
-         "\xD0\xAD\t12500\t10200\t15\t35\t11\n\xD0\xAD\xD0\xAD\t1\t1\t1\t1\t1\nA\xE9\t1\t1\t1\t1\t1"
+         "\xD0\xAD\t12500\t10200\t15\t35\t11\n\xD0\xAD\xD0\xAD\t12500\t10200\t15\t35\t11\nA\xE9\t12"
+         "500\t10200\t15\t35\t11"
          "\n",
-         {"roll1.dat:3: байты не UTF-8 в файле UTF-8: окно прочтет весь файл как Windows-1251, "
+         {"roll1.dat:3: предупреждение: байты не UTF-8 в файле UTF-8: окно прочтет весь файл как "
+          "Windows-1251, "
           "и русские буквы исказятся; сохраните файл в UTF-8"}},
         // "Подшипник" in CP866.
         {"another code page",
          "roll1.dat",
          "\x8f\xae\xa4\xe8\xa8\xaf\xad\xa8\xaa\t12500\t10200\t15\t35\t11\n",
-         {"roll1.dat: файл не в UTF-8 и, похоже, не в Windows-1251 (может быть, в CP866): "
+         {"roll1.dat: предупреждение: файл не в UTF-8 и, похоже, не в Windows-1251 (может быть, в "
+          "CP866): "
           "русские буквы исказятся; сохраните файл в UTF-8"}},
         {"UTF-16 without its mark",
          "balls.dat",
@@ -156,15 +167,32 @@ TEST(CliCheck, EachProblemInAFolderOfItsOwn) {
              "0\0"
              "0\0\t\0"
              "1\0\n\0"),
-         {"balls.dat: похоже на UTF-16 без метки BOM: окно так его не прочтет; сохраните файл в "
-          "UTF-8"}},
+         // and its lines as the window reads them: NULs between the characters
+         {"balls.dat: ошибка: похоже на UTF-16 без метки BOM: окно так его не прочтет; сохраните "
+          "файл в UTF-8",
+          "balls.dat:1: предупреждение: в обозначении «6\xEF\xBF\xBD"
+          "2\xEF\xBF\xBD"
+          "0\xEF\xBF\xBD"
+          "0\xEF\xBF\xBD» символ NUL (U+0000): его не видно, и поиск его не найдет",
+          "balls.dat:1: ошибка: 2 поля вместо 6: недостающие (C0, d, D, B) читаются как 0",
+          "balls.dat:1: ошибка: строка заголовка или текста: ни одно числовое поле не число (все "
+          "читаются как 0)",
+          "balls.dat:2: предупреждение: в обозначении «\xEF\xBF\xBD» символ NUL (U+0000): его "
+          "не видно, и поиск его не найдет",
+          "balls.dat:2: ошибка: 1 поле вместо 6: недостающие (C, C0, d, D, B) читаются как 0"}},
         {"UTF-16 with its mark is fine",
          "balls.dat",
          raw("\xFF\xFE"
              "6\0"
              "2\0\t\0"
-             "5\0\t\0"
-             "2\0\t\0"
+             "5\0"
+             "4\0"
+             "0\0"
+             "0\0\t\0"
+             "2\0"
+             "3\0"
+             "6\0"
+             "0\0\t\0"
              "1\0\t\0"
              "3\0\t\0"
              "1\0\n\0"),
@@ -176,8 +204,11 @@ TEST(CliCheck, EachProblemInAFolderOfItsOwn) {
         {"three type names",
          "tarvel.cfg",
          "Шариковые\nРоликовые 1\n\"Роликовые, 2\"\n",
-         {"tarvel.cfg: названий типов 3 вместо 4: нельзя выбрать roll3"}},
-        {"no type list", "tarvel.cfg", "", {"tarvel.cfg: файла нет: окно без него не запускается"}},
+         {"tarvel.cfg: предупреждение: названий типов 3 вместо 4: нельзя выбрать roll3"}},
+        {"no type list",
+         "tarvel.cfg",
+         "",
+         {"tarvel.cfg: ошибка: файла нет: окно без него не запускается"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -213,7 +244,11 @@ TEST(CliCheck, SummariesOfOtherFiles) {
                 "30203\t18500\t14600\t0.35\t1.7\t0.9\t15\t35\t11.75\n"
                 "30204\t18500\t14600\t0.35\t1.7\t0.9\t15\t35\t11.75");
     dir.write("roll2.dat", raw("\xFE\xFF\0x\0\t\0"
-                               "1"));
+                               "1\0"
+                               "4\0"
+                               "8\0"
+                               "0\0"
+                               "0"));
     const test::CliRun run = test::runCli({"check"});
     const std::vector<std::string> lines = test::linesOf(run.out);
     ASSERT_GE(lines.size(), 2u);
@@ -235,8 +270,9 @@ TEST(CliCheck, WhatTheWindowLeavesUnread) {
     const test::CliRun run = test::runCli({"check"});
     EXPECT_EQ(run.status, kCheckProblems);
     EXPECT_EQ(problemLines(run.out),
-              (std::vector<std::string>{"balls.dat:32768: отсюда не читаются строки с записями: 2 "
-                                        "(в списке не больше 32767 записей)"}));
+              (std::vector<std::string>{
+                  "balls.dat:32768: предупреждение: отсюда не читаются строки с записями: 2 "
+                  "(в списке не больше 32767 записей)"}));
     EXPECT_NE(run.out.find("balls.dat: UTF-8; концы строк LF; записей: 32767; сверх 32767 не "
                            "прочитано строк: 2; проблем: 1\n"),
               std::string::npos);
@@ -258,17 +294,18 @@ TEST(CliCheck, TheReadersByteLimits) {
     std::vector<std::string> roll1;
     for (const std::string& line : test::linesOf(out.str()))
         if (line.starts_with("roll1.dat")) roll1.push_back(line);
-    EXPECT_EQ(roll1,
-              (std::vector<std::string>{
-                  "roll1.dat: файл больше 70 байт: дальше окно его не читает",
-                  "roll1.dat:1: строка длиннее 18 байт: окно читает только ее начало",
-                  "roll1.dat:1: 3 поля вместо 6: недостающие (d, D, B) читаются как 0",
-                  "roll1.dat:2: строка длиннее 18 байт: окно читает только ее начало",
-                  "roll1.dat:2: 1 поле вместо 6: недостающие (C, C0, d, D, B) читаются как 0",
-                  "roll1.dat:3: 1 поле вместо 6: недостающие (C, C0, d, D, B) читаются как 0",
-                  "roll1.dat: UTF-8; концы строк LF; записей: 3; сверх 32767 не прочитано строк: "
-                  "0; проблем: 6",
-              }));
+    EXPECT_EQ(
+        roll1,
+        (std::vector<std::string>{
+            "roll1.dat: предупреждение: файл больше 70 байт: дальше окно его не читает",
+            "roll1.dat:1: предупреждение: строка длиннее 18 байт: окно читает только ее начало",
+            "roll1.dat:1: предупреждение: 3 поля вместо 6: недостающие (d, D, B) читаются как 0",
+            "roll1.dat:2: предупреждение: строка длиннее 18 байт: окно читает только ее начало",
+            "roll1.dat:2: ошибка: 1 поле вместо 6: недостающие (C, C0, d, D, B) читаются как 0",
+            "roll1.dat:3: ошибка: 1 поле вместо 6: недостающие (C, C0, d, D, B) читаются как 0",
+            "roll1.dat: UTF-8; концы строк LF; записей: 3; сверх 32767 не прочитано строк: "
+            "0; проблем: 6",
+        }));
 }
 
 TEST(CliCheck, AFileThatCantBeReadOrNoFolder) {
@@ -277,7 +314,8 @@ TEST(CliCheck, AFileThatCantBeReadOrNoFolder) {
     std::filesystem::create_directory("roll2.dat");
     const test::CliRun run = test::runCli({"check", "."});
     EXPECT_EQ(run.status, kCheckUnreadable);
-    EXPECT_NE(run.out.find("roll2.dat: не читается: это не обычный файл\n"), std::string::npos);
+    EXPECT_NE(run.out.find("roll2.dat: ошибка: не читается: это не обычный файл\n"),
+              std::string::npos);
     EXPECT_NE(run.out.find("roll2.dat: не прочитан (это не обычный файл)\n"), std::string::npos);
 
     const test::CliRun none = test::runCli({"check", "no-such-folder"});

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Habits of a command-line program that scripts and people rely on: JSON numbers, figures
 // rounded for people, case numbers, hints for a wrong delimiter, a misspelt name or an
 // argument too many. Through the built program.

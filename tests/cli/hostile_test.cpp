@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The built program under hostile input and failing output: no ignored option, no silent
 // partial result, nothing that reaches a spreadsheet or a terminal as code.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -107,7 +108,7 @@ TEST(CliLife, EveryFormatReadsBackToTheSameTable) {
     ASSERT_EQ(t.rows.size(), 3u);
     EXPECT_EQ(t.at(0, "designation"), "6205 \"Z\",2");
     EXPECT_EQ(t.at(1, "designation"), "Шарик 1");
-    EXPECT_TRUE(t.at(0, "note").starts_with("НЕЛЬЗЯ!!!: Fa/C0 = 0.641 больше 0.5"));
+    EXPECT_TRUE(t.at(0, "note").starts_with("НЕЛЬЗЯ!!!: Fa = 5 кН, Fa/C0 = 0.641 больше 0.5"));
     EXPECT_EQ(t.at(0, "L10h"), "");
     EXPECT_EQ(t.at(1, "note"), "");
     EXPECT_EQ(c.keys, t.keys);
@@ -131,7 +132,9 @@ TEST(CliLife, EveryFormatReadsBackToTheSameTable) {
     // The text: the window's report of each calculation, one after another.
     const test::CliRun text = run("text");
     EXPECT_NE(text.out.find("Тип: Шариковые\nПодшипник: Шарик 1\n"), std::string::npos);
-    EXPECT_NE(text.out.find("Примечание: НЕЛЬЗЯ!!!: Fa/C0 = 0.641 больше 0.5"), std::string::npos);
+    EXPECT_NE(text.out.find("НЕЛЬЗЯ!!!: P и долговечность рассчитаны без осевой нагрузки: Fa = 5 "
+                            "кН, Fa/C0 = 0.641 больше 0.5"),
+              std::string::npos);
     EXPECT_NE(text.out.find("Долговечность Lnh при надежности 99.9 % (a1 = 0.093) = "),
               std::string::npos);
 }
@@ -272,8 +275,8 @@ TEST(CliLife, AnOverloadedBallBearingHasNoLife) {
         "B1\t30000\t20000\t25\t52\t15\n",
         "", "", "");
     const std::string note =
-        "НЕЛЬЗЯ!!!: Fa/C0 = 0.501 больше 0.5 — подшипник не воспринимает такую осевую нагрузку, "
-        "P и долговечность не считаются";
+        "НЕЛЬЗЯ!!!: Fa = 1.704 кН, Fa/C0 = 0.501 больше 0.5, такую осевую нагрузку подшипник не "
+        "воспринимает; P и долговечность не даются";
     const std::vector<std::string> one = {
         "life", "--type", "balls", "--bearing", "6300",          "--fr", "1",
         "--fa", "1.704",  "--n",   "1000",      "--reliability", "99"};
@@ -306,12 +309,17 @@ TEST(CliLife, AnOverloadedBallBearingHasNoLife) {
         }
     }
 
-    // The text report says so in a line of its own.
+    // The text report is the window's: it says in a line that P and the life left the axial
+    // load out, and no second note repeats it.
     std::vector<std::string> text = one;
     text.insert(text.end(), {"--format", "text"});
     const test::CliRun report = test::runCli(text);
     EXPECT_EQ(report.status, cli::kExitPartly);
-    EXPECT_NE(report.out.find("Примечание: " + note + "\n"), std::string::npos) << report.out;
+    EXPECT_NE(report.out.find("\nНЕЛЬЗЯ!!!: P и долговечность рассчитаны без осевой нагрузки: Fa = "
+                              "1.704 кН, Fa/C0 = 0.501 больше 0.5"),
+              std::string::npos)
+        << report.out;
+    EXPECT_EQ(report.out.find("Примечание"), std::string::npos) << report.out;
 
     // In a table of cases the row fails by its line; the others are computed.
     const test::CliRun cases = test::runCli({"life", "--type", "balls", "--cases", "-"},
@@ -322,9 +330,9 @@ TEST(CliLife, AnOverloadedBallBearingHasNoLife) {
                                             "B1\t5\t12\t1000\n");
     EXPECT_EQ(cases.status, cli::kExitPartly);
     EXPECT_EQ(cases.err, "<stdin>:3: «6300»: " + note +
-                             "\n<stdin>:5: «B1»: НЕЛЬЗЯ!!!: Fa/C0 = 0.6 больше 0.5 — подшипник "
-                             "не воспринимает такую осевую нагрузку, P и долговечность не "
-                             "считаются\n");
+                             "\n<stdin>:5: «B1»: НЕЛЬЗЯ!!!: Fa = 12 кН, Fa/C0 = 0.6 больше 0.5, "
+                             "такую осевую нагрузку подшипник не воспринимает; P и долговечность "
+                             "не даются\n");
     const test::Table t = test::parseTsv(cases.out);
     ASSERT_EQ(t.rows.size(), 4u);
     EXPECT_EQ(t.at(0, "L10h"), "432");

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // --method iso281: the ball type's P and life by ISO 281:2007 Table 3, through the program.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The built program itself: its help, version, streams and exit statuses.
 
 #include <gtest/gtest.h>
@@ -28,7 +29,7 @@ TEST(CliProgram, HelpAndVersionInRussian) {
     }
     const test::CliRun version = test::runProgram({"--version"});
     EXPECT_EQ(version.status, cli::kExitOk);
-    EXPECT_EQ(version.out, "bearing-life-cli 1.0\n");
+    EXPECT_EQ(version.out, std::string("bearing-life-cli ") + BEARING_VERSION + "\n");
 }
 
 // Each command's help names its options, in the usage lines and with a line of their own.

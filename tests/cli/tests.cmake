@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The command-line program: through runCli in the test process, and as the built program.
 find_package(nlohmann_json CONFIG REQUIRED)
 add_executable(cli_tests
@@ -18,6 +19,7 @@ target_link_libraries(cli_tests PRIVATE bearing_cli nlohmann_json::nlohmann_json
                       GTest::gtest_main)
 target_compile_definitions(cli_tests PRIVATE
     "BEARING_CLI_PATH=\"$<TARGET_FILE:bearing-life-cli>\""
-    "BEARING_SAMPLE_DIR=\"${PROJECT_SOURCE_DIR}/data\"")
+    "BEARING_SAMPLE_DIR=\"${PROJECT_SOURCE_DIR}/data\""
+    "BEARING_VERSION=\"${PROJECT_VERSION}\"")
 add_dependencies(cli_tests bearing-life-cli)
 gtest_discover_tests(cli_tests PROPERTIES ENVIRONMENT "LC_ALL=C")

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "form/display_text.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "form/form_load.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "form/guards.h"
 
 #include <gtest/gtest.h>
@@ -244,15 +245,14 @@ TEST_F(GuardFlow, AnOverloadedBallBearingMarksPAndTheLifeButNotP0) {
     EXPECT_TRUE(g.Text6.marked);
     EXPECT_EQ(g.Text6.text.substr(0, overload.size() + 1), overload + "\n");
     // The figures follow; s0 = 13.7/8.8 = 1.5568... for a person to read.
-    EXPECT_NE(g.Text6.text.find("\ns0 = C0/P0 = 1.56\n"), std::string::npos) << g.Text6.text;
+    EXPECT_NE(g.Text6.text.find("\ns0 = C0/P0 = 1.56"), std::string::npos) << g.Text6.text;
     EXPECT_EQ(g.Text1[1].text,
               "Введено «11.6»: Fa/C0 = 0.847 больше 0.5, нагрузка не принята. Следующий расчет "
               "примет Fa = 0");
-    for (const char* line :
-         {"Fa = 11.6 кН\n", "Fa/C0 = 0.847 больше 0.5: НЕЛЬЗЯ!!!\n", "s0 = C0/P0 = 1.56\n"}) {
+    for (const std::string& line : {std::string("Fa = 11.6 кН\n"), "НЕЛЬЗЯ!!!: " + overload + "\n",
+                                    std::string("s0 = C0/P0 = 1.56\n")}) {
         EXPECT_NE(m.report.find(line), std::string::npos) << line << " in\n" << m.report;
     }
-    EXPECT_NE(m.report.find("\n" + overload + "\n"), std::string::npos) << m.report;
 
     // The next «Расчет» reads Fa as 0 and takes it: nothing left out.
     raiseNoted(s, m, Control::Command1, Event::Click);
@@ -458,11 +458,9 @@ TEST_F(GuardFlow, TheLifeBoxComparesItsLifeWithIso281) {
         {"within 10 %", 0, 0, "2", "0.7", "1500",
          "По ISO 281: e = 0.23, X = 0.56, Y = 1.92, P = 2.46 кН, L10h = 20054 ч (на 9.88 % меньше)",
          false},
-        // Above the last row the table is clamped: e = 0.44, Y = 1, P = 0.56·5 + 11.6 = 14.4.
-        {"overloaded: the axial load counts", 0, 2, "5", "11.6", "1000",
-         "По ISO 281: e = 0.44, X = 0.56, Y = 1, P = 14.4 кН, L10h = 93 ч (на 99.3 % меньше): "
-         "долговечность в окне завышена",
-         true},
+        // Above half of C0 the bearing takes no axial load at all: no life to compare; the box
+        // is marked for the overload.
+        {"overloaded: no comparison", 0, 2, "5", "11.6", "1000", "", true},
         {"no axial load", 0, 0, "2", "0", "1500", "", false},
         {"a negative axial load", 0, 0, "2", "-1", "1500", "", false},
         {"a roller type", 3, 0, "4", "2", "1000", "", false},

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "form/note_text.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "form/report.h"
 
 #include <gtest/gtest.h>
@@ -64,7 +65,8 @@ TEST(Report, FollowsTheTypeAndItsMessages) {
     const Case cases[] = {
         {"the typed Fa and why it was refused",
          chosen(0, "5", "12", "1000"),
-         {"Fa = 12 кН\n", "Fa/C0 = 0.6 больше 0.5: НЕЛЬЗЯ!!!\n", "Коэффициенты: e = 0, Y = 0\n"},
+         {"Fa = 12 кН\n", "Fa = 12 кН\nНЕЛЬЗЯ!!!: P и долговечность",
+          "Коэффициенты: e = 0, Y = 0\n"},
          "Fa = 0"},
         {"roll1 has no axial load",
          chosen(1, "2", "7", "1000"),
@@ -76,7 +78,7 @@ TEST(Report, FollowsTheTypeAndItsMessages) {
          "НЕЛЬЗЯ"},
         {"the overload said in a line",
          chosen(0, "5", "12", "1000"),
-         {"Fa/C0 = 0.6 больше 0.5: НЕЛЬЗЯ!!!\nP и долговечность рассчитаны без осевой нагрузки: "
+         {"НЕЛЬЗЯ!!!: P и долговечность рассчитаны без осевой нагрузки: "
           "Fa = 12 кН, Fa/C0 = 0.6 больше 0.5, такую осевую нагрузку подшипник не воспринимает\n"},
          "(введено"},
         {"a text that doesn't read whole beside its number",

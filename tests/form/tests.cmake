@@ -1,4 +1,6 @@
+# SPDX-License-Identifier: MIT
 list(APPEND CORE_TEST_SOURCES
+    form/command_line_test.cpp
     form/display_text_test.cpp
     form/events_test.cpp
     form/form_load_test.cpp
@@ -8,4 +10,7 @@ list(APPEND CORE_TEST_SOURCES
     form/guards_test.cpp
     form/note_text_test.cpp
     form/flow_test.cpp
+    form/catalogue_note_test.cpp
 )
+set_source_files_properties(form/command_line_test.cpp PROPERTIES
+                            COMPILE_DEFINITIONS BEARING_VERSION="${PROJECT_VERSION}")

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "robustness/child_process.h"
 
 #include <sys/resource.h>

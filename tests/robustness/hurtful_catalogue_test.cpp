@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Catalogue files that try to hurt: far too big, one endless line, NUL bytes, bytes that are
 // not UTF-8, a pipe in the file's place. Each is loaded as the catalogue rules say (an empty
 // line makes no record, a short line loads with its missing numbers 0, at most 32767 records

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The catalogue check on files far beyond what the window reads: it stops where the reader
 // stops, in seconds and in memory bounded by the reader's limit, not by the file.
 
@@ -8,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "cli/check.h"
 #include "cli/limits.h"
@@ -49,10 +51,47 @@ TEST(HurtfulCheck, AFileOfAHundredMegabytes) {
         EXPECT_EQ(cli::checkCatalogue(".", out), cli::kCheckProblems);
         EXPECT_LE(memory.growthBytes(), 4 * cli::kFileByteLimit + test::sanitizerHeadroom());
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60));
-        EXPECT_NE(out.str().find("roll2.dat: файл больше 67108864 байт: дальше окно его не "
-                                 "читает\n"),
+        EXPECT_NE(out.str().find(
+                      "roll2.dat: предупреждение: файл больше 67108864 байт: дальше окно его не "
+                      "читает\n"),
                   std::string::npos);
     }
+}
+
+// A sparse 1 GiB file of NUL bytes: what the reader takes of it, and what its one line holds.
+TEST(HurtfulCheck, AGibibyteOfNulBytes) {
+    test::TempDir dir;
+    {
+        std::ofstream out("balls.dat", std::ios::binary | std::ios::trunc);
+        out.seekp(static_cast<std::streamoff>(1024 * kMiB - 1));
+        out.put('\0');
+    }
+    const test::PeakMemory memory;
+    std::ostringstream out;
+    EXPECT_EQ(cli::checkCatalogue(".", out), cli::kCheckProblems);
+    EXPECT_LE(memory.growthBytes(), 4 * cli::kFileByteLimit + test::sanitizerHeadroom());
+    std::vector<std::string> balls;
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);)
+        if (line.starts_with("balls.dat")) balls.push_back(line);
+    std::string nuls;  // as a message quotes the designation: its first 40 characters
+    for (int i = 0; i < 40; ++i)
+        nuls += "\xEF\xBF\xBD";
+    EXPECT_EQ(balls,
+              (std::vector<std::string>{
+                  "balls.dat: предупреждение: файл больше 67108864 байт: дальше окно его не "
+                  "читает",
+                  "balls.dat: ошибка: байтов NUL 67108864 из 67108864: это не текст; окно читает "
+                  "строки как они есть, из одних NUL",
+                  "balls.dat:1: предупреждение: строка длиннее 16777216 байт: окно читает только "
+                  "ее начало",
+                  "balls.dat:1: предупреждение: в обозначении «" + nuls +
+                      "…» символ NUL (U+0000): его не видно, и поиск его не найдет",
+                  "balls.dat:1: ошибка: 1 поле вместо 6: недостающие (C, C0, d, D, B) читаются "
+                  "как 0",
+                  "balls.dat: UTF-8; концы строк нет; записей: 1; сверх 32767 не прочитано "
+                  "строк: 0; проблем: 5",
+              }));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Type lists that try to hurt: a quote never closed, one endless line, NUL bytes, bytes that
 // are not UTF-8, far too many names, far too big. Each loads as the item rules say (at most
 // the first 64 MiB of the file and 16 MiB of a name), in seconds and in memory bounded by

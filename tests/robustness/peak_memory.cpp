@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "robustness/peak_memory.h"
 
 #include <fstream>

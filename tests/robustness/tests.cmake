@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Files that try to hurt, one process per test, so that each measures its own peak memory.
 add_executable(robustness_tests
     robustness/child_process.cpp

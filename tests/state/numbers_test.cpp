@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "state/numbers.h"
 
 #include <gtest/gtest.h>
@@ -294,6 +295,30 @@ TEST(Trim, RemovesOnlyOuterSpaces) {
     EXPECT_EQ(trim("  208  "), "208");
     EXPECT_EQ(trim("NU 205"), "NU 205");
     EXPECT_EQ(trim("\t208\t"), "\t208\t");  // only spaces count
+}
+
+}  // namespace
+}  // namespace bearing
+
+namespace bearing {
+namespace {
+
+// The one-pass reading of a plain decimal gives readNumber's value, and nothing for a text
+// of any other form.
+TEST(ReadPlainNumber, PlainDecimalsOnly) {
+    for (const char* text : {"5400", "0.35", ".5", "5.", "+3", "-2360", "-0", "0", "11.75",
+                             "123456789012345", "0.00000000000001"}) {
+        SCOPED_TRACE(text);
+        const std::optional<double> x = readPlainNumber(text);
+        ASSERT_TRUE(x.has_value());
+        EXPECT_EQ(*x, readNumber(text));
+        EXPECT_FALSE(std::signbit(*x) && *x == 0) << "no negative zero";
+    }
+    for (const char* text : {"", ".", "-", "+.", "1,5", "1e3", " 5", "5 ", "5.5.5", "12abc",
+                             "1234567890123456", "0.000000000000001", "--5"}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(readPlainNumber(text), std::nullopt);
+    }
 }
 
 }  // namespace

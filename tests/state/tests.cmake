@@ -1,5 +1,8 @@
+# SPDX-License-Identifier: MIT
 list(APPEND CORE_TEST_SOURCES
     state/numbers_test.cpp
     state/text_file_test.cpp
+    state/read_tap_test.cpp
+    state/decoded_text_test.cpp
     state/form_state_test.cpp
 )

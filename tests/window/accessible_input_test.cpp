@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Input through Qt's accessibility interfaces, as dictation, on-screen keyboards and screen
 // readers give it: it must reach FormState like typing and clicking, and be refused where
 // typing is.

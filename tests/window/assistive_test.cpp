@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What assistive technology reads, through Qt's accessibility interfaces, and Qt's own texts
 // in the window's language.
 #include <QAccessible>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the focus is: every control that takes it looks different while it has it.
 #include <QApplication>
 #include <QTest>

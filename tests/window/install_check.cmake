@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Installs the build into a fresh prefix and checks the desktop integration: the entry starts
 # the installed program in the installed sample catalogue, names it in English and Russian
 # and matches its window; its icon is in the theme at every size; the metainfo file is there

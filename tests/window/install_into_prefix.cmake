@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Installs the build BUILD_DIR into a fresh, empty PREFIX; included by the checks of what
 # an installation holds.
 file(REMOVE_RECURSE "${PREFIX}")

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window as built from the table of controls: kinds, places, fonts, settings, names.
 #include <QAccessible>
 #include <QFontDatabase>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the list views show of the items: whole, or cut for items too long to paint, with
 // control and bidirectional characters by their code.
 #include <QAccessible>

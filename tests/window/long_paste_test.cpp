@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A paste of megabytes into a box: cut to the box's limit, the same text in FormState, and
 // the window idle afterwards while the box has the focus (an uncut text is re-laid out at
 // every blink of the cursor).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Window tests: real widgets on Qt's offscreen platform unless another one is chosen.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Memory that runs out during an event is reported, as a file error is, and ends the program
 // without an abort. This test program replaces operator new: while a limit is set, any
 // request of that size or more fails, as it would with the address space used up. Qt's own

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A calculation as the user makes it in the window, by mouse and by keyboard.
 #include <QApplication>
 #include <QClipboard>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The two bitmaps: the bearing sketch of Picture1, pixel by pixel, and the icon.
 #include <QSet>
 #include <algorithm>

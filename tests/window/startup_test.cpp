@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start-up and files that can't be opened: a message naming the file, then the end.
 #include <QApplication>
 #include <QProcess>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The window tests drive the real widgets of Form1 on Qt's offscreen platform.
 qt_add_executable(window_tests
     support/temp_dir.cpp
@@ -12,9 +13,11 @@ qt_add_executable(window_tests
     window/list_model_test.cpp
     window/accessible_input_test.cpp
     window/window_guards_test.cpp
+    window/window_catalogue_mark_test.cpp
     window/focus_mark_test.cpp
     window/assistive_test.cpp
     window/long_paste_test.cpp
+    window/command_line_test.cpp
 )
 target_include_directories(window_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 # Mouse actions go through the window system, so each reaches the widget under the pointer.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Installs the build into a fresh prefix and runs the freedesktop validators on what the
 # desktop reads: desktop-file-validate on the entry, appstreamcli on the metainfo file alone
 # and on the installed tree (the entry it launches must be there).

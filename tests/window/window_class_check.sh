@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the build into a fresh prefix, starts the installed program as its desktop entry
 # does (Exec in Path) under Xvfb and Qt's X11 platform, and checks that the window's X11 class
 # is the entry's StartupWMClass: that is how a desktop tells which entry a window belongs to.

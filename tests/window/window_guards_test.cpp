@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The guards as the window shows them: a tint, a tooltip and an accessible description on the
 // box, the box's text untouched. What they say is the core's to decide (tested with it); here:
 // each shows for its case and not for the plain one, and reaches assistive technology.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Hover hints in the window: which movements run which hint procedure, and which run none.
 #include <QAccessible>
 #include <QScrollBar>

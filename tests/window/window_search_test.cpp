@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The search by designation as the user makes it: text typed into Text7, a click on "Поиск".
 #include <QTest>
 

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Builds the Debian package from the release build (cpack -G DEB), lists its files, checks
+# that it holds what an installation needs where Debian wants it and that its control fields
+# are set, and runs lintian on it: any error or warning fails. Needs dpkg-deb, dpkg-shlibdeps
+# and lintian (scripts/deps.sh installs them).
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cd "$root"
+build=build/release
+
+cmake --preset release >/dev/null
+cmake --build --preset release
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+deb="$build/bearing-life_${version}_amd64.deb"
+rm -f "$deb"
+(cd "$build" && cpack -G DEB >/dev/null)
+[[ -f "$deb" ]] || { echo "cpack wrote no $deb" >&2; exit 1; }
+
+echo "== $deb"
+dpkg-deb --field "$deb"
+files=$(dpkg-deb --contents "$deb" | awk '{print $6}' | sed 's|^\./|/|' | grep -v '/$')
+echo "$files"
+
+failures=0
+for f in /usr/bin/bearing-life /usr/bin/bearing-life-cli \
+    /usr/share/applications/org.example.BearingLife.desktop \
+    /usr/share/metainfo/org.example.BearingLife.metainfo.xml \
+    /usr/share/icons/hicolor/{16x16,24x24,32x32,48x48,64x64,128x128,256x256}/apps/org.example.BearingLife.png \
+    /usr/share/bearing-life/{tarvel.cfg,balls.dat,roll1.dat,roll2.dat,roll3.dat} \
+    /usr/share/man/man1/{bearing-life,bearing-life-cli}.1.gz \
+    /usr/share/man/ru/man1/{bearing-life,bearing-life-cli}.1.gz \
+    /usr/share/bash-completion/completions/bearing-life-cli \
+    /usr/share/doc/bearing-life/{README.md,CHANGELOG.md,copyright,changelog.gz}; do
+    grep -qxF "$f" <<<"$files" || { echo "missing: $f" >&2; failures=$((failures + 1)); }
+done
+if grep -v -e '^/usr/bin/' -e '^/usr/share/' <<<"$files"; then
+    echo "files outside /usr/bin and /usr/share (above)" >&2
+    failures=$((failures + 1))
+fi
+for field in "Package: bearing-life" "Version: $version" "Section: science" "Priority: optional" \
+    "Architecture: amd64"; do
+    [[ "$(dpkg-deb --field "$deb" "${field%%:*}")" == "${field#*: }" ]] ||
+        { echo "control: not $field" >&2; failures=$((failures + 1)); }
+done
+[[ "$(dpkg-deb --field "$deb" Maintainer)" == *@* ]] || { echo "control: no maintainer" >&2; failures=$((failures + 1)); }
+[[ "$(dpkg-deb --field "$deb" Depends)" == *libqt6widgets6* ]] ||
+    { echo "control: dependencies not computed" >&2; failures=$((failures + 1)); }
+# The desktop entry names the installed program and catalogue, not the staging folder.
+entry=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/applications/org.example.BearingLife.desktop)
+grep -qx 'Exec="/usr/bin/bearing-life"' <<<"$entry" && grep -qx 'Path=/usr/share/bearing-life' <<<"$entry" ||
+    { echo "desktop entry: $entry" >&2; failures=$((failures + 1)); }
+
+echo "== lintian"
+status=0
+report=$(lintian --fail-on error,warning --info "$deb" 2>&1) || status=$?
+grep -v 'running with root privileges' <<<"$report" || true
+((status == 0)) || { echo "lintian found errors or warnings" >&2; failures=$((failures + 1)); }
+if ((failures > 0)); then
+    echo "package: $failures problems" >&2
+    exit 1
+fi
+echo "package: $deb, ${version}, lintian without errors or warnings"

@@ -1,0 +1,50 @@
+# SPDX-License-Identifier: MIT
+# Bash completion for bearing-life-cli: its commands, each command's options, the values of
+# the options that take a word from a list, folders after -C and files after --cases.
+
+_bearing_life_cli() {
+    local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD - 1]}
+    local command="" i words
+    for ((i = 1; i < COMP_CWORD; i++)); do
+        case ${COMP_WORDS[i]} in
+            life | select | check) command=${COMP_WORDS[i]} && break ;;
+        esac
+    done
+    COMPREPLY=()
+    case $prev in
+        -C)
+            compopt -o filenames 2>/dev/null
+            mapfile -t COMPREPLY < <(compgen -d -- "$cur")
+            return ;;
+        --cases)
+            compopt -o filenames 2>/dev/null
+            mapfile -t COMPREPLY < <(compgen -f -- "$cur")
+            return ;;
+        --type) words="balls roll1 roll2 roll3" ;;
+        --format) words="table tsv csv json text" ;;
+        --method) words="table iso281" ;;
+        --sort) words="size life catalogue" ;;
+        --delimiter) words="tab comma semicolon" ;;
+        --reliability) words="90 95 96 97 98 99 99.2 99.4 99.6 99.8 99.9 99.92 99.94 99.95" ;;
+        # Numbers and designations: nothing to offer.
+        --bearing | --fr | --fa | --n | --hours | --d | --D | --B | --s0 | --limit) return ;;
+        *)
+            case $command in
+                "") words="life select check --help --version" ;;
+                life) words="-C --type --bearing --all --cases --delimiter --fr --fa --n
+                             --method --reliability --format --help" ;;
+                select) words="-C --type --fr --fa --n --hours --d --D --B --s0 --sort
+                               --limit --method --reliability --format --help" ;;
+                check)
+                    if [[ $cur == -* ]]; then
+                        words="--help"
+                    else
+                        compopt -o filenames 2>/dev/null
+                        mapfile -t COMPREPLY < <(compgen -d -- "$cur")
+                        return
+                    fi ;;
+            esac ;;
+    esac
+    mapfile -t COMPREPLY < <(compgen -W "$words" -- "$cur")
+}
+complete -F _bearing_life_cli bearing-life-cli

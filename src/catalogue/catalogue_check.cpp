@@ -1,0 +1,506 @@
+// SPDX-License-Identifier: MIT
+#include "catalogue/catalogue_check.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+
+#include "catalogue/strdev.h"
+#include "state/characters.h"
+#include "state/encoding.h"
+#include "state/numbers.h"
+
+namespace bearing {
+namespace {
+
+constexpr Severity kError = Severity::Error;
+constexpr Severity kWarning = Severity::Warning;
+
+// Ratings below this are kilonewtons written where newtons belong (14.8 for 14 800 N).
+constexpr double kLeastRatingN = 100;
+// Beyond these no radial bearing's factors lie: a slip of the pen.
+constexpr double kMostE = 1.5;
+constexpr double kMostY = 5;
+constexpr double kLeastF0 = 8;
+constexpr double kMostF0 = 20;
+
+std::string plural(std::size_t n, const char* one, const char* few, const char* many) {
+    const std::size_t tens = n % 100;
+    const std::size_t ones = n % 10;
+    const char* word = (tens >= 11 && tens <= 14) ? many
+                       : ones == 1                ? one
+                       : (ones >= 2 && ones <= 4) ? few
+                                                  : many;
+    return std::to_string(n) + " " + word;
+}
+
+std::string fieldsText(std::size_t n) { return plural(n, "поле", "поля", "полей"); }
+
+void add(std::vector<CheckProblem>& problems, std::size_t line, Severity severity,
+         std::string message) {
+    problems.push_back(CheckProblem{line, severity, std::move(message)});
+}
+
+// The line of the byte at `offset`, counting line ends as the reader does.
+std::size_t lineOf(std::string_view bytes, std::size_t offset) {
+    LineCutter cutter(bytes.substr(0, offset));
+    while (cutter.next()) {
+    }
+    const LineEnds& e = cutter.ends();
+    return e.lf + e.crlf + e.cr + 1;
+}
+
+// Bytes that the window reads as Windows-1251 because they are not all UTF-8: is that what
+// they are? Mostly valid UTF-8 with a few stray bytes is a UTF-8 file spoilt in one place;
+// byte 0x98, which Windows-1251 leaves undefined, or more bytes 0x80-0xBF (punctuation and
+// rare letters there) than 0xC0-0xFF (the Russian alphabet) is another code page.
+void checkWindows1251(std::string_view bytes, std::vector<CheckProblem>& problems) {
+    std::size_t sequences = 0;
+    std::size_t stray = 0;
+    std::size_t firstStray = std::string_view::npos;
+    std::size_t high = 0;
+    std::size_t letters = 0;
+    bool undefined = false;
+    for (std::size_t i = 0; i < bytes.size();) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        if (b >= 0xC0) ++letters;
+        if (b >= 0x80 && b < 0xC0) ++high;
+        if (b == 0x98) undefined = true;
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        const std::size_t length = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC2 ? 2 : 0;
+        if (length > 0 && i + length <= bytes.size() && isValidUtf8(bytes.substr(i, length))) {
+            ++sequences;
+            for (std::size_t k = 1; k < length; ++k) {
+                const auto c = static_cast<unsigned char>(bytes[i + k]);
+                if (c >= 0x80 && c < 0xC0) ++high;
+                if (c == 0x98) undefined = true;
+            }
+            i += length;
+            continue;
+        }
+        ++stray;
+        if (firstStray == std::string_view::npos) firstStray = i;
+        ++i;
+    }
+    if (sequences > 0 && sequences >= stray) {
+        add(problems, lineOf(bytes, firstStray), kWarning,
+            "байты не UTF-8 в файле UTF-8: окно прочтет весь файл как Windows-1251, и русские "
+            "буквы исказятся; сохраните файл в UTF-8");
+    } else if (undefined || high > letters) {
+        add(problems, 0, kWarning,
+            "файл не в UTF-8 и, похоже, не в Windows-1251 (может быть, в CP866): русские буквы "
+            "исказятся; сохраните файл в UTF-8");
+    }
+}
+
+// The longest start of the line within the limit that ends at a whole character.
+std::string_view cutLine(std::string_view line, std::size_t limit) {
+    std::size_t end = limit;
+    while (end > 0 && (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80)
+        --end;
+    return line.substr(0, end);
+}
+
+std::string hex(char32_t u) {
+    static const char digits[] = "0123456789ABCDEF";
+    std::string out = "U+";
+    for (int shift = 12; shift >= 0; shift -= 4)
+        out += digits[(u >> shift) & 0xF];
+    return out;
+}
+
+void checkDesignation(std::string_view designation, std::size_t line,
+                      std::vector<CheckProblem>& problems) {
+    if (trim(designation).empty()) {
+        add(problems, line, kWarning, "пустое обозначение: в списке пустая строка");
+        return;
+    }
+    std::optional<char32_t> control;
+    std::optional<char32_t> direction;
+    for (std::size_t i = 0; i < designation.size();) {
+        const auto b = static_cast<unsigned char>(designation[i]);
+        if (b >= 0x20 && b < 0x7F) {  // most designations are plain ASCII
+            ++i;
+            continue;
+        }
+        const char32_t u = nextCodePoint(designation, i);
+        if (!control && isControl(u)) control = u;
+        if (!direction && isDirectionControl(u)) direction = u;
+    }
+    if (control) {
+        add(problems, line, kWarning,
+            "в обозначении " + inQuotes(designation) +
+                (*control == 0 ? " символ NUL (U+0000)" : " управляющий символ " + hex(*control)) +
+                ": его не видно, и поиск его не найдет");
+    }
+    if (direction) {
+        add(problems, line, kWarning,
+            "в обозначении " + inQuotes(designation) + " символ направления текста " +
+                hex(*direction) + ": обозначение показывается не так, как записано");
+    }
+}
+
+// A number that the calculation uses makes wrong figures when it is wrong; a dimension is
+// only shown.
+Severity severityOf(FieldKind kind) { return kind == FieldKind::Dimension ? kWarning : kError; }
+
+// trim, without the call for the usual field that has no spaces around it.
+std::string_view trimmed(std::string_view text) {
+    if (!text.empty() && text.front() != ' ' && text.back() != ' ') return text;
+    return trim(text);
+}
+
+std::string named(const CatalogueField& field, double x) {
+    return std::string(field.name) + " = " + showNumber(x);
+}
+
+// A number field of a record: how it reads, and whether what it reads is possible. The
+// number when it reads whole, else empty.
+std::optional<double> checkNumberField(std::string_view text, std::size_t k,
+                                       const CatalogueField& field, std::size_t line,
+                                       std::vector<CheckProblem>& problems) {
+    const Severity severity = severityOf(field.kind);
+    auto where = [&] { return "поле " + std::to_string(k) + " (" + field.name + ") "; };
+    const std::string_view t = trimmed(text);
+    const bool optional = field.kind == FieldKind::Geometry;
+    if (t.empty()) {
+        if (!optional) add(problems, line, severity, where() + "пустое: читается как 0");
+        return std::nullopt;
+    }
+    // Most fields are plain decimals, read in one pass; the rest are looked at closely.
+    const std::optional<double> plain = readPlainNumber(t);
+    const std::size_t length = plain ? t.size() : numberLength(t);
+    if (length == 0) {
+        add(problems, line, severity, where() + inQuotes(text) + " не число: читается как 0");
+        return std::nullopt;
+    }
+    if (length != t.size()) {
+        std::string message = where() + inQuotes(text) + " читается только в начале, как " +
+                              showNumber(readNumber(text));
+        if (const auto fixed = withDecimalPoint(text)) {
+            message += ": десятичная точка — «.», пишите «" + *fixed + "»";
+        } else if (t.find(';') != std::string_view::npos) {
+            message += ": поля разделяет TAB, а не «;»";
+        } else if (t.find(',') != std::string_view::npos) {
+            message += ": поля разделяет TAB, а не «,»";
+        }
+        add(problems, line, severity, std::move(message));
+        return std::nullopt;
+    }
+    const double x = plain ? *plain : readNumber(t);
+    switch (field.kind) {
+        case FieldKind::Rating:
+            if (x <= 0) {
+                add(problems, line, kError, named(field, x) + ": должно быть больше 0");
+            } else if (x < kLeastRatingN) {
+                add(problems, line, kError,
+                    named(field, x) + ": похоже на кН: рейтинги пишутся в Н");
+            }
+            break;
+        case FieldKind::Factor: {
+            const bool isE = field.name[0] == 'e' && field.name[1] == '\0';
+            const double most = isE ? kMostE : kMostY;
+            if (x <= 0) {
+                add(problems, line, kError, named(field, x) + ": должно быть больше 0");
+            } else if (x > most) {
+                add(problems, line, kError,
+                    named(field, x) + ": должно быть не больше " + showNumber(most) +
+                        ": таких коэффициентов у подшипников нет");
+            }
+            break;
+        }
+        case FieldKind::Dimension:
+            if (x <= 0) add(problems, line, kWarning, named(field, x) + ": должно быть больше 0");
+            break;
+        case FieldKind::Geometry:
+            if (x != 0 && (x < kLeastF0 || x > kMostF0)) {
+                add(problems, line, kError,
+                    named(field, x) + ": должно быть от " + showNumber(kLeastF0) + " до " +
+                        showNumber(kMostF0) + " (0 или пустое поле: не задан)");
+            }
+            break;
+        case FieldKind::Designation:
+            break;
+    }
+    return x;
+}
+
+// The designations met so far, each with its first line: an open-addressing table of four
+// bytes a slot, small enough for a full list to stay in the cache (a node per record would
+// cost more than the rest of a line's check).
+class SeenDesignations {
+  public:
+    void reserve(std::size_t n) { grow(std::min(n, kMostKeys)); }
+
+    // The line where the key was first met, or 0 when this is its first: it is kept. Keys
+    // beyond the table's room (twice the list's) are not looked at.
+    std::size_t firstLine(std::string_view key, std::size_t line) {
+        if (entries_.size() == kMostKeys) return 0;
+        if (4 * (entries_.size() + 1) > 3 * slots_.size()) grow(2 * entries_.size() + 2);
+        const std::uint32_t hash = hashOf(key);
+        const std::uint32_t tag = hash >> 16;
+        for (std::size_t at = hash & mask_;; at = (at + 1) & mask_) {
+            const std::uint32_t slot = slots_[at];
+            if (slot == 0) {
+                entries_.push_back({key, line});
+                slots_[at] = tag << 16 | static_cast<std::uint32_t>(entries_.size());
+                return 0;
+            }
+            if (slot >> 16 != tag) continue;
+            const Entry& e = entries_[(slot & 0xFFFF) - 1];
+            if (e.key == key) return e.line;
+        }
+    }
+
+  private:
+    static constexpr std::size_t kMostKeys = 0xFFFF;  // an entry's index + 1 in 16 bits
+
+    // FNV-1a, mixed: designations are short, and a general hash costs more than the lookup.
+    static std::uint32_t hashOf(std::string_view key) {
+        std::uint32_t h = 2166136261u;
+        for (const char c : key)
+            h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+        // Designations differ mostly in their last digits: mix them into the low bits that
+        // pick the slot, or neighbours would crowd into long runs.
+        h ^= h >> 16;
+        h *= 0x7FEB352Du;
+        h ^= h >> 15;
+        return h;
+    }
+
+    struct Entry {
+        std::string_view key;
+        std::size_t line;
+    };
+
+    // Room for n keys, the table at most three quarters full.
+    void grow(std::size_t n) {
+        std::size_t size = 16;
+        while (3 * size < 4 * n)
+            size *= 2;
+        if (size <= slots_.size()) return;
+        std::vector<std::uint32_t> old(size, 0);
+        old.swap(slots_);
+        mask_ = size - 1;
+        for (const std::uint32_t slot : old) {
+            if (slot == 0) continue;
+            const std::uint32_t hash = hashOf(entries_[(slot & 0xFFFF) - 1].key);
+            std::size_t at = hash & mask_;
+            while (slots_[at] != 0)
+                at = (at + 1) & mask_;
+            slots_[at] = slot;
+        }
+    }
+
+    std::vector<Entry> entries_;
+    std::vector<std::uint32_t> slots_;  // hash >> 16, then entry index + 1; 0 free
+    std::size_t mask_ = 0;
+};
+
+class RecordChecker {
+  public:
+    RecordChecker(const BearingType& type, std::size_t expectedRecords,
+                  std::vector<CheckProblem>& problems)
+        : type_(type), problems_(problems) {
+        seen_.reserve(expectedRecords);
+        for (std::size_t k = 0; k < type.fields.size(); ++k) {
+            const std::string_view name = type.fields[k].name;
+            if (name == "d") bore_ = k + 1;
+            if (name == "D") outside_ = k + 1;
+        }
+    }
+
+    // A non-empty line of the text, which outlives the checker.
+    void check(std::string_view line, std::size_t number) {
+        // As strdev cuts it, field k at fields_[k]; nothing is copied.
+        fields_.resize(1);
+        for (std::size_t start = 0; start < line.size() && fields_.size() <= kMaxFields;)
+            fields_.push_back(nextField(line, start));
+        const std::size_t n = fields_.size() - 1;
+        const std::size_t need = type_.fields.size();
+        const std::size_t most = need + type_.optional.size();
+        if (n == 1 && need > 1) {
+            // One field where there should be many: the fields are not cut at TABs.
+            for (const char sep : {';', ','}) {
+                if (line.find(sep) == std::string_view::npos) continue;
+                add(problems_, number, kError,
+                    std::string("поля разделены «") + sep +
+                        "», а не TAB: вся строка читается как обозначение");
+                return;
+            }
+        }
+        checkDesignation(fields_[1], number, problems_);
+        checkRepeated(fields_[1], number);
+        if (n < need) {
+            std::string missing;
+            Severity severity = kWarning;
+            for (std::size_t k = n + 1; k <= need; ++k) {
+                missing += std::string(missing.empty() ? "" : ", ") + type_.fields[k - 1].name;
+                if (severityOf(type_.fields[k - 1].kind) == kError) severity = kError;
+            }
+            add(problems_, number, severity,
+                fieldsText(n) + " вместо " + std::to_string(need) + ": недостающие (" + missing +
+                    ") читаются как 0");
+        } else if (n > most) {
+            add(problems_, number, kWarning,
+                fieldsText(n) + " вместо " + std::to_string(need) + ": лишние не читаются");
+        }
+        const std::size_t last = std::min(n, most);
+        if (last < 2) return;
+        bool anyNumber = false;
+        for (std::size_t k = 2; k <= last && !anyNumber; ++k)
+            anyNumber = readPlainNumber(trimmed(fields_[k])) || numberLength(fields_[k]) > 0;
+        if (!anyNumber) {
+            add(problems_, number, kError,
+                "строка заголовка или текста: ни одно числовое поле не число (все читаются как "
+                "0)");
+            return;
+        }
+        std::optional<double> bore;
+        std::optional<double> outside;
+        for (std::size_t k = 2; k <= last; ++k) {
+            const CatalogueField& field =
+                k <= need ? type_.fields[k - 1] : type_.optional[k - 1 - need];
+            const std::optional<double> x =
+                checkNumberField(fields_[k], k, field, number, problems_);
+            if (k == bore_) bore = x;
+            if (k == outside_) outside = x;
+        }
+        if (bore && outside && *bore > 0 && *outside > 0 && *bore >= *outside) {
+            add(problems_, number, kWarning,
+                "d = " + showNumber(*bore) + " не меньше D = " + showNumber(*outside) +
+                    ": отверстие должно быть меньше наружного диаметра");
+        }
+    }
+
+  private:
+    void checkRepeated(std::string_view designation, std::size_t number) {
+        const std::string_view key = trimmed(designation);
+        if (key.empty()) return;
+        if (const std::size_t first = seen_.firstLine(key, number)) {
+            add(problems_, number, kWarning,
+                "обозначение " + inQuotes(key) + " уже есть в строке " + std::to_string(first) +
+                    ": поиск находит только первое");
+        }
+    }
+
+    const BearingType& type_;
+    std::vector<CheckProblem>& problems_;
+    std::vector<std::string_view> fields_;
+    SeenDesignations seen_;
+    std::size_t bore_ = 0;  // the fields of d and D
+    std::size_t outside_ = 0;
+};
+
+// The bytes as text, in the encoding that the reader decided; a view of them when they are
+// UTF-8 already.
+struct ReadText {
+    Encoding encoding = Encoding::Utf8;
+    std::string_view text;
+    std::size_t brokenUtf16 = 0;
+    std::string decoded;
+};
+
+void readText(const TappedFile& file, ReadText& out) {
+    const std::string_view bytes = file.bytes;
+    if (file.encoding == TextEncoding::Utf8) {
+        const bool mark = bytes.starts_with("\xEF\xBB\xBF");
+        out.encoding = mark ? Encoding::Utf8WithMark : Encoding::Utf8;
+        out.text = bytes.substr(mark ? 3 : 0);
+        return;
+    }
+    DecodedText decoded = decodeText(bytes);
+    out.encoding = decoded.encoding;
+    out.brokenUtf16 = decoded.brokenUtf16;
+    out.decoded = std::move(decoded.text);
+    out.text = out.decoded;
+}
+
+}  // namespace
+
+std::string problemText(std::string_view file, const CheckProblem& problem) {
+    std::string out(file);
+    if (problem.line > 0) {
+        out += ':';
+        out += std::to_string(problem.line);
+    }
+    out += problem.severity == Severity::Error ? ": ошибка: " : ": предупреждение: ";
+    out += problem.message;
+    return out;
+}
+
+void checkEncoding(std::string_view bytes, Encoding encoding, std::size_t brokenUtf16,
+                   std::vector<CheckProblem>& problems) {
+    const bool utf16 = encoding == Encoding::Utf16LE || encoding == Encoding::Utf16BE;
+    const auto nuls = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\0'));
+    if (!utf16 && bytes.size() >= 2 && nuls * 4 >= bytes.size() * 3) {
+        add(problems, 0, kError,
+            "байтов NUL " + std::to_string(nuls) + " из " + std::to_string(bytes.size()) +
+                ": это не текст; окно читает строки как они есть, из одних NUL");
+    } else if (!utf16 && bytes.size() >= 2 && nuls * 4 >= bytes.size()) {
+        // ASCII text in UTF-16 has a NUL in every other byte.
+        add(problems, 0, kError,
+            "похоже на UTF-16 без метки BOM: окно так его не прочтет; сохраните файл в UTF-8");
+    }
+    if (encoding == Encoding::Windows1251) checkWindows1251(bytes, problems);
+    if (brokenUtf16 > 0) {
+        add(problems, 0, kWarning,
+            "знаков «\xEF\xBF\xBD» (единицы UTF-16, что не образуют символов): " +
+                std::to_string(brokenUtf16));
+    }
+}
+
+void checkReadLimits(const TappedFile& file, std::vector<CheckProblem>& problems) {
+    if (file.beyondLimit) {
+        add(problems, 0, kWarning,
+            "файл больше " + std::to_string(file.limits.fileBytes) +
+                " байт: дальше окно его не читает");
+    }
+    if (!file.error.empty()) {
+        add(problems, 0, kError, "прочитан не до конца: " + file.error);
+    }
+}
+
+CatalogueCheck checkCatalogue(const BearingType& type, const TappedFile& file, int recordLimit) {
+    CatalogueCheck c;
+    checkReadLimits(file, c.problems);
+    ReadText read;
+    readText(file, read);
+    c.encoding = read.encoding;
+    checkEncoding(file.bytes, read.encoding, read.brokenUtf16, c.problems);
+
+    LineCutter cutter(read.text);
+    // About as many records as a catalogue's lines of 40 bytes.
+    const std::size_t expected =
+        std::min(read.text.size() / 40, static_cast<std::size_t>(recordLimit));
+    RecordChecker checker(type, expected, c.problems);
+    std::size_t firstNotRead = 0;
+    while (const auto line = cutter.next()) {
+        if (line->empty()) continue;
+        if (c.records == recordLimit) {
+            if (c.notRead++ == 0) firstNotRead = cutter.lineNumber();
+            continue;
+        }
+        ++c.records;
+        std::string_view text = *line;
+        if (text.size() > file.limits.lineBytes) {
+            add(c.problems, cutter.lineNumber(), kWarning,
+                "строка длиннее " + std::to_string(file.limits.lineBytes) +
+                    " байт: окно читает только ее начало");
+            text = cutLine(text, file.limits.lineBytes);
+        }
+        checker.check(text, cutter.lineNumber());
+    }
+    if (c.notRead > 0) {
+        add(c.problems, firstNotRead, kWarning,
+            "отсюда не читаются строки с записями: " + std::to_string(c.notRead) +
+                " (в списке не больше " + std::to_string(recordLimit) + " записей)");
+    }
+    c.ends = cutter.ends();
+    return c;
+}
+
+}  // namespace bearing

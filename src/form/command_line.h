@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace bearing {
+
+// The window program's name, as its messages and its help name it.
+inline constexpr char kWindowProgram[] = "bearing-life";
+
+// The exit status after a command-line error.
+inline constexpr int kWindowUsageExit = 2;
+
+// The window's command line, bearing-life [ПАПКА]: which folder it reads its catalogue from,
+// or a request for the help or the version, or what is wrong with the arguments.
+struct WindowCommandLine {
+    enum class Action { Run, Help, Version, Error };
+    Action action = Action::Run;
+    std::optional<std::string> folder;  // Run: the folder given, none for the working one
+    std::string error;                  // Error: the message, without the program's name
+};
+
+// Reads the arguments after the program's name, in order: -h or --help, --version, at most
+// one folder; "--" ends the options, so that a folder may begin with "-". The first problem
+// decides: an unknown option or a second folder.
+WindowCommandLine parseWindowCommandLine(const std::vector<std::string>& args);
+
+// Makes the folder the working directory, so that the program reads its files there exactly
+// as if it had been started there. The message when it can't, else nothing.
+std::optional<std::string> enterFolder(const std::string& folder);
+
+// What the program prints for --help and --version, and the lines that follow a command-line
+// error (the program's name first, then the advice to read the help).
+std::string windowHelpText();
+std::string windowVersionText();
+std::string windowUsageError(const std::string& error);
+
+// The line that the file error's message adds: how to start the window on another folder.
+inline constexpr char kOtherFolderHint[] =
+    "Чтобы читать каталог из другой папки: bearing-life ПАПКА";
+
+}  // namespace bearing

@@ -1,0 +1,203 @@
+// SPDX-License-Identifier: MIT
+#include "catalogue/catalogue_check.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "catalogue/fixtures.h"
+#include "form/events.h"
+#include "state/read_tap.h"
+#include "support/temp_dir.h"
+#include "support/utf16.h"
+
+namespace bearing {
+namespace {
+
+using namespace std::string_literals;
+
+enum Type { kBalls = 0, kRoll1 = 1, kRoll2 = 2, kRoll3 = 3 };
+
+const BearingType& typeAt(int type) { return bearingTypes()[static_cast<std::size_t>(type)]; }
+
+// The problems of one catalogue file as `check` writes them.
+std::vector<std::string> problemsOf(int type, const std::string& bytes) {
+    test::TempDir dir;
+    const std::string name(typeAt(type).fileName);
+    dir.write(name, bytes);
+    const CatalogueCheck c = checkCatalogue(typeAt(type), readThrough(name));
+    std::vector<std::string> out;
+    for (const CheckProblem& p : c.problems)
+        out.push_back(problemText(name, p));
+    return out;
+}
+
+// Each value the window would compute with, or show, wrongly; each one that only looks odd;
+// and the values at the edges that are fine.
+TEST(CatalogueCheck, ValuesThatCantBeRight) {
+    struct Case {
+        const char* name;
+        int type;
+        std::string line;
+        std::vector<std::string> problems;
+    };
+    const Case cases[] = {
+        {"ratings in kN",
+         kBalls,
+         "6200\t5.4\t2.36\t10\t30\t9",
+         {"balls.dat:1: ошибка: C = 5.4: похоже на кН: рейтинги пишутся в Н",
+          "balls.dat:1: ошибка: C0 = 2.36: похоже на кН: рейтинги пишутся в Н"}},
+        {"a rating of 100 N is newtons", kRoll1, "N1\t100\t100\t1\t3\t1", {}},
+        {"a bore as large as the outside",
+         kBalls,
+         "6200\t5400\t2360\t30\t30\t9",
+         {"balls.dat:1: предупреждение: d = 30 не меньше D = 30: отверстие должно быть меньше "
+          "наружного диаметра"}},
+        {"d and D swapped",
+         kRoll3,
+         "30202\t18500\t14600\t0.35\t1.7\t0.9\t35\t15\t11.75",
+         {"roll3.dat:1: предупреждение: d = 35 не меньше D = 15: отверстие должно быть меньше "
+          "наружного диаметра"}},
+        {"dimensions zero and negative",
+         kRoll1,
+         "NU 202\t12500\t10200\t0\t35\t-11",
+         {"roll1.dat:1: предупреждение: d = 0: должно быть больше 0",
+          "roll1.dat:1: предупреждение: B = -11: должно быть больше 0"}},
+        {"e and Y at their largest", kRoll2, "22205\t49900\t44000\t1.5\t5\t5\t5\t25\t52\t18", {}},
+        {"e and the Y factors beyond",
+         kRoll2,
+         "22205\t49900\t44000\t1.6\t5.1\t2.9\t50\t25\t52\t18",
+         {"roll2.dat:1: ошибка: e = 1.6: должно быть не больше 1.5: таких коэффициентов у "
+          "подшипников нет",
+          "roll2.dat:1: ошибка: Y1 = 5.1: должно быть не больше 5: таких коэффициентов у "
+          "подшипников нет",
+          "roll2.dat:1: ошибка: Y0 = 50: должно быть не больше 5: таких коэффициентов у "
+          "подшипников нет"}},
+        {"roll3's Y beyond, its Y0 negative",
+         kRoll3,
+         "30202\t18500\t14600\t0.35\t17\t-0.9\t15\t35\t11.75",
+         {"roll3.dat:1: ошибка: Y = 17: должно быть не больше 5: таких коэффициентов у "
+          "подшипников нет",
+          "roll3.dat:1: ошибка: Y0 = -0.9: должно быть больше 0"}},
+        {"f0 given", kBalls, "6200\t5400\t2360\t10\t30\t9\t12.3", {}},
+        {"f0 at its edges",
+         kBalls,
+         "6200\t5400\t2360\t10\t30\t9\t8\n6201\t5400\t2360\t10\t30\t9\t20",
+         {}},
+        {"f0 zero or empty: not given",
+         kBalls,
+         "6200\t5400\t2360\t10\t30\t9\t0\n6201\t5400\t2360\t10\t30\t9\t\t",
+         {}},
+        {"f0 beyond",
+         kBalls,
+         "6200\t5400\t2360\t10\t30\t9\t25\n6201\t5400\t2360\t10\t30\t9\t7.9",
+         {"balls.dat:1: ошибка: f0 = 25: должно быть от 8 до 20 (0 или пустое поле: не задан)",
+          "balls.dat:2: ошибка: f0 = 7.9: должно быть от 8 до 20 (0 или пустое поле: не задан)"}},
+        {"f0 not a number",
+         kBalls,
+         "6200\t5400\t2360\t10\t30\t9\tf0",
+         {"balls.dat:1: ошибка: поле 7 (f0) «f0» не число: читается как 0"}},
+        {"a field after f0",
+         kBalls,
+         "6200\t5400\t2360\t10\t30\t9\t12.3\t1",
+         {"balls.dat:1: предупреждение: 8 полей вместо 6: лишние не читаются"}},
+        {"a 7th field is no f0 for rollers",
+         kRoll1,
+         "NU 202\t12500\t10200\t15\t35\t11\t12.3",
+         {"roll1.dat:1: предупреждение: 7 полей вместо 6: лишние не читаются"}},
+        // The calculation reads the ratings and factors; the dimensions are only shown.
+        {"a decimal comma in a rating",
+         kBalls,
+         "6200\t5400,5\t2360\t10\t30\t9",
+         {"balls.dat:1: ошибка: поле 2 (C) «5400,5» читается только в начале, как 5400: "
+          "десятичная точка — «.», пишите «5400.5»"}},
+        {"a decimal comma in a dimension",
+         kRoll3,
+         "30202\t18500\t14600\t0.35\t1.7\t0.9\t15\t35\t11,75",
+         {"roll3.dat:1: предупреждение: поле 9 (B) «11,75» читается только в начале, как 11: "
+          "десятичная точка — «.», пишите «11.75»"}},
+        {"a line without its factors",
+         kRoll2,
+         "22205\t49900\t44000",
+         {"roll2.dat:1: ошибка: 3 поля вместо 10: недостающие (e, Y1, Y2, Y0, d, D, B) читаются "
+          "как 0"}},
+        {"a line without its dimensions",
+         kRoll2,
+         "22205\t49900\t44000\t0.35\t1.9\t2.9\t1.8",
+         {"roll2.dat:1: предупреждение: 7 полей вместо 10: недостающие (d, D, B) читаются как "
+          "0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(problemsOf(c.type, c.line + "\n"), c.problems);
+    }
+}
+
+// The records that the check counts are those that List1_Click loads, whatever the bytes; the
+// check takes them from the load's own reading.
+TEST(CatalogueCheck, CountsTheRecordsThatTheLoadMakes) {
+    const std::string record = "6200\t5400\t2360\t10\t30\t9\n";
+    std::string records;
+    for (int i = 0; i < 24; ++i)
+        records += record;
+    struct Case {
+        const char* name;
+        std::string bytes;
+        int records;
+    };
+    const Case cases[] = {
+        {"records, then NUL bytes", records + std::string(4096, '\0'), 25},
+        {"NUL bytes with line ends", std::string(100, '\0') + "\n\n\0\r\0\r\n"s + record, 4},
+        {"NUL bytes alone", std::string(1000, '\0'), 1},
+        {"UTF-16 without its mark", test::utf16(u"6200\t5400\n\n6201\t1\r\n", false).substr(2), 5},
+        {"UTF-16 with its mark", test::utf16(u"6200\t5400\n\n6201\t1\r\n", true), 2},
+        {"empty lines and CRs", "\n\r\r\n" + record + "\r\r" + record + "\r", 2},
+        {"no line end at the end", record + "6201", 2},
+        {"Windows-1251", "\xcf\xee\xe4\t1\n\xcf\n", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDir dir;
+        dir.write("balls.dat", c.bytes);
+        FormState s = test::withTypeList();
+        const ReadTap tap;
+        setSelection(s, ListId::List1, kBalls);
+        ASSERT_EQ(tap.files().size(), 1u);
+        const CatalogueCheck check = checkCatalogue(typeAt(kBalls), tap.files().back());
+        EXPECT_EQ(count(s.List2), c.records);
+        EXPECT_EQ(check.records, count(s.List2));
+        // Read through for the check alone, the file gives the same.
+        EXPECT_EQ(checkCatalogue(typeAt(kBalls), readThrough("balls.dat")).records, count(s.List2));
+    }
+}
+
+// A file mostly of NUL bytes is no text, and its lines are still told as the window reads
+// them; UTF-16 without its mark likewise.
+TEST(CatalogueCheck, NulBytesAndUtf16WithoutItsMarkStillGetTheirLines) {
+    const std::vector<std::string> nuls = problemsOf(kBalls, std::string(64, '\0'));
+    EXPECT_EQ(nuls,
+              (std::vector<std::string>{
+                  "balls.dat: ошибка: байтов NUL 64 из 64: это не текст; окно читает строки как "
+                  "они есть, из одних NUL",
+                  "balls.dat:1: предупреждение: в обозначении «" +
+                      [] {
+                          std::string r;
+                          for (int i = 0; i < 40; ++i)
+                              r += "\xEF\xBF\xBD";
+                          return r;
+                      }() +
+                      "…» символ NUL (U+0000): его не видно, и поиск его не найдет",
+                  "balls.dat:1: ошибка: 1 поле вместо 6: недостающие (C, C0, d, D, B) читаются "
+                  "как 0",
+              }));
+    const std::vector<std::string> utf16 =
+        problemsOf(kRoll1, test::utf16(u"N\t12500\t10200\t15\t35\t11\n", false).substr(2));
+    ASSERT_GE(utf16.size(), 2u);
+    EXPECT_EQ(utf16[0],
+              "roll1.dat: ошибка: похоже на UTF-16 без метки BOM: окно так его не прочтет; "
+              "сохраните файл в UTF-8");
+    EXPECT_TRUE(utf16[1].starts_with("roll1.dat:1: ")) << utf16[1];
+}
+}  // namespace
+}  // namespace bearing

@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: MIT
+// The window's command line: bearing-life [ПАПКА], --help, --version.
+#include "form/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "support/temp_dir.h"
+
+namespace bearing {
+namespace {
+
+using Action = WindowCommandLine::Action;
+
+TEST(WindowCommandLine, ReadsAFolderHelpVersionAndRefusesTheRest) {
+    struct Case {
+        std::vector<std::string> args;
+        Action action;
+        std::optional<std::string> folder;
+        std::string error;
+    };
+    const Case cases[] = {
+        {{}, Action::Run, std::nullopt, ""},
+        {{"каталог"}, Action::Run, "каталог", ""},
+        {{"/usr/share/bearing-life"}, Action::Run, "/usr/share/bearing-life", ""},
+        {{"--", "-папка"}, Action::Run, "-папка", ""},
+        {{"-"}, Action::Run, "-", ""},
+        {{"--help"}, Action::Help, std::nullopt, ""},
+        {{"-h"}, Action::Help, std::nullopt, ""},
+        {{"каталог", "--help"}, Action::Help, std::nullopt, ""},
+        {{"--version"}, Action::Version, std::nullopt, ""},
+        {{"--version", "--help"}, Action::Version, std::nullopt, ""},
+        {{"--", "--help"}, Action::Run, "--help", ""},
+        {{"--folder"}, Action::Error, std::nullopt, "нет параметра «--folder»"},
+        {{"-C", "каталог"}, Action::Error, std::nullopt, "нет параметра «-C»"},
+        {{"--bogus", "--help"}, Action::Error, std::nullopt, "нет параметра «--bogus»"},
+        {{"a", "b"},
+         Action::Error,
+         std::nullopt,
+         "лишний аргумент «b»: папка каталога уже указана"},
+        {{"a", "--", "b"},
+         Action::Error,
+         std::nullopt,
+         "лишний аргумент «b»: папка каталога уже указана"},
+        {{""}, Action::Error, std::nullopt, "пустое имя папки"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        const WindowCommandLine line = parseWindowCommandLine(c.args);
+        EXPECT_EQ(line.action, c.action);
+        if (c.action == Action::Run) {
+            EXPECT_EQ(line.folder, c.folder);
+        }
+        EXPECT_EQ(line.error, c.error);
+    }
+}
+
+TEST(WindowCommandLine, EntersTheFolderAsTheWorkingDirectory) {
+    test::TempDir dir;
+    std::filesystem::create_directory(dir.path() / "каталог");
+    dir.write("file", "");
+    EXPECT_EQ(enterFolder("нет"), "папка «нет» не найдена");
+    EXPECT_EQ(enterFolder("file"), "«file» — не папка");
+    EXPECT_EQ(std::filesystem::current_path(), dir.path());
+    EXPECT_EQ(enterFolder("каталог"), std::nullopt);
+    EXPECT_EQ(std::filesystem::current_path(), dir.path() / "каталог");
+}
+
+TEST(WindowCommandLine, HelpVersionAndErrorTexts) {
+    EXPECT_TRUE(windowHelpText().starts_with("Использование: bearing-life [ПАПКА]\n"));
+    EXPECT_EQ(windowVersionText(), std::string("bearing-life ") + BEARING_VERSION + "\n");
+    EXPECT_EQ(windowUsageError("нет параметра «-x»"),
+              "bearing-life: нет параметра «-x»\nСправка: bearing-life --help\n");
+}
+
+}  // namespace
+}  // namespace bearing

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The bash completion of bearing-life-cli, loaded as bash-completion loads it: it is the
+# completion of the command, completes the commands, each command's options (every one its
+# --help lists), the listed values of --type, --format, --method, --sort and --delimiter,
+# and folders after -C.
+# completion_test.sh COMPLETION_FILE BEARING_LIFE_CLI
+set -uo pipefail
+completion=$1 cli=$(realpath "$2")
+# shellcheck source=/dev/null
+source "$completion"
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+spec=$(complete -p bearing-life-cli) || fail "no completion for bearing-life-cli"
+[[ $spec == "complete -F _bearing_life_cli bearing-life-cli" ]] || fail "complete -p: $spec"
+
+# What the completion offers for the words typed, the last being the one completed.
+offered() {
+    COMP_WORDS=("$@")
+    COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+    COMPREPLY=()
+    _bearing_life_cli
+    printf '%s\n' "${COMPREPLY[@]}" | sort | tr '\n' ' ' | sed 's/ $//'
+}
+expect() {
+    local want=$1
+    shift
+    local got
+    got=$(offered "$@")
+    [[ $got == "$want" ]] || fail "[$*] gives '$got', expected '$want'"
+}
+
+folder=$(mktemp -d)
+trap 'rm -rf "$folder"' EXIT
+mkdir -p "$folder/каталог" "$folder/катушки" "$folder/с пробелом"
+touch "$folder/кадр.txt"
+cd "$folder" || exit 1
+
+expect "--help --version check life select" bearing-life-cli ""
+expect "life" bearing-life-cli li
+expect "--help --version" bearing-life-cli --
+expect "--type" bearing-life-cli life --ty
+expect "balls roll1 roll2 roll3" bearing-life-cli life --type ""
+expect "roll1 roll2 roll3" bearing-life-cli select -C . --type ro
+expect "csv json table text tsv" bearing-life-cli life --format ""
+expect "iso281 table" bearing-life-cli select --method ""
+expect "catalogue life size" bearing-life-cli select --sort ""
+expect "comma semicolon tab" bearing-life-cli life --delimiter ""
+expect "каталог катушки" bearing-life-cli life -C ка
+expect "с пробелом" bearing-life-cli life -C с
+expect "каталог катушки" bearing-life-cli check ка
+expect "" bearing-life-cli life --fr ""
+expect "--s0 --sort" bearing-life-cli select --s
+
+# Every option that a command's --help lists is offered after that command (-h,--help as
+# --help).
+for command in life select check; do
+    all=" $(offered bearing-life-cli "$command" -) "
+    while read -r option; do
+        [[ $all == *" $option "* ]] || fail "$command: $option is not offered"
+    done < <("$cli" "$command" --help | grep -oE '^ +-[-A-Za-z0-9]+(,--[a-z]+)?' |
+        sed 's/^ *//; s/^-h,//')
+done
+
+if ((failures > 0)); then
+    echo "$failures failed"
+    exit 1
+fi
+echo "bash completion: every case as expected"
