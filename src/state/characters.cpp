@@ -82,7 +82,7 @@ std::string terminalText(std::string_view text, std::size_t* width) {
     for (std::size_t i = 0; i < text.size(); ++n) {
         const std::size_t start = i;
         const char32_t u = nextCodePoint(text, i);
-        if (isControl(u) || isDirectionControl(u)) {
+        if (isShownByCode(u)) {
             out += "\xEF\xBF\xBD";
         } else {
             out.append(text.substr(start, i - start));

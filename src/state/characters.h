@@ -30,8 +30,8 @@ std::size_t decodeUtf8(std::string_view text, std::size_t i, char32_t& c);
 // sequence count as one character each.
 char32_t nextCodePoint(std::string_view text, std::size_t& i);
 
-// The text with each control or direction character as U+FFFD, so that it can't move a
-// terminal's cursor or turn a line around. `width` gets its length in characters.
+// The text with each control, direction or invisible character as U+FFFD, so that it can't
+// move a terminal's cursor, turn a line around or hide. `width` gets its length in characters.
 std::string terminalText(std::string_view text, std::size_t* width = nullptr);
 
 // «text» for a message: made safe as above, and cut with "…" after 40 characters.
