@@ -360,5 +360,24 @@ TEST(CliHostile, TableCellsAreCut) {
     EXPECT_EQ(test::parseTsv(tsv.out).at(0, "designation"), longName);
 }
 
+// A file that can't be read is told, and the check goes on with the others.
+TEST(CliHostile, CheckGoesOnFileByFile) {
+    test::TempDir dir;
+    test::writeCatalogue(kRows, "R1\t20000\t15000\t20\t47\t14\n", "", "");
+    std::filesystem::remove("balls.dat");
+    std::filesystem::create_symlink("balls.dat", "balls.dat");  // a loop of one
+    std::filesystem::remove("roll2.dat");
+    std::filesystem::create_directory("roll2.dat");
+    const test::CliRun run = test::runProgram({"check"});
+    EXPECT_EQ(run.status, cli::kExitError);
+    EXPECT_EQ(run.err, "");
+    const std::vector<std::string> lines = test::linesOf(run.out);
+    ASSERT_EQ(lines.size(), 7u) << run.out;
+    EXPECT_EQ(lines[0], "balls.dat: ошибка: не читается: слишком много символических ссылок");
+    EXPECT_EQ(lines[1], "roll2.dat: ошибка: не читается: это не обычный файл");
+    EXPECT_TRUE(lines[4].starts_with("roll1.dat: UTF-8; концы строк LF; записей: 1;")) << lines[4];
+    EXPECT_TRUE(lines[6].starts_with("roll3.dat: ")) << lines[6];
+}
+
 }  // namespace
 }  // namespace bearing
