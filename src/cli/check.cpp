@@ -41,7 +41,7 @@ void cantOpen(const std::filesystem::path& path, const FileError& e, const char*
     // check goes on to the next.
     std::error_code ec;
     const std::filesystem::file_status status = std::filesystem::symlink_status(path, ec);
-    if (!ec && !std::filesystem::exists(status)) {
+    if (status.type() == std::filesystem::file_type::not_found) {
         r.add({{0, Severity::Error, std::string("файла нет: ") + missingMeans}});
         r.summary = r.name + ": нет файла";
     } else {
