@@ -26,7 +26,8 @@ for target in $targets; do
     mkdir -p "$work" "$artifacts"
     echo "== $target: ${seconds}s"
     # Absolute paths: the targets work in a directory of their own.
-    if ! "$root/build/fuzz/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 \
+    # -len_control=0: inputs as long as the target allows from the start, not grown slowly.
+    if ! "$root/build/fuzz/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -len_control=0 \
         -print_final_stats=1 -artifact_prefix="$artifacts/" "$work" "$seeds" \
         2> "$artifacts/log.txt"; then
         failed+=("$target")

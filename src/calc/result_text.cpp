@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "calc/result_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -40,12 +41,13 @@ std::string figureText(double x) {
     return showNumber(x);
 }
 
-std::string roundedFigure(double x) {
+std::string roundedFigure(double x, int digits) {
     if (!std::isfinite(x)) return figureText(x);
-    // The decimal rounding of to_chars, read back: the double nearest the 3-digit decimal,
+    // The decimal rounding of to_chars, read back: the double nearest the decimal of `digits`,
     // which showNumber then writes with those digits alone.
     char buf[32];
-    const auto written = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, 2);
+    const auto written = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific,
+                                       std::clamp(digits, 1, 15) - 1);
     double rounded = 0;
     // Next to the largest double, rounding up leaves the range: the figure is shown whole.
     if (std::from_chars(buf, written.ptr, rounded).ec != std::errc()) return showNumber(x);

@@ -31,10 +31,10 @@ std::string lifeText(double c, double load, double exponent, double perHour);
 std::string figureText(double x);
 
 // A figure for a person to read in a note or message (a ratio, a per cent, s0): rounded to
-// three significant digits and written as showNumber writes numbers ("0.847", "36.9",
-// "1230000", "1.23E+25"); not a finite number: the message of figureText. Machine formats
-// keep showNumber's full precision.
-std::string roundedFigure(double x);
+// `digits` significant digits (three for ratios, four for the figures beside a result table)
+// and written as showNumber writes numbers ("0.847", "36.9", "1230000", "1.23E+25"); not a
+// finite number: the message of figureText. Machine formats keep showNumber's full precision.
+std::string roundedFigure(double x, int digits = 3);
 
 // A shown number followed by its unit; a message in place of the number ("Очень много",
 // "Нет Co") takes none, and neither does anything with an empty unit.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <deque>
 #include <optional>
 
 #include "catalogue/strdev.h"
@@ -107,9 +108,27 @@ std::string_view cutLine(std::string_view line, std::size_t limit) {
 std::string hex(char32_t u) {
     static const char digits[] = "0123456789ABCDEF";
     std::string out = "U+";
-    for (int shift = 12; shift >= 0; shift -= 4)
+    const int top = u > 0xFFFFF ? 20 : u > 0xFFFF ? 16 : 12;
+    for (int shift = top; shift >= 0; shift -= 4)
         out += digits[(u >> shift) & 0xF];
     return out;
+}
+
+// The designation as it looks: without the invisible characters. Empty when it has none.
+std::string withoutInvisible(std::string_view designation) {
+    std::string out;
+    bool any = false;
+    for (std::size_t i = 0; i < designation.size();) {
+        const std::size_t start = i;
+        if (static_cast<unsigned char>(designation[i]) < 0x80) {
+            ++i;
+        } else if (isInvisible(nextCodePoint(designation, i))) {
+            any = true;
+            continue;
+        }
+        out.append(designation, start, i - start);
+    }
+    return any ? out : std::string();
 }
 
 void checkDesignation(std::string_view designation, std::size_t line,
@@ -120,6 +139,7 @@ void checkDesignation(std::string_view designation, std::size_t line,
     }
     std::optional<char32_t> control;
     std::optional<char32_t> direction;
+    std::optional<char32_t> invisible;
     for (std::size_t i = 0; i < designation.size();) {
         const auto b = static_cast<unsigned char>(designation[i]);
         if (b >= 0x20 && b < 0x7F) {  // most designations are plain ASCII
@@ -129,6 +149,7 @@ void checkDesignation(std::string_view designation, std::size_t line,
         const char32_t u = nextCodePoint(designation, i);
         if (!control && isControl(u)) control = u;
         if (!direction && isDirectionControl(u)) direction = u;
+        if (!invisible && !isDirectionControl(u) && isInvisible(u)) invisible = u;
     }
     if (control) {
         add(problems, line, kWarning,
@@ -140,6 +161,11 @@ void checkDesignation(std::string_view designation, std::size_t line,
         add(problems, line, kWarning,
             "в обозначении " + inQuotes(designation) + " символ направления текста " +
                 hex(*direction) + ": обозначение показывается не так, как записано");
+    }
+    if (invisible) {
+        add(problems, line, kWarning,
+            "в обозначении " + inQuotes(designation) + " невидимый символ " + hex(*invisible) +
+                ": обозначение выглядит как другое, а поиск его не найдет");
     }
 }
 
@@ -306,6 +332,7 @@ class RecordChecker {
                   std::vector<CheckProblem>& problems)
         : type_(type), problems_(problems) {
         seen_.reserve(expectedRecords);
+        seenVisible_.reserve(expectedRecords);
         for (std::size_t k = 0; k < type.fields.size(); ++k) {
             const std::string_view name = type.fields[k].name;
             if (name == "d") bore_ = k + 1;
@@ -380,10 +407,24 @@ class RecordChecker {
     void checkRepeated(std::string_view designation, std::size_t number) {
         const std::string_view key = trimmed(designation);
         if (key.empty()) return;
-        if (const std::size_t first = seen_.firstLine(key, number)) {
+        const std::size_t first = seen_.firstLine(key, number);
+        if (first) {
             add(problems_, number, kWarning,
                 "обозначение " + inQuotes(key) + " уже есть в строке " + std::to_string(first) +
                     ": поиск находит только первое");
+        }
+        // Equal once the invisible characters are taken out: two bearings that look the same.
+        std::string visible = withoutInvisible(key);
+        std::string_view looks = key;
+        if (!visible.empty()) {
+            visibleKeys_.push_back(std::move(visible));
+            looks = trimmed(visibleKeys_.back());
+        }
+        const std::size_t alike = seenVisible_.firstLine(looks, number);
+        if (alike && !first) {
+            add(problems_, number, kWarning,
+                "обозначение " + inQuotes(key) + " выглядит так же, как в строке " +
+                    std::to_string(alike) + ": они различаются только невидимыми символами");
         }
     }
 
@@ -391,7 +432,9 @@ class RecordChecker {
     std::vector<CheckProblem>& problems_;
     std::vector<std::string_view> fields_;
     SeenDesignations seen_;
-    std::size_t bore_ = 0;  // the fields of d and D
+    SeenDesignations seenVisible_;         // as they look
+    std::deque<std::string> visibleKeys_;  // the looks of those with invisible characters
+    std::size_t bore_ = 0;                 // the fields of d and D
     std::size_t outside_ = 0;
 };
 

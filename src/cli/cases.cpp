@@ -138,8 +138,8 @@ bool sameKey(std::string_view a, std::string_view b) {
 constexpr std::array<std::string_view, 4> kKeys = {"designation", "Fr", "Fa", "n"};
 constexpr std::size_t kNoColumn = static_cast<std::size_t>(-1);
 
-// Where each key stands in the header row.
-std::array<std::size_t, 4> headerColumns(const Record& header, char delimiter) {
+// Where each key stands in the header row; `missing` names the needed keys not there.
+std::array<std::size_t, 4> headerColumns(const Record& header, std::string& missing) {
     std::array<std::size_t, 4> where;
     where.fill(kNoColumn);
     for (std::size_t c = 0; c < header.cells.size(); ++c) {
@@ -151,36 +151,64 @@ std::array<std::size_t, 4> headerColumns(const Record& header, char delimiter) {
             where[k] = c;
         }
     }
-    std::string missing;
+    missing.clear();
     for (std::size_t k = 0; k < kKeys.size(); ++k) {
         if (where[k] != kNoColumn || kKeys[k] == "Fa") continue;
         missing += missing.empty() ? "" : ", ";
         missing += kKeys[k];
     }
-    if (!missing.empty()) {
-        std::string why = "в строке заголовка (строка " + std::to_string(header.line) +
-                          ") нет столбцов: " + missing +
-                          " (нужны designation, Fr, n и, кроме роликовых цилиндрических, Fa)";
-        if (delimiter == '\t' && header.cells.size() == 1 &&
-            header.cells[0].find_first_of(",;") != std::string::npos) {
-            why +=
-                "; таблица читается с разделителем TAB — для CSV укажите --delimiter comma "
-                "или semicolon";
-        }
-        throw CasesError(why);
-    }
     return where;
+}
+
+// The first row that isn't blank.
+std::optional<Record> headerRow(RecordReader& reader) {
+    std::optional<Record> header;
+    while ((header = reader.next()) && blank(*header)) {
+    }
+    return header;
+}
+
+struct Delimiter {
+    char ch;
+    const char* shown;  // in a message
+    const char* option;
+};
+constexpr Delimiter kDelimiters[] = {
+    {'\t', "TAB", "tab"}, {',', "«,»", "comma"}, {';', "«;»", "semicolon"}};
+
+// The other delimiter with which the header would hold every needed column, if one would.
+const Delimiter* betterDelimiter(std::string_view text, char chosen) {
+    for (const Delimiter& d : kDelimiters) {
+        if (d.ch == chosen) continue;
+        RecordReader reader(text, d.ch);
+        const std::optional<Record> header = headerRow(reader);
+        std::string missing;
+        try {
+            if (header && (headerColumns(*header, missing), missing.empty())) return &d;
+        } catch (const CasesError&) {
+            // A column twice that way: no better.
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace
 
 std::vector<CaseRow> readCases(std::string_view text, char delimiter) {
     RecordReader reader(text, delimiter);
-    std::optional<Record> header;
-    while ((header = reader.next()) && blank(*header)) {
-    }
+    const std::optional<Record> header = headerRow(reader);
     if (!header) throw CasesError("нет строки заголовка: таблица пуста");
-    const std::array<std::size_t, 4> where = headerColumns(*header, delimiter);
+    std::string missing;
+    const std::array<std::size_t, 4> where = headerColumns(*header, missing);
+    if (!missing.empty()) {
+        std::string why = "в строке заголовка (строка " + std::to_string(header->line) +
+                          ") нет столбцов: " + missing +
+                          " (нужны designation, Fr, n и, кроме роликовых цилиндрических, Fa)";
+        if (const Delimiter* d = betterDelimiter(text, delimiter))
+            why += "; похоже, столбцы разделены " + std::string(d->shown) + ": --delimiter " +
+                   d->option;
+        throw CasesError(why);
+    }
 
     std::vector<CaseRow> rows;
     while (const std::optional<Record> r = reader.next()) {

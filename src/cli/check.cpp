@@ -37,7 +37,11 @@ FileReport reportFor(const std::filesystem::path& path) {
 // A file that can't be opened: missing, or there but not readable.
 void cantOpen(const std::filesystem::path& path, const FileError& e, const char* missingMeans,
               FileReport& r) {
-    if (!std::filesystem::exists(std::filesystem::symlink_status(path))) {
+    // Without throwing: a folder that can't be searched makes every file unreadable, and the
+    // check goes on to the next.
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(path, ec);
+    if (status.type() == std::filesystem::file_type::not_found) {
         r.add({{0, Severity::Error, std::string("файла нет: ") + missingMeans}});
         r.summary = r.name + ": нет файла";
     } else {

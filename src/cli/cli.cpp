@@ -3,14 +3,18 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cerrno>
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <new>
 
 #include "cli/check.h"
 #include "cli/commands.h"
 #include "cli/help_format.h"
+#include "cli/nearest.h"
 #include "cli/terminal_text.h"
+#include "cli/text_input.h"
 
 #ifndef BEARING_VERSION
 #define BEARING_VERSION "?"
@@ -62,9 +66,12 @@ constexpr char kLifeFooter[] =
     "(без Fa — осевой нагрузки нет). Строка с ошибкой сообщается с номером,\n"
     "остальные считаются; тогда код выхода 1. Так же и строка с Fa/C0 больше 0.5\n"
     "(НЕЛЬЗЯ!!!): она выводится без P, L10h, L10 и Lnh (в JSON — null).\n"
-    "Столбцы вывода: type, designation, d, D, B, C, C0, Fr, Fa, n, P, P0, L10h, L10,\n"
-    "s0, Lnh (с --reliability), note, method. P, P0 и L10h — те же тексты, что пишет\n"
-    "окно (с --method iso281 у шариковых P и долговечности — по ISO 281).";
+    "Столбцы вывода: case (с --cases — номер строки в таблице случаев), type,\n"
+    "designation, d, D, B, C, C0, Fr, Fa, n, P, P0, L10h, L10, s0, Lnh (с --reliability),\n"
+    "note, method. P, P0 и L10h — те же тексты, что пишет окно (с --method iso281 у\n"
+    "шариковых P и долговечности — по ISO 281); L10, s0 и Lnh в table и text округлены\n"
+    "до 4 значащих цифр. В json числа — числа, а сообщение вроде «Очень много» — в\n"
+    "объекте messages по имени столбца.";
 
 constexpr char kSelectFooter[] =
     "Выводятся все подшипники типа, что выдерживают долговечность (L10h, а с\n"
@@ -86,6 +93,7 @@ constexpr char kCheckFooter[] =
 struct Parsed {
     std::string dir, type, fr, fa, n, reliability, format, method;
     std::string bearing, cases, delimiter, hours, d, D, B, s0, sort, limit, checkDir;
+    std::string topDir, topFormat;  // before the command
     bool all = false;
 };
 
@@ -144,6 +152,44 @@ std::string russian(const CLI::ParseError& e) {
     return "ошибка в командной строке (" + what + ")";
 }
 
+// Values written with "=" that the parser would take wrong: a flag takes none (--all=false
+// would still set it), and an empty one (--bearing=) would take the next argument. The
+// messages, one a line; empty when there are none.
+std::string valueProblems(const std::vector<std::string>& args) {
+    std::string out;
+    for (const std::string& a : args) {
+        if (a == "--") break;
+        const std::size_t eq = a.find('=');
+        if (!a.starts_with("--") || eq == std::string::npos) continue;
+        const std::string name = a.substr(0, eq);
+        if (name == "--all" || name == "--help" || name == "--version") {
+            out += std::string(kProgram) + ": " + terminalText(name) +
+                   ": флаг без значения, пишите просто " + terminalText(name) + "\n";
+        } else if (eq + 1 == a.size()) {
+            out += std::string(kProgram) + ": " + terminalText(name) + ": пустое значение\n";
+        }
+    }
+    return out;
+}
+
+// The names of a command's options as typed: "--bearing", "-C".
+std::vector<std::string> optionNames(const CLI::App& command) {
+    std::vector<std::string> names;
+    for (const CLI::Option* o : command.get_options()) {
+        for (const std::string& n : o->get_lnames())
+            names.push_back("--" + n);
+        for (const std::string& n : o->get_snames())
+            names.push_back("-" + n);
+    }
+    return names;
+}
+
+// Whether the argument comes only after a "--", which makes it a plain argument.
+bool afterDashes(const std::vector<std::string>& args, const std::string& x) {
+    const auto dashes = std::find(args.begin(), args.end(), "--");
+    return std::find(args.begin(), dashes, x) == dashes;
+}
+
 int run(const std::vector<std::string>& args, Streams& io) {
     CLI::App app(
         "Долговечность подшипников качения по каталогу: тот же расчет, что в окне,\n"
@@ -159,6 +205,12 @@ int run(const std::vector<std::string>& args, Streams& io) {
     app.require_subcommand(0, 1);
 
     Parsed v;
+    // The options every command has may come before it too.
+    CLI::Option* topDir = option(&app, "-C", v.topDir, "ПАПКА",
+                                 "Папка каталога (по умолчанию рабочая); как и --format,\n"
+                                 "можно указать и перед командой");
+    CLI::Option* topFormat = option(&app, "--format", v.topFormat, "ФОРМАТ",
+                                    "Формат вывода life и select (см. их --help)");
     CLI::App* life = app.add_subcommand(
         "life", "Долговечность одного подшипника, всех подшипников типа или по таблице случаев");
     CLI::App* select =
@@ -209,6 +261,10 @@ int run(const std::vector<std::string>& args, Streams& io) {
         check->add_option("dir", v.checkDir, kDirHelp)->option_text("ПАПКА")->group(kOptionsGroup);
     check->footer(kCheckFooter);
 
+    if (const std::string wrong = valueProblems(args); !wrong.empty()) {
+        io.err << wrong << "Справка: " << kProgram << " --help\n";
+        return kExitError;
+    }
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     try {
         app.parse(reversed);
@@ -230,30 +286,98 @@ int run(const std::vector<std::string>& args, Streams& io) {
     for (CLI::App* sub : {life, select, check})
         if (sub->parsed()) chosen = sub;
     std::vector<std::string> extras = chosen != nullptr ? chosen->remaining() : app.remaining();
+    std::erase(extras, "--");
+    if (chosen == nullptr && (topDir->count() > 0 || topFormat->count() > 0) && extras.empty()) {
+        io.err << kProgram << ": укажите команду: life, select или check\n";
+        io.err << "Справка: " << kProgram << " --help\n";
+        return kExitError;
+    }
     if (chosen == nullptr) {
         if (!extras.empty()) {
-            io.err << kProgram << ": нет команды " << inQuotes(extras[0])
-                   << "; есть life, select и check\n";
+            io.err << kProgram << ": нет команды " << inQuotes(extras[0]);
+            if (const auto near = nearestName(extras[0], {"life", "select", "check"})) {
+                io.err << "; может быть, " << *near << "?\n";
+            } else {
+                io.err << "; есть life, select и check\n";
+            }
         } else {
             io.err << kProgram << ": укажите команду: life, select или check\n";
         }
         io.err << "Справка: " << kProgram << " --help\n";
         return kExitError;
     }
+    // What stands before the command, or after a "--" that the command left to its caller.
+    bool misplaced = false;
+    for (const std::string& x : app.remaining()) {
+        if (x == "--") continue;
+        misplaced = true;
+        io.err << kProgram << ": ";
+        const std::string name = x.substr(0, x.find('='));
+        const std::vector<std::string> own = optionNames(*chosen);
+        if (!x.starts_with("-") || afterDashes(args, x)) {
+            io.err << chosen->get_name() << ": лишний аргумент " << inQuotes(x) << '\n';
+        } else if (std::find(own.begin(), own.end(), name) != own.end()) {
+            io.err << inQuotes(name) << " — параметр команды " << chosen->get_name()
+                   << ", пишется после нее: " << kProgram << ' ' << chosen->get_name() << ' '
+                   << terminalText(name) << " …\n";
+        } else {
+            io.err << "нет параметра " << inQuotes(name);
+            if (const auto near = nearestName(name, {"-C", "--format", "--help", "--version"}))
+                io.err << "; может быть, " << *near << '?';
+            io.err << '\n';
+        }
+    }
+    const bool twice =
+        (topDir->count() > 0 && chosen->get_option_no_throw("-C") != nullptr &&
+         chosen->get_option_no_throw("-C")->count() > 0) ||
+        (topFormat->count() > 0 && chosen->get_option_no_throw("--format") != nullptr &&
+         chosen->get_option_no_throw("--format")->count() > 0);
+    if (twice) {
+        io.err << kProgram << ": " << chosen->get_name()
+               << ": -C или --format указан и перед командой, и после нее\n";
+        misplaced = true;
+    }
+    if (chosen == check && topFormat->count() > 0) {
+        io.err << kProgram << ": check: --format не нужен: check пишет только сообщения\n";
+        misplaced = true;
+    }
+    if (chosen == check && topDir->count() > 0 && checkDir->count() > 0) {
+        io.err << kProgram << ": check: папка указана дважды: -C и ПАПКА\n";
+        misplaced = true;
+    }
+    if (misplaced && extras.empty()) {
+        io.err << "Справка: " << kProgram << ' ' << chosen->get_name() << " --help\n";
+        return kExitError;
+    }
     if (!extras.empty()) {
         for (const std::string& x : extras) {
-            io.err << kProgram << ": " << chosen->get_name() << ": "
-                   << (x.starts_with("-") ? "нет параметра " : "лишний аргумент ") << inQuotes(x)
-                   << '\n';
+            io.err << kProgram << ": " << chosen->get_name() << ": ";
+            if (x.starts_with("-") && !afterDashes(args, x)) {
+                const std::string name = x.substr(0, x.find('='));
+                io.err << "нет параметра " << inQuotes(name);
+                if (const auto near = nearestName(name, optionNames(*chosen)))
+                    io.err << "; может быть, " << *near << '?';
+                io.err << '\n';
+            } else {
+                io.err << "лишний аргумент " << inQuotes(x) << '\n';
+            }
         }
         io.err << "Справка: " << kProgram << ' ' << chosen->get_name() << " --help\n";
         return kExitError;
     }
 
     if (chosen == check) {
-        const std::filesystem::path dir = checkDir->count() > 0 ? v.checkDir : ".";
-        if (!std::filesystem::is_directory(dir)) {
-            io.err << kProgram << ": check: папка " << inQuotes(dir.string()) << " не найдена\n";
+        const std::filesystem::path dir = checkDir->count() > 0 ? v.checkDir
+                                          : topDir->count() > 0 ? v.topDir
+                                                                : ".";
+        std::error_code ec;
+        if (!std::filesystem::is_directory(dir, ec)) {
+            io.err << kProgram << ": check: папка " << inQuotes(dir.string());
+            if (ec && ec.value() != ENOENT) {
+                io.err << " не открывается: " << folderReason(ec) << '\n';
+            } else {
+                io.err << " не найдена\n";
+            }
             return kExitError;
         }
         return checkCatalogue(dir, io.out);
@@ -261,6 +385,8 @@ int run(const std::vector<std::string>& args, Streams& io) {
     if (chosen == life) {
         LifeArgs a;
         fill(a, lifeOptions, v);
+        if (topDir->count() > 0) a.dir = v.topDir;
+        if (topFormat->count() > 0) a.format = v.topFormat;
         a.bearing = given(bearing, v.bearing);
         a.cases = given(cases, v.cases);
         a.delimiter = given(delimiter, v.delimiter);
@@ -269,6 +395,8 @@ int run(const std::vector<std::string>& args, Streams& io) {
     }
     SelectArgs a;
     fill(a, selectOptions, v);
+    if (topDir->count() > 0) a.dir = v.topDir;
+    if (topFormat->count() > 0) a.format = v.topFormat;
     a.hours = given(hours, v.hours);
     a.d = given(d, v.d);
     a.D = given(D, v.D);
@@ -284,8 +412,15 @@ int run(const std::vector<std::string>& args, Streams& io) {
 int runCli(const std::vector<std::string>& args, Streams io) {
     try {
         return run(args, io);
+    } catch (const OutputFailed&) {
+        io.err << kProgram << ": не удалось записать результат: "
+               << (io.outFailure ? io.outFailure() : std::string("поток вывода закрыт")) << '\n';
     } catch (const std::bad_alloc&) {
         io.err << kProgram << ": недостаточно памяти\n";
+    } catch (const std::filesystem::filesystem_error& e) {
+        // The library's text is English: the path and the reason in Russian instead.
+        io.err << kProgram << ": " << inQuotes(e.path1().string()) << ": " << folderReason(e.code())
+               << '\n';
     } catch (const std::exception& e) {
         io.err << kProgram << ": непредвиденная ошибка: " << e.what() << '\n';
     }

@@ -2,6 +2,7 @@
 #include "cli/commands.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -126,10 +127,16 @@ class InFolder {
         if (!dir) return;
         std::error_code ec;
         previous_ = std::filesystem::current_path(ec);
+        if (ec) {
+            error_ = "-C: рабочая папка не открывается: " + folderReason(ec);
+            previous_.clear();
+            return;
+        }
         std::filesystem::current_path(*dir, ec);
         if (ec) {
             error_ = "-C: папка " + inQuotes(*dir) +
-                     (std::filesystem::exists(*dir) ? " не открывается" : " не найдена");
+                     (ec.value() == ENOENT ? std::string(" не найдена")
+                                           : " не открывается: " + folderReason(ec));
             previous_.clear();
         }
     }
@@ -194,8 +201,9 @@ char delimiterOf(const LifeArgs& a, Problems& p) {
 std::optional<std::string> casesText(const std::string& source, Streams& io) {
     try {
         bool beyond = false;
-        const std::string bytes = source == "-" ? readStreamBytes(io.in, kCasesByteLimit, beyond)
-                                                : readFileBytes(source, kCasesByteLimit, beyond);
+        const std::string bytes = source != "-"  ? readFileBytes(source, kCasesByteLimit, beyond)
+                                  : io.inFd >= 0 ? readFdBytes(io.inFd, kCasesByteLimit, beyond)
+                                                 : readStreamBytes(io.in, kCasesByteLimit, beyond);
         if (beyond) {
             io.err << kProgram << ": --cases: " << inQuotes(source) << ": больше "
                    << kCasesByteLimit << " байт\n";
@@ -248,7 +256,7 @@ int runLife(const LifeArgs& a, Streams& io) {
                << file << '\n';
         return kExitError;
     }
-    ResultWriter writer(io.out, c.format, c.reliability.has_value());
+    ResultWriter writer(io.out, c.format, c.reliability.has_value(), fromTable);
     Result result;
     bool failed = false;
     // A row without a life is written, and said to have failed.
@@ -280,6 +288,7 @@ int runLife(const LifeArgs& a, Streams& io) {
                 continue;
             }
             session->calculate(*at, {row.fr, row.fa, row.n}, c.reliability, report, result);
+            result.caseLine = std::to_string(row.line);
             add(source + ':' + std::to_string(row.line));
         }
     }

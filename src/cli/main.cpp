@@ -8,11 +8,27 @@
 #include <vector>
 
 #include "cli/cli.h"
+#include "cli/commands.h"
+#include "cli/fd_stream.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    const int status =
-        bearing::cli::runCli(args, {std::cin, std::cout, std::cerr, ::isatty(STDOUT_FILENO) == 1});
-    std::cout.flush();
-    return std::cout.good() ? status : bearing::cli::kExitError;
+    bearing::cli::FdOutBuf outBuffer(STDOUT_FILENO, false);
+    bearing::cli::FdOutBuf errBuffer(STDERR_FILENO, true);
+    std::ostream out(&outBuffer);
+    std::ostream err(&errBuffer);
+    bool told = false;
+    bearing::cli::Streams io{std::cin, out, err, ::isatty(STDOUT_FILENO) == 1, STDIN_FILENO, [&] {
+                                 told = true;
+                                 return outBuffer.reason();
+                             }};
+    int status = bearing::cli::runCli(args, io);
+    out.flush();
+    if (outBuffer.failed() && !told) {
+        err << bearing::cli::kProgram << ": не удалось записать результат: " << outBuffer.reason()
+            << '\n';
+        status = bearing::cli::kExitError;
+    }
+    err.flush();
+    return status;
 }

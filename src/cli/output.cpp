@@ -3,12 +3,15 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <span>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
+#include "cli/cli.h"
+#include "cli/json_text.h"
 #include "cli/terminal_text.h"
+#include "form/display_text.h"
+#include "state/numbers.h"
 
 namespace bearing::cli {
 namespace {
@@ -16,11 +19,15 @@ namespace {
 struct Column {
     std::string_view key;
     std::string Result::*value;
-    bool text;                  // left-aligned in a table; numbers are right-aligned
-    bool mayBeMissing = false;  // a result left empty where there is none: null in JSON
+    bool text;  // left-aligned in a table, a string in JSON; numbers are right-aligned
+    // What the table and the text show instead: the figure rounded for people.
+    std::string Result::*rounded = nullptr;
+    // The number behind a message in the column, which JSON gives beside the message.
+    double Result::*behind = nullptr;
 };
 
-constexpr std::array<Column, 18> kColumns = {{
+constexpr std::array<Column, 19> kColumns = {{
+    {"case", &Result::caseLine, false},
     {"type", &Result::type, true},
     {"designation", &Result::designation, true},
     {"d", &Result::d, false},
@@ -31,31 +38,58 @@ constexpr std::array<Column, 18> kColumns = {{
     {"Fr", &Result::Fr, false},
     {"Fa", &Result::Fa, false},
     {"n", &Result::n, false},
-    {"P", &Result::P, false, true},
+    {"P", &Result::P, false},
     {"P0", &Result::P0, false},
-    {"L10h", &Result::L10h, false, true},
-    {"L10", &Result::L10, false, true},
-    {"s0", &Result::s0, false},
-    {"Lnh", &Result::Lnh, false, true},
+    {"L10h", &Result::L10h, false, nullptr, &Result::L10hHours},
+    {"L10", &Result::L10, false, &Result::L10Rounded},
+    {"s0", &Result::s0, false, &Result::s0Rounded},
+    {"Lnh", &Result::Lnh, false, &Result::LnhRounded, &Result::LnhHours},
     {"note", &Result::note, true},
     {"method", &Result::method, true},
 }};
 
-bool shown(const Column& c, bool withLnh) { return withLnh || c.key != "Lnh"; }
+// The columns written: Lnh with a reliability, case with a table of cases.
+struct Shown {
+    bool lnh = false;
+    bool cases = false;
+    bool operator()(const Column& c) const {
+        return (lnh || c.key != "Lnh") && (cases || c.key != "case");
+    }
+};
+
+// A cell of the table: what can't be seen shown by its code, and cut at kTableCellWidth
+// characters with "…", so that one long designation can't widen every row.
+constexpr std::size_t kTableCellWidth = 40;
+
+std::string tableCell(std::string_view value) {
+    const std::string shown = displayText(value);
+    std::size_t i = 0;
+    std::size_t n = 0;
+    for (; i < shown.size() && n < kTableCellWidth; ++n)
+        nextCodePoint(shown, i);
+    if (i == shown.size()) return shown;
+    // One character fewer, for the "…".
+    std::size_t cut = 0;
+    for (std::size_t k = 0; k + 1 < kTableCellWidth; ++k)
+        nextCodePoint(shown, cut);
+    return shown.substr(0, cut) + "…";
+}
 
 // Aligned for a terminal, by characters; what would move its cursor shows as U+FFFD.
-void writeTable(std::ostream& out, std::span<const Result> results, bool withLnh) {
+void writeTable(std::ostream& out, std::span<const Result> results, Shown shown) {
     std::vector<const Column*> cols;
     for (const Column& c : kColumns)
-        if (shown(c, withLnh)) cols.push_back(&c);
+        if (shown(c)) cols.push_back(&c);
     std::vector<std::vector<std::string>> cells(results.size() + 1);
     std::vector<std::vector<std::size_t>> widths(results.size() + 1);
     std::vector<std::size_t> colWidth(cols.size(), 0);
     for (std::size_t r = 0; r <= results.size(); ++r) {
         for (std::size_t c = 0; c < cols.size(); ++c) {
             std::size_t w = 0;
-            cells[r].push_back(terminalText(
-                r == 0 ? cols[c]->key : std::string_view(results[r - 1].*(cols[c]->value)), &w));
+            const Column& col = *cols[c];
+            const std::string_view value =
+                r == 0 ? col.key : results[r - 1].*(col.rounded ? col.rounded : col.value);
+            cells[r].push_back(terminalText(tableCell(value), &w));
             widths[r].push_back(w);
             colWidth[c] = std::max(colWidth[c], w);
         }
@@ -76,6 +110,7 @@ void writeTable(std::ostream& out, std::span<const Result> results, bool withLnh
         while (!line.empty() && line.back() == ' ')
             line.pop_back();
         out << line << '\n';
+        if (!out.good()) throw OutputFailed();
     }
 }
 
@@ -107,14 +142,27 @@ void csvCell(std::string& line, std::string_view value) {
     line += '"';
 }
 
+// A text cell for a file: what can't be seen shown by its code, as the window's lists show
+// it; and one that a spreadsheet would take for a formula (starting with =, +, -, @, TAB or
+// CR) gets a leading ' that keeps it a text.
+std::string fileText(std::string_view value) {
+    std::string out;
+    if (!value.empty() && std::string_view("=+-@\t\r").find(value[0]) != std::string_view::npos)
+        out = "'";
+    out += displayText(value);
+    return out;
+}
+
 // One row of TSV or CSV (each record ends with CR LF there), from the keys or a result.
-void appendRow(std::string& buffer, Format format, bool withLnh, const Result* r) {
+void appendRow(std::string& buffer, Format format, Shown shown, const Result* r) {
     bool first = true;
     for (const Column& c : kColumns) {
-        if (!shown(c, withLnh)) continue;
+        if (!shown(c)) continue;
         if (!first) buffer += format == Format::Csv ? ',' : '\t';
         first = false;
-        const std::string_view value = r != nullptr ? std::string_view(r->*c.value) : c.key;
+        std::string guarded;
+        std::string_view value = r != nullptr ? std::string_view(r->*c.value) : c.key;
+        if (r != nullptr && c.text) value = guarded = fileText(value);
         if (format == Format::Csv) {
             csvCell(buffer, value);
         } else {
@@ -124,21 +172,37 @@ void appendRow(std::string& buffer, Format format, bool withLnh, const Result* r
     buffer += format == Format::Csv ? "\r\n" : "\n";
 }
 
-void writeJson(std::ostream& out, std::span<const Result> results, bool withLnh) {
-    // Strings throughout: each value is the text of the other formats, "Очень много" and the
-    // digits as shown included; a result that isn't there is null, not an empty text.
-    nlohmann::ordered_json array = nlohmann::ordered_json::array();
-    for (const Result& r : results) {
-        nlohmann::ordered_json object;
-        for (const Column& c : kColumns)
-            if (shown(c, withLnh)) {
-                const std::string& value = r.*c.value;
-                nlohmann::ordered_json& field = object[std::string(c.key)];
-                if (!(c.mayBeMissing && value.empty())) field = value;
-            }
-        array.push_back(std::move(object));
+// One object of the JSON array. Numbers go out with the digits of the other formats' texts; a
+// column without one is null, and a message in its place («Очень много», «Нет Co») goes into
+// `messages` under the column's key while the column holds the number behind it, if any.
+void appendJsonObject(std::string& buffer, Shown shown, const Result& r, bool first) {
+    buffer += first ? "\n  {" : ",\n  {";
+    std::string messages;
+    const char* comma = "";
+    for (const Column& c : kColumns) {
+        if (!shown(c)) continue;
+        buffer += comma;
+        comma = ",";
+        buffer += "\n    ";
+        appendJsonString(buffer, c.key);
+        buffer += ": ";
+        const std::string& value = r.*c.value;
+        if (c.text) {
+            appendJsonString(buffer, value);
+        } else if (isJsonNumber(value)) {
+            buffer += value;
+        } else if (value.empty()) {
+            buffer += "null";
+        } else {
+            const double behind = c.behind ? r.*c.behind : NAN;
+            buffer += std::isfinite(behind) ? showNumber(behind) : "null";
+            messages += messages.empty() ? "" : ", ";
+            appendJsonString(messages, c.key);
+            messages += ": ";
+            appendJsonString(messages, value);
+        }
     }
-    out << array.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+    buffer += ",\n    \"messages\": {" + messages + "}\n  }";
 }
 
 }  // namespace
@@ -153,10 +217,11 @@ std::optional<Format> parseFormat(std::string_view text) {
     return std::nullopt;
 }
 
-ResultWriter::ResultWriter(std::ostream& out, Format format, bool withLnh)
-    : out_(out), format_(format), withLnh_(withLnh) {
+ResultWriter::ResultWriter(std::ostream& out, Format format, bool withLnh, bool withCase)
+    : out_(out), format_(format), withLnh_(withLnh), withCase_(withCase) {
     if (format_ == Format::Tsv || format_ == Format::Csv)
-        appendRow(buffer_, format_, withLnh_, nullptr);
+        appendRow(buffer_, format_, Shown{withLnh_, withCase_}, nullptr);
+    if (format_ == Format::Json) buffer_ += '[';
 }
 
 void ResultWriter::add(const Result& r) {
@@ -164,14 +229,17 @@ void ResultWriter::add(const Result& r) {
     switch (format_) {
         case Format::Tsv:
         case Format::Csv:
-            appendRow(buffer_, format_, withLnh_, &r);
+            appendRow(buffer_, format_, Shown{withLnh_, withCase_}, &r);
             break;
         case Format::Text:
             if (count_ > 1) buffer_ += '\n';
+            if (withCase_) buffer_ += "Строка таблицы случаев: " + r.caseLine + '\n';
             buffer_ += r.report;
             break;
-        case Format::Table:
         case Format::Json:
+            appendJsonObject(buffer_, Shown{withLnh_, withCase_}, r, count_ == 1);
+            break;
+        case Format::Table:
             kept_.push_back(r);
             break;
     }
@@ -180,17 +248,23 @@ void ResultWriter::add(const Result& r) {
 
 void ResultWriter::flushIfFull() {
     if (buffer_.size() < (std::size_t{1} << 16)) return;
+    write();
+}
+
+void ResultWriter::write() {
     out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
     buffer_.clear();
+    if (!out_.good()) throw OutputFailed();
 }
 
 void ResultWriter::finish() {
     if (finished_) return;
     finished_ = true;
-    if (format_ == Format::Table) writeTable(out_, kept_, withLnh_);
-    if (format_ == Format::Json) writeJson(out_, kept_, withLnh_);
-    out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
-    buffer_.clear();
+    if (format_ == Format::Table) writeTable(out_, kept_, Shown{withLnh_, withCase_});
+    if (format_ == Format::Json) buffer_ += count_ == 0 ? "]\n" : "\n]\n";
+    write();
+    out_.flush();
+    if (!out_.good()) throw OutputFailed();
 }
 
 }  // namespace bearing::cli

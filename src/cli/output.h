@@ -16,26 +16,31 @@ enum class Format { Table, Tsv, Csv, Json, Text };
 std::optional<Format> parseFormat(std::string_view text);
 
 // Writes results in the format: a header row (table, TSV, CSV), an array of objects (JSON) or
-// one report after another (text). Each value is the same text in every format. TSV, CSV and
-// text go out as the results come; a table and JSON, which need them all, at finish().
+// one report after another (text). Each value is the same text in every format, but for the
+// figures that the table and the text round for people and JSON's numbers and messages. All
+// but the table, which needs every row for its widths, go out as the results come.
 class ResultWriter {
   public:
-    ResultWriter(std::ostream& out, Format format, bool withLnh);
+    // withCase: the rows come from a table of cases, and each begins with its line there.
+    ResultWriter(std::ostream& out, Format format, bool withLnh, bool withCase = false);
     ResultWriter(const ResultWriter&) = delete;
     ResultWriter& operator=(const ResultWriter&) = delete;
 
     void add(const Result& r);
     std::size_t count() const { return count_; }
     // Writes what is kept and what is left in the buffer; nothing is written without it but
-    // what a full buffer sent on.
+    // what a full buffer sent on. A failed write, here or on the way, throws OutputFailed.
     void finish();
 
   private:
     void flushIfFull();
+    // Sends the buffer on; throws OutputFailed when the stream has gone bad.
+    void write();
 
     std::ostream& out_;
     Format format_;
     bool withLnh_;
+    bool withCase_;
     std::string buffer_;
     std::vector<Result> kept_;
     std::size_t count_ = 0;

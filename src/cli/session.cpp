@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "cli/session.h"
 
+#include <cmath>
+
 #include "calc/iso281.h"
 #include "calc/reliability.h"
 #include "calc/result_text.h"
@@ -27,6 +29,13 @@ std::string methodLine(Method m) {
     return m == Method::Table
                ? "Метод: table — e и Y шариковых по таблице окна (шесть полос Fa/C0)\n"
                : "Метод: iso281 — e и Y шариковых по ISO 281:2007, таблица 3, с интерполяцией\n";
+}
+
+// A figure beside the results for people: the number rounded to 4 significant digits where
+// the text is that number; a message or an empty text as it is.
+std::string peopleFigure(const std::string& text, double x) {
+    if (!readWholeNumber(text)) return text;
+    return roundedFigure(x, 4);
 }
 
 }  // namespace
@@ -115,6 +124,12 @@ void Session::calculate(int position, const Loads& loads, const std::optional<Re
     }
     if (calc.noC0) out.note = kNoC0Text;
     if (!axial && calc.fa != 0) out.note = kAxialLoadIgnored;
+    // Only «Очень много» stands for a number: the whole hours, as the box rounds them.
+    out.L10hHours = out.L10h == kVeryMuchText ? std::floor(f.hours + 0.5) : NAN;
+    out.LnhHours = r && out.Lnh == kVeryMuchText ? reliableLifeHours(calc, r->a1) : NAN;
+    out.L10Rounded = peopleFigure(out.L10, f.revolutions);
+    out.s0Rounded = peopleFigure(out.s0, f.safety);
+    out.LnhRounded = r ? peopleFigure(out.Lnh, reliableLifeHours(calc, r->a1)) : std::string();
     out.method = methodName(method_);
     out.report.clear();
     if (withReport) {
@@ -132,7 +147,7 @@ void Session::calculate(int position, const Loads& loads, const std::optional<Re
         out.report += methodLine(method_);
         if (r && !out.Lnh.empty()) {
             out.report += "Долговечность Lnh при надежности " + r->percent +
-                          " % (a1 = " + showNumber(r->a1) + ") = " + out.Lnh;
+                          " % (a1 = " + showNumber(r->a1) + ") = " + out.LnhRounded;
             if (readWholeNumber(out.Lnh)) out.report += " ч";
             out.report += '\n';
         }

@@ -12,14 +12,24 @@ namespace {
 
 constexpr std::size_t kChunk = 64 * 1024;
 
-std::string readAll(int fd, std::size_t limit, bool& beyond) {
+// "ошибка чтения: <reason>"; a closed standard input or one that is a folder says so.
+std::string readFailure(int error) {
+    if (error == EBADF) return "ошибка чтения: поток закрыт";
+    if (error == EISDIR) return "ошибка чтения: это папка, а не файл";
+    const std::string reason = systemErrorReason(error);
+    return "ошибка чтения: " + (reason.empty() ? "код ошибки " + std::to_string(error) : reason);
+}
+
+}  // namespace
+
+std::string readFdBytes(int fd, std::size_t limit, bool& beyond) {
     std::string bytes;
     beyond = false;
     char buffer[kChunk];
     while (bytes.size() <= limit) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) throw ReadError("ошибка чтения");
+        if (n < 0) throw ReadError(readFailure(errno));
         if (n == 0) break;
         bytes.append(buffer, static_cast<std::size_t>(n));
     }
@@ -30,7 +40,12 @@ std::string readAll(int fd, std::size_t limit, bool& beyond) {
     return bytes;
 }
 
-}  // namespace
+std::string folderReason(const std::error_code& ec) {
+    if (ec.value() == EACCES || ec.value() == EPERM) return "нет прав";
+    if (ec.value() == ENOTDIR) return "это не папка";
+    const std::string reason = systemErrorReason(ec.value());
+    return reason.empty() ? "код ошибки " + std::to_string(ec.value()) : reason;
+}
 
 std::string readFileBytes(const std::filesystem::path& path, std::size_t limit, bool& beyond) {
     int fd = -1;
@@ -43,7 +58,7 @@ std::string readFileBytes(const std::filesystem::path& path, std::size_t limit, 
         int fd;
         ~Closer() { ::close(fd); }
     } closer{fd};
-    return readAll(fd, limit, beyond);
+    return readFdBytes(fd, limit, beyond);
 }
 
 std::string readStreamBytes(std::istream& in, std::size_t limit, bool& beyond) {
@@ -54,7 +69,7 @@ std::string readStreamBytes(std::istream& in, std::size_t limit, bool& beyond) {
         in.read(buffer, sizeof buffer);
         bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
     }
-    if (in.bad()) throw ReadError("ошибка чтения");
+    if (in.bad()) throw ReadError("ошибка чтения");  // a stream in memory has no errno
     if (bytes.size() > limit) {
         beyond = true;
         bytes.resize(limit);

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "state/decoded_text.h"
 
@@ -22,8 +23,15 @@ struct ReadError : std::runtime_error {
 // pipe or device is refused, not read, so nothing can block or run without end.
 std::string readFileBytes(const std::filesystem::path& path, std::size_t limit, bool& beyond);
 
-// The same for a stream (standard input).
+// The same for an open file descriptor (standard input): a read error at any point throws
+// ReadError («ошибка чтения: <reason>»), never counts as the end.
+std::string readFdBytes(int fd, std::size_t limit, bool& beyond);
+
+// The same for a stream in memory.
 std::string readStreamBytes(std::istream& in, std::size_t limit, bool& beyond);
+
+// Why a folder can't be opened or searched, in Russian, from the error of a file-system call.
+std::string folderReason(const std::error_code& ec);
 
 std::string_view encodingName(Encoding e);
 

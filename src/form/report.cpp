@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "calc/result_text.h"
+#include "form/display_text.h"
 #include "form/guards.h"
 #include "form/note_text.h"
 #include "form/result_notes.h"
@@ -56,8 +57,9 @@ std::string calculationReport(const FormState& after, const Calculation& k,
         }
     }
     std::string out = "Расчет долговечности подшипника\n";
-    out += "Тип: " + std::string(typeName) + "\n";
-    out += "Подшипник: " + std::string(designation) + "\n";
+    // The names come from the files: what can't be seen is shown by its code, as in the lists.
+    out += "Тип: " + displayText(typeName) + "\n";
+    out += "Подшипник: " + displayText(designation) + "\n";
     out += line("C", after.Text2.text, "кН");
     out += line("C0", after.Text3.text, "кН");
     out += line("d", after.Label3[0].caption);
@@ -74,7 +76,8 @@ std::string calculationReport(const FormState& after, const Calculation& k,
     out += line("P0", after.Text5.text, "кН");
     out += line("Долговечность L10h", after.Text6.text, "ч");
     const LifeFigures f = lifeFigures(k);
-    out += line("L10", k.noC0 ? std::string(kNoC0Text) : figureText(f.revolutions), "млн об");
+    // A person reads the report: L10 to 4 significant digits beside the whole hours.
+    out += line("L10", k.noC0 ? std::string(kNoC0Text) : roundedFigure(f.revolutions, 4), "млн об");
     out += line("s0 = C0/P0", roundedFigure(f.safety));
     if (const std::string iso = isoComparisonNote(k); !iso.empty()) out += iso + '\n';
     return out;

@@ -15,13 +15,23 @@ namespace bearing {
 // embeddings, overrides and isolates of text direction. Either would hide or reorder text.
 bool isControl(char32_t c);
 bool isDirectionControl(char32_t c);
+// The invisible format characters (Unicode category Cf: zero-width spaces and joiners, U+2060,
+// U+FEFF, the soft hyphen U+00AD, …) and U+034F: "6205⟨U+200B⟩" looks like "6205".
+bool isInvisible(char32_t c);
+
+// Any of the characters above: what every text for people or files shows by its code.
+bool isShownByCode(char32_t c);
+
+// The code point of the UTF-8 sequence at text[i] and its length; 0 when the bytes there are
+// not a whole, valid sequence (no overlong forms, no surrogates, nothing beyond U+10FFFF).
+std::size_t decodeUtf8(std::string_view text, std::size_t i, char32_t& c);
 
 // The code point of the UTF-8 sequence at text[i], which moves i past it. Bytes that form no
 // sequence count as one character each.
 char32_t nextCodePoint(std::string_view text, std::size_t& i);
 
-// The text with each control or direction character as U+FFFD, so that it can't move a
-// terminal's cursor or turn a line around. `width` gets its length in characters.
+// The text with each control, direction or invisible character as U+FFFD, so that it can't
+// move a terminal's cursor, turn a line around or hide. `width` gets its length in characters.
 std::string terminalText(std::string_view text, std::size_t* width = nullptr);
 
 // «text» for a message: made safe as above, and cut with "…" after 40 characters.

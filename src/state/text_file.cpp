@@ -24,27 +24,8 @@ constexpr const char* kBlanks = " \t";
 constexpr const char* kBlanksAndLineEnds = " \t\r\n";
 
 std::string reasonOf(int error) {
-    switch (error) {
-        case ENOENT:
-            return "файл не найден";
-        case EACCES:
-        case EPERM:
-            return "нет прав на чтение";
-        case EISDIR:
-        case ENXIO:
-            return "это не обычный файл";
-        case ELOOP:
-            return "слишком много символических ссылок";
-        case ENAMETOOLONG:
-            return "слишком длинное имя";
-        case EMFILE:
-        case ENFILE:
-            return "открыто слишком много файлов";
-        case ENOMEM:
-            return kOutOfMemory;
-        default:
-            return "ошибка открытия (код " + std::to_string(error) + ")";
-    }
+    std::string reason = systemErrorReason(error);
+    return reason.empty() ? "ошибка открытия (код " + std::to_string(error) + ")" : reason;
 }
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
@@ -63,6 +44,44 @@ bool isAscii(std::string_view bytes) {
 }
 
 }  // namespace
+
+std::string systemErrorReason(int error) {
+    switch (error) {
+        case ENOENT:
+            return "файл не найден";
+        case EACCES:
+        case EPERM:
+            return "нет прав на чтение";
+        case EISDIR:
+        case ENXIO:
+            return "это не обычный файл";
+        case ELOOP:
+            return "слишком много символических ссылок";
+        case ENAMETOOLONG:
+            return "слишком длинное имя";
+        case EMFILE:
+        case ENFILE:
+            return "открыто слишком много файлов";
+        case ENOMEM:
+            return kOutOfMemory;
+        case ENOTDIR:
+            return "часть пути — не папка";
+        case EIO:
+            return "ошибка ввода-вывода";
+        case EBADF:
+            return "поток закрыт";
+        case ENOSPC:
+            return "на устройстве нет места";
+        case EDQUOT:
+            return "превышена квота";
+        case EFBIG:
+            return "файл слишком велик";
+        case EPIPE:
+            return "читающая сторона канала закрыта";
+        default:
+            return {};
+    }
+}
 
 // Opens without waiting, then looks at what was opened: checking the name first and opening
 // it after would leave a moment in which a pipe put in its place blocks the open for good.

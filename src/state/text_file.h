@@ -23,6 +23,11 @@ struct FileError : std::runtime_error {
     std::string reason;  // in Russian, e.g. "файл не найден"
 };
 
+// The reason of a failed system call (errno) in Russian, e.g. "файл не найден"; empty for a
+// code it has no words for. No reason from the C library reaches the user: its texts are
+// English or follow the locale.
+std::string systemErrorReason(int error);
+
 // The reason given when memory runs out while a file is read.
 inline constexpr const char* kOutOfMemory = "недостаточно памяти";
 

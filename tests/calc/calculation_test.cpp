@@ -136,5 +136,29 @@ TEST(RoundedFigure, GivesThreeSignificantDigitsAsShownNumbersAreWritten) {
     }
 }
 
+// The figures beside a result table keep one digit more than the ratios of notes.
+TEST(RoundedFigure, TakesTheNumberOfDigits) {
+    struct Case {
+        double x;
+        int digits;
+        const char* text;
+    };
+    const Case cases[] = {
+        {44.6169658421491, 4, "44.62"},
+        {1890.43, 4, "1890"},
+        {25.934336, 4, "25.93"},
+        {2.34159779614325, 4, "2.342"},
+        {99995, 4, "100000"},
+        {1.23456e25, 4, "1.235E+25"},
+        {1234.5, 1, "1000"},
+        {1.0 / 3.0, 15, "0.333333333333333"},
+        {std::numeric_limits<double>::max(), 4, "1.79769313486231E+308"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(roundedFigure(c.x, c.digits), c.text);
+    }
+}
+
 }  // namespace
 }  // namespace bearing

@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "cli/cli.h"
+#include "state/numbers.h"
 
 extern char** environ;
 
@@ -80,6 +81,40 @@ CliRun runProgram(const std::vector<std::string>& args, const std::string& input
     run.err = readWhole(errPath);
     for (const std::string& p : {inPath, outPath, errPath})
         std::filesystem::remove(p);
+    return run;
+}
+
+CliRun runProgramOn(const std::vector<std::string>& args, int inFd, int outFd) {
+    const auto dir = std::filesystem::temp_directory_path();
+    const std::string errPath =
+        (dir / ("bearing-cli-on-" + std::to_string(::getpid()) + ".err")).string();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    for (const auto& [fd, target] : {std::pair{inFd, 0}, std::pair{outFd, 1}}) {
+        if (fd < 0) {
+            posix_spawn_file_actions_addclose(&actions, target);
+        } else {
+            posix_spawn_file_actions_adddup2(&actions, fd, target);
+        }
+    }
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
+    std::vector<std::string> storage = {BEARING_CLI_PATH};
+    storage.insert(storage.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& a : storage)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    CliRun run;
+    if (posix_spawn(&pid, BEARING_CLI_PATH, &actions, nullptr, argv.data(), environ) == 0) {
+        int wstatus = 0;
+        ::waitpid(pid, &wstatus, 0);
+        run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    run.err = readWhole(errPath);
+    std::filesystem::remove(errPath);
     return run;
 }
 
@@ -165,10 +200,20 @@ Table parseJson(std::string_view text) {
     for (const auto& object : array) {
         std::vector<std::string> keys;
         std::vector<std::string> row;
+        EXPECT_TRUE(object.contains("messages"));
+        const auto none = nlohmann::ordered_json::object();
+        const auto& messages = object.contains("messages") ? object.at("messages") : none;
         for (const auto& [key, value] : object.items()) {
+            if (key == "messages") continue;
             keys.push_back(key);
-            EXPECT_TRUE(value.is_string() || value.is_null()) << key;
-            row.push_back(value.is_string() ? value.get<std::string>() : std::string());
+            if (messages.contains(key)) {
+                row.push_back(messages.at(key).get<std::string>());
+            } else if (value.is_number()) {
+                row.push_back(showNumber(value.get<double>()));
+            } else {
+                EXPECT_TRUE(value.is_string() || value.is_null()) << key;
+                row.push_back(value.is_string() ? value.get<std::string>() : std::string());
+            }
         }
         if (t.keys.empty()) t.keys = keys;
         EXPECT_EQ(keys, t.keys);

@@ -22,6 +22,10 @@ CliRun runCli(const std::vector<std::string>& args, const std::string& input = {
 // The built program in a child process, in the working directory.
 CliRun runProgram(const std::vector<std::string>& args, const std::string& input = {});
 
+// The built program with standard input and output on the descriptors given (-1: closed);
+// standard error is read back, `out` of the result stays empty.
+CliRun runProgramOn(const std::vector<std::string>& args, int inFd, int outFd);
+
 // A table read back: the header's keys, then the rows.
 struct Table {
     std::vector<std::string> keys;
@@ -33,7 +37,8 @@ struct Table {
 Table parseTsv(std::string_view text);
 // RFC 4180, written here apart from the program's own reader.
 Table parseCsv(std::string_view text);
-// A null reads as an empty value, as the other formats write it.
+// A null reads as an empty value and a number as its shown text, as the other formats write
+// them; a column with a message reads as the message.
 Table parseJson(std::string_view text);
 
 // The lines of a text that ends each with LF, without their line ends.

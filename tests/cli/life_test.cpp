@@ -223,8 +223,8 @@ TEST(CliLife, LoadCasesFromATable) {
          cli::kExitError,
          {},
          "<stdin>: в строке заголовка (строка 1) нет столбцов: designation, Fr, n (нужны "
-         "designation, Fr, n и, кроме роликовых цилиндрических, Fa); таблица читается с "
-         "разделителем TAB — для CSV укажите --delimiter comma или semicolon\n"},
+         "designation, Fr, n и, кроме роликовых цилиндрических, Fa); похоже, столбцы "
+         "разделены «,»: --delimiter comma\n"},
         {"an empty table",
          "-",
          "\n\n",
@@ -305,7 +305,7 @@ TEST(CliLife, AnOverloadedBallBearingHasNoLife) {
             const auto object = nlohmann::json::parse(run.out).at(0);
             for (const char* key : {"P", "L10h", "L10", "Lnh"})
                 EXPECT_TRUE(object.at(key).is_null()) << key;
-            EXPECT_TRUE(object.at("P0").is_string());
+            EXPECT_TRUE(object.at("P0").is_number());
         }
     }
 

@@ -87,10 +87,11 @@ TEST(CliProgram, BadInputIsToldNeverACrash) {
          "bearing-life-cli: укажите команду: life, select или check\n"
          "Справка: bearing-life-cli --help\n"},
         {{"lfe"},
-         "bearing-life-cli: нет команды «lfe»; есть life, select и check\n"
+         "bearing-life-cli: нет команды «lfe»; может быть, life?\n"
          "Справка: bearing-life-cli --help\n"},
         {{"life", "--type", "balls", "--all", "--fr", "1", "--n", "1", "--frr", "2"},
-         "bearing-life-cli: life: нет параметра «--frr»\nbearing-life-cli: life: лишний "
+         "bearing-life-cli: life: нет параметра «--frr»; может быть, --fr?\nbearing-life-cli: "
+         "life: лишний "
          "аргумент «2»\nСправка: bearing-life-cli life --help\n"},
         {{"life", "--type", "balls", "--fr"}, "bearing-life-cli: --fr: нет значения\n"},
         {{"life", "--type", "balls", "--fr", "1", "--fr", "2"},

@@ -4,6 +4,8 @@ find_package(nlohmann_json CONFIG REQUIRED)
 add_executable(cli_tests
     cli/bearing_types_test.cpp
     cli/check_test.cpp
+    cli/habits_test.cpp
+    cli/hostile_test.cpp
     cli/cli_support.cpp
     cli/life_test.cpp
     cli/method_test.cpp

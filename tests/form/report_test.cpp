@@ -99,5 +99,19 @@ TEST(Report, FollowsTheTypeAndItsMessages) {
     }
 }
 
+// The names come from files: a direction override or an invisible character in them is shown
+// by its code, as the lists show it, and L10 is rounded for the person who reads it.
+TEST(Report, ShowsWhatCantBeSeenByItsCode) {
+    FormState s = chosen(0, "7", "0", "1000");
+    const Calculation k = calculate(s);
+    Command1_Click(s);
+    const std::string report = calculationReport(s, k, "Шар\u200Bиковые", "\u202E5026\x1B");
+    EXPECT_NE(report.find("Тип: Шар⟨U+200B⟩иковые\nПодшипник: ⟨U+202E⟩5026⟨U+001B⟩\n"),
+              std::string::npos)
+        << report;
+    // (30/7)^3 = 78.7172011661808…
+    EXPECT_NE(report.find("L10 = 78.72 млн об\n"), std::string::npos) << report;
+}
+
 }  // namespace
 }  // namespace bearing

@@ -14,10 +14,11 @@ gtest_discover_tests(robustness_tests PROPERTIES ENVIRONMENT "LC_ALL=C" TIMEOUT 
 
 # Every input the fuzzers kept, replayed through the fuzz target's own checks.
 include(${PROJECT_SOURCE_DIR}/fuzz/targets.cmake)
+find_package(nlohmann_json CONFIG REQUIRED)
 foreach(name IN LISTS BEARING_FUZZ_TARGETS)
     add_executable(replay_${name} ${PROJECT_SOURCE_DIR}/fuzz/${name}_fuzz.cpp
                                   ${PROJECT_SOURCE_DIR}/fuzz/replay_main.cpp)
-    target_link_libraries(replay_${name} PRIVATE bearing_cli)
+    target_link_libraries(replay_${name} PRIVATE bearing_cli nlohmann_json::nlohmann_json)
     add_test(NAME corpus.${name}
              COMMAND replay_${name} ${PROJECT_SOURCE_DIR}/fuzz/corpus/${name})
     set_tests_properties(corpus.${name} PROPERTIES ENVIRONMENT "LC_ALL=C" TIMEOUT 300)

@@ -1,0 +1,383 @@
+// SPDX-License-Identifier: MIT
+// The built program under hostile input and failing output: no ignored option, no silent
+// partial result, nothing that reaches a spreadsheet or a terminal as code.
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "cli/cli.h"
+#include "cli/cli_support.h"
+#include "support/temp_dir.h"
+
+extern char** environ;
+
+namespace bearing {
+namespace {
+
+const std::string kRows = "B1\t30000\t20000\t25\t52\t15\n";
+
+// Options before the command are taken or refused, never dropped.
+TEST(CliHostile, OptionsBeforeTheCommand) {
+    test::TempDir dir;
+    test::writeCatalogue("", "", "", "");  // the working folder has no bearing
+    std::filesystem::create_directory("other");
+    std::filesystem::current_path("other");
+    test::writeCatalogue(kRows, "", "", "");
+    std::filesystem::current_path("..");
+    const std::vector<std::string> life = {"life", "--type", "balls", "--bearing", "B1",
+                                           "--fr", "5",      "--n",   "1000"};
+    auto with = [&](std::vector<std::string> before) {
+        before.insert(before.end(), life.begin(), life.end());
+        return test::runProgram(before);
+    };
+    const test::CliRun other = with({"-C", "other", "--format", "json"});
+    EXPECT_EQ(other.status, cli::kExitOk) << other.err;
+    EXPECT_EQ(nlohmann::json::parse(other.out)[0].at("L10h"), 3600);
+    // check on the folder named before it: B1 is clean there, the working folder's file empty.
+    EXPECT_EQ(test::runProgram({"-C", "other", "check"}).status, cli::kExitOk);
+
+    struct Case {
+        std::vector<std::string> before;
+        std::string err;
+    };
+    const std::string help = "Справка: bearing-life-cli life --help\n";
+    const Case cases[] = {
+        {{"--type", "roll1"},
+         "bearing-life-cli: «--type» — параметр команды life, пишется после нее: "
+         "bearing-life-cli life --type …\nbearing-life-cli: life: лишний аргумент «roll1»\n" +
+             help},
+        {{"--reliability=99"},
+         "bearing-life-cli: «--reliability» — параметр команды life, пишется после нее: "
+         "bearing-life-cli life --reliability …\n" +
+             help},
+        {{"--nope"}, "bearing-life-cli: нет параметра «--nope»\n" + help},
+        {{"--fromat", "json"},
+         "bearing-life-cli: нет параметра «--fromat»; может быть, --format?\n"
+         "bearing-life-cli: life: лишний аргумент «json»\n" +
+             help},
+        {{"-C", "other", "--format", "csv", "-C", "other"},
+         "bearing-life-cli: -C: указан больше одного раза\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before.front());
+        const test::CliRun run = with(c.before);
+        EXPECT_EQ(run.status, cli::kExitError);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, c.err);
+    }
+    const test::CliRun twice = test::runProgram({"-C", "other", "check", "other"});
+    EXPECT_EQ(twice.status, cli::kExitError);
+    EXPECT_EQ(twice.err,
+              "bearing-life-cli: check: папка указана дважды: -C и ПАПКА\n"
+              "Справка: bearing-life-cli check --help\n");
+}
+
+// A terminal that hangs up after three rows: the read fails, and nothing is reported as done.
+TEST(CliHostile, AReadErrorIsNoEnd) {
+    test::TempDir dir;
+    test::writeCatalogue(kRows, "", "", "");
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(::grantpt(master), 0);
+    ASSERT_EQ(::unlockpt(master), 0);
+    const int slave = ::open(::ptsname(master), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    ASSERT_GE(slave, 0);
+    const std::string out = (dir.path() / "out").string();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, slave, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, "err", O_WRONLY | O_CREAT, 0600);
+    std::vector<std::string> storage = {BEARING_CLI_PATH, "life",    "--type",
+                                        "balls",          "--cases", "-"};
+    std::vector<char*> argv;
+    for (std::string& a : storage)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, BEARING_CLI_PATH, &actions, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    const std::string rows = "designation\tFr\tn\nB1\t5\t1000\nB1\t5\t1000\nB1\t5\t1000\n";
+    ASSERT_EQ(::write(master, rows.data(), rows.size()), static_cast<ssize_t>(rows.size()));
+    // The hang-up comes once the program has read the rows and waits in read(2) for more: a
+    // terminal hung up before the read is an end of file.
+    const std::string syscall = "/proc/" + std::to_string(pid) + "/syscall";
+    for (int tries = 0; tries < 20000; ++tries) {
+        int pending = -1;
+        ::ioctl(slave, FIONREAD, &pending);
+        std::ifstream state(syscall);
+        std::string number, fd;
+        state >> number >> fd;
+        if (pending == 0 && number == "0" && fd == "0x0") break;  // read(0, …)
+        ::usleep(500);
+    }
+    ::close(slave);
+    ::close(master);  // the program's read now fails with EIO
+    int wstatus = 0;
+    ASSERT_EQ(::waitpid(pid, &wstatus, 0), pid);
+    ASSERT_TRUE(WIFEXITED(wstatus));
+    EXPECT_EQ(WEXITSTATUS(wstatus), cli::kExitError);
+    std::ifstream errFile("err");
+    const std::string err{std::istreambuf_iterator<char>(errFile), {}};
+    EXPECT_EQ(err, "bearing-life-cli: --cases: «-»: ошибка чтения: ошибка ввода-вывода\n");
+    EXPECT_EQ(std::filesystem::file_size(out), 0u);
+
+    // Closed or unreadable standard input says so.
+    const std::vector<std::string> fromStdin = {"life", "--type", "balls", "--cases", "-"};
+    const int folder = ::open(".", O_RDONLY | O_DIRECTORY);
+    struct Case {
+        int in;
+        const char* err;
+    };
+    for (const Case& c : {Case{-1, "bearing-life-cli: --cases: «-»: ошибка чтения: поток закрыт\n"},
+                          Case{folder,
+                               "bearing-life-cli: --cases: «-»: ошибка чтения: это папка, "
+                               "а не файл\n"}}) {
+        SCOPED_TRACE(c.in);
+        const int outFd = ::open("/dev/null", O_WRONLY);
+        const test::CliRun run = test::runProgramOn(fromStdin, c.in, outFd);
+        ::close(outFd);
+        EXPECT_EQ(run.status, cli::kExitError);
+        EXPECT_EQ(run.err, c.err);
+    }
+    ::close(folder);
+}
+
+// A write that fails is told with its reason, and the program stops there.
+TEST(CliHostile, AFailedWriteIsTold) {
+    test::TempDir dir;
+    // Enough rows to fill the output buffer many times over.
+    std::string balls;
+    for (int i = 0; i < 5000; ++i)
+        balls += "B" + std::to_string(i) + "\t30000\t20000\t25\t52\t15\n";
+    test::writeCatalogue(balls, "", "", "");
+    const std::vector<std::string> all = {"life", "--type", "balls", "--all",    "--fr",
+                                          "5",    "--n",    "1000",  "--format", "text"};
+    const int full = ::open("/dev/full", O_WRONLY);
+    ASSERT_GE(full, 0);
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe(pipeEnds), 0);
+    ::close(pipeEnds[0]);  // nobody reads: EPIPE, with SIGPIPE ignored
+    struct Case {
+        const char* name;
+        int out;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a full device", full, "на устройстве нет места"},
+        {"a closed standard output", -1, "поток закрыт"},
+        {"a pipe nobody reads", pipeEnds[1], "читающая сторона канала закрыта"},
+    };
+    const auto previous = std::signal(SIGPIPE, SIG_IGN);  // inherited by the program
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const test::CliRun run = test::runProgramOn(all, -1, c.out);
+        EXPECT_EQ(run.status, cli::kExitError);
+        EXPECT_EQ(run.err, std::string("bearing-life-cli: не удалось записать результат: ") +
+                               c.reason + "\n");
+    }
+    std::signal(SIGPIPE, previous);
+    ::close(full);
+    ::close(pipeEnds[1]);
+    // The help too.
+    const int again = ::open("/dev/full", O_WRONLY);
+    const test::CliRun help = test::runProgramOn({"--help"}, -1, again);
+    ::close(again);
+    EXPECT_EQ(help.status, cli::kExitError);
+    EXPECT_EQ(help.err,
+              "bearing-life-cli: не удалось записать результат: на устройстве нет места\n");
+}
+
+// A flag takes no value, and an empty value is not the next argument.
+TEST(CliHostile, FlagsAndEmptyValues) {
+    test::TempDir dir;
+    test::writeCatalogue(kRows, "", "", "");
+    struct Case {
+        std::vector<std::string> args;
+        std::string err;
+    };
+    const std::string help = "Справка: bearing-life-cli --help\n";
+    const Case cases[] = {
+        {{"life", "--type", "balls", "--all=false", "--fr", "1", "--n", "1"},
+         "bearing-life-cli: --all: флаг без значения, пишите просто --all\n" + help},
+        {{"--help=no"},
+         "bearing-life-cli: --help: флаг без значения, пишите просто --help\n" + help},
+        {{"life", "--type", "balls", "--bearing=", "--fr", "1", "--n", "1"},
+         "bearing-life-cli: --bearing: пустое значение\n" + help},
+        {{"life", "--type=", "--all", "--fr=", "--n", "1"},
+         "bearing-life-cli: --type: пустое значение\nbearing-life-cli: --fr: пустое значение\n" +
+             help},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        const test::CliRun run = test::runProgram(c.args);
+        EXPECT_EQ(run.status, cli::kExitError);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, c.err);
+    }
+}
+
+// Folders that can't be opened are told in Russian, with the path and the reason.
+TEST(CliHostile, FileSystemErrorsInRussian) {
+    test::TempDir dir;
+    test::writeCatalogue(kRows, "", "", "");
+    std::filesystem::create_symlink("loop2", "loop1");
+    std::filesystem::create_symlink("loop1", "loop2");
+    const std::string longName(300, 'x');
+    struct Case {
+        std::vector<std::string> args;
+        std::string err;
+    };
+    const std::string shown = "«" + std::string(40, 'x') + "…»";
+    const std::vector<std::string> life = {"--type", "balls", "--all", "--fr", "1", "--n", "1"};
+    auto lifeIn = [&](const std::string& folder) {
+        std::vector<std::string> args = {"life", "-C", folder};
+        args.insert(args.end(), life.begin(), life.end());
+        return args;
+    };
+    const Case cases[] = {
+        {lifeIn("loop1"),
+         "bearing-life-cli: -C: папка «loop1» не открывается: слишком много символических "
+         "ссылок\n"},
+        {lifeIn(longName),
+         "bearing-life-cli: -C: папка " + shown + " не открывается: слишком длинное имя\n"},
+        {lifeIn("balls.dat"),
+         "bearing-life-cli: -C: папка «balls.dat» не открывается: это не папка\n"},
+        {{"check", "loop1"},
+         "bearing-life-cli: check: папка «loop1» не открывается: слишком много символических "
+         "ссылок\n"},
+        {{"check", longName},
+         "bearing-life-cli: check: папка " + shown + " не открывается: слишком длинное имя\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.err);
+        const test::CliRun run = test::runProgram(c.args);
+        EXPECT_EQ(run.status, cli::kExitError);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, c.err);
+    }
+}
+
+// Designations that a spreadsheet would take for a formula, and characters that would act on a
+// terminal or hide, in every format.
+TEST(CliHostile, NothingReachesASpreadsheetOrATerminalAsCode) {
+    test::TempDir dir;
+    const std::string rest = "\t30000\t20000\t25\t52\t15\n";
+    const std::vector<std::string> designations = {"=HYPERLINK(\"http://x\",\"y\")",
+                                                   "=1+1",
+                                                   "+7",
+                                                   "-6",
+                                                   "@SUM(A1)",
+                                                   "6205\u200B",
+                                                   "62\x1B[2J",
+                                                   "62\a05",
+                                                   "\xC2\x9B"
+                                                   "6205",
+                                                   "\u202E"
+                                                   "5026",
+                                                   "62\u00AD05",
+                                                   "6205"};
+    std::string balls;
+    for (const std::string& d : designations)
+        balls += d + rest;
+    test::writeCatalogue(balls, "", "", "");
+    auto run = [](const char* format) {
+        return test::runProgram(
+            {"life", "--type", "balls", "--all", "--fr", "5", "--n", "1000", "--format", format});
+    };
+    // In tsv and csv:
+    const std::vector<std::string> shown = {"'=HYPERLINK(\"http://x\",\"y\")",
+                                            "'=1+1",
+                                            "'+7",
+                                            "'-6",
+                                            "'@SUM(A1)",
+                                            "6205⟨U+200B⟩",
+                                            "62⟨U+001B⟩[2J",
+                                            "62⟨U+0007⟩05",
+                                            "⟨U+009B⟩6205",
+                                            "⟨U+202E⟩5026",
+                                            "62⟨U+00AD⟩05",
+                                            "6205"};
+    const test::CliRun tsv = run("tsv"), csv = run("csv");
+    ASSERT_EQ(tsv.status, cli::kExitOk) << tsv.err;
+    const test::Table t = test::parseTsv(tsv.out), c = test::parseCsv(csv.out);
+    ASSERT_EQ(t.rows.size(), shown.size());
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        SCOPED_TRACE(shown[i]);
+        EXPECT_EQ(t.at(i, "designation"), shown[i]);
+        EXPECT_EQ(c.at(i, "designation"), shown[i]);
+        EXPECT_EQ(t.at(i, "L10h"), "3600");  // numbers untouched
+    }
+    // JSON: the designation as it is, every such character as \uXXXX.
+    const test::CliRun json = run("json");
+    for (const char* escaped : {"\"6205\\u200b\"", "\"62\\u001b[2J\"", "\"\\u009b6205\"",
+                                "\"\\u202e5026\"", "\"62\\u00ad05\""})
+        EXPECT_NE(json.out.find(escaped), std::string::npos) << escaped;
+    const nlohmann::json rows = nlohmann::json::parse(json.out);
+    for (std::size_t i = 0; i < designations.size(); ++i)
+        EXPECT_EQ(rows[i].at("designation"), designations[i]);
+    // The table and the text: shown by code, nothing raw.
+    for (const char* format : {"table", "text"}) {
+        SCOPED_TRACE(format);
+        const std::string out = run(format).out;
+        for (const char* raw : {"\x1B", "\a", "\xC2\x9B", "\u202E", "\u200B", "\u00AD"})
+            EXPECT_EQ(out.find(raw), std::string::npos);
+        EXPECT_NE(out.find("⟨U+202E⟩5026"), std::string::npos);
+    }
+}
+
+// A table's cell is cut, so that one long designation can't make every row as wide.
+TEST(CliHostile, TableCellsAreCut) {
+    test::TempDir dir;
+    const std::string longName(100000, 'W');
+    test::writeCatalogue(longName + "\t30000\t20000\t25\t52\t15\nB1\t30000\t20000\t25\t52\t15\n",
+                         "", "", "");
+    const test::CliRun table = test::runProgram(
+        {"life", "--type", "balls", "--all", "--fr", "5", "--n", "1000", "--format", "table"});
+    ASSERT_EQ(table.status, cli::kExitOk) << table.err;
+    const std::vector<std::string> lines = test::linesOf(table.out);
+    ASSERT_EQ(lines.size(), 3u);
+    for (const std::string& line : lines)
+        EXPECT_LT(test::codePoints(line).size(), 200u) << line.substr(0, 80);
+    EXPECT_NE(lines[1].find(std::string(39, 'W') + "…  "), std::string::npos);
+    // The full text stays in the machine formats.
+    const test::CliRun tsv = test::runProgram(
+        {"life", "--type", "balls", "--all", "--fr", "5", "--n", "1000", "--format", "tsv"});
+    EXPECT_EQ(test::parseTsv(tsv.out).at(0, "designation"), longName);
+}
+
+// A file that can't be read is told, and the check goes on with the others.
+TEST(CliHostile, CheckGoesOnFileByFile) {
+    test::TempDir dir;
+    test::writeCatalogue(kRows, "R1\t20000\t15000\t20\t47\t14\n", "", "");
+    std::filesystem::remove("balls.dat");
+    std::filesystem::create_symlink("balls.dat", "balls.dat");  // a loop of one
+    std::filesystem::remove("roll2.dat");
+    std::filesystem::create_directory("roll2.dat");
+    const test::CliRun run = test::runProgram({"check"});
+    EXPECT_EQ(run.status, cli::kExitError);
+    EXPECT_EQ(run.err, "");
+    const std::vector<std::string> lines = test::linesOf(run.out);
+    ASSERT_EQ(lines.size(), 7u) << run.out;
+    EXPECT_EQ(lines[0], "balls.dat: ошибка: не читается: слишком много символических ссылок");
+    EXPECT_EQ(lines[1], "roll2.dat: ошибка: не читается: это не обычный файл");
+    EXPECT_TRUE(lines[4].starts_with("roll1.dat: UTF-8; концы строк LF; записей: 1;")) << lines[4];
+    EXPECT_TRUE(lines[6].starts_with("roll3.dat: ")) << lines[6];
+}
+
+}  // namespace
+}  // namespace bearing
