@@ -38,7 +38,7 @@ constexpr std::array<Column, 19> kColumns = {{
     {"Fr", &Result::Fr, false},
     {"Fa", &Result::Fa, false},
     {"n", &Result::n, false},
-    {"P", &Result::P, false},
+    {"P", &Result::P, false, &Result::PRounded},
     {"P0", &Result::P0, false},
     {"L10h", &Result::L10h, false, nullptr, &Result::L10hHours},
     {"L10", &Result::L10, false, &Result::L10Rounded},

@@ -127,6 +127,7 @@ void Session::calculate(int position, const Loads& loads, const std::optional<Re
     // Only «Очень много» stands for a number: the whole hours, as the box rounds them.
     out.L10hHours = out.L10h == kVeryMuchText ? std::floor(f.hours + 0.5) : NAN;
     out.LnhHours = r && out.Lnh == kVeryMuchText ? reliableLifeHours(calc, r->a1) : NAN;
+    out.PRounded = iso ? peopleFigure(out.P, iso->p) : out.P;
     out.L10Rounded = peopleFigure(out.L10, f.revolutions);
     out.s0Rounded = peopleFigure(out.s0, f.safety);
     out.LnhRounded = r ? peopleFigure(out.Lnh, reliableLifeHours(calc, r->a1)) : std::string();
@@ -136,12 +137,12 @@ void Session::calculate(int position, const Loads& loads, const std::optional<Re
         // The report of the figures given: by ISO, its P and life stand in the boxes' place
         // while the report is written.
         if (iso) {
-            std::swap(s_.Text4.text, out.P);
+            std::swap(s_.Text4.text, out.PRounded);
             std::swap(s_.Text6.text, out.L10h);
         }
         out.report = calculationReport(s_, calc, typeName_, out.designation);
         if (iso) {
-            std::swap(s_.Text4.text, out.P);
+            std::swap(s_.Text4.text, out.PRounded);
             std::swap(s_.Text6.text, out.L10h);
         }
         out.report += methodLine(method_);

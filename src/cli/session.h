@@ -37,9 +37,10 @@ struct Result {
     std::string caseLine;  // with a table of cases: the line of its row
     std::string type, designation, d, D, B, C, C0, Fr, Fa, n, P, P0, L10h, L10, s0, Lnh, note,
         method;
-    // The figures beside the window's results (L10, s0, Lnh) rounded for people: the table and
-    // the text report show these, the machine formats the full texts above.
-    std::string L10Rounded, s0Rounded, LnhRounded;
+    // The figures beside the window's results (L10, s0, Lnh, and P by ISO, which no box
+    // shows) rounded for people: the table and the text report show these, the machine
+    // formats the full texts above.
+    std::string PRounded, L10Rounded, s0Rounded, LnhRounded;
     // The whole hours behind L10h and Lnh, also where the text is «Очень много»; NaN when
     // there are none.
     double L10hHours = 0, LnhHours = 0;

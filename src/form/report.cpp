@@ -30,7 +30,9 @@ std::string factors(const Calculation& k) {
     const auto n = [](double x) { return showNumber(x); };
     switch (k.type) {
         case 0:
-            return "e = " + n(k.e) + ", Y = " + n(k.y1) + "\n";
+            // The table's own values read as they are; interpolated ones (by ISO) are cut
+            // to 4 digits for a person.
+            return "e = " + roundedFigure(k.e, 4) + ", Y = " + roundedFigure(k.y1, 4) + "\n";
         case 1:
             return "нет: только радиальная нагрузка\n";
         case 2:

@@ -152,7 +152,10 @@ TEST(CliMethod, SelectionAndReportByTheMethod) {
     const test::CliRun text = test::runCli({"life", "-C", BEARING_SAMPLE_DIR, "--type", "balls",
                                             "--bearing", "6205", "--fr", "2", "--fa", "2", "--n",
                                             "1500", "--method", "iso281", "--format", "text"});
-    EXPECT_NE(text.out.find("P = 3.48862470862471 кН\n"), std::string::npos) << text.out;
+    // The report is for people: ISO's P and factors, which no box shows, to 4 digits.
+    EXPECT_NE(text.out.find("P = 3.489 кН\n"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("Коэффициенты: e = 0.3714, Y = 1.184\n"), std::string::npos)
+        << text.out;
     EXPECT_NE(text.out.find("Долговечность L10h = 848 ч\n"), std::string::npos);
     EXPECT_NE(text.out.find("Метод: iso281 — e и Y шариковых по ISO 281:2007, таблица 3, с "
                             "интерполяцией\n"),
