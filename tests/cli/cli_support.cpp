@@ -37,6 +37,24 @@ std::vector<std::string> split(std::string_view line, char delimiter) {
     }
 }
 
+// Runs the built program with the arguments and the file actions, and waits for it: its exit
+// status, or 128 + the signal that ended it; -1 when it could not be started.
+int spawnAndWait(const std::vector<std::string>& args, const posix_spawn_file_actions_t& actions) {
+    std::vector<std::string> storage = {BEARING_CLI_PATH};
+    storage.insert(storage.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& a : storage)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, BEARING_CLI_PATH, &actions, nullptr, argv.data(), environ) != 0) {
+        return -1;
+    }
+    int wstatus = 0;
+    ::waitpid(pid, &wstatus, 0);
+    return WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+}
+
 }  // namespace
 
 CliRun runCli(const std::vector<std::string>& args, const std::string& input, bool terminal) {
@@ -63,19 +81,8 @@ CliRun runProgram(const std::vector<std::string>& args, const std::string& input
                                      0600);
     posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0600);
-    std::vector<std::string> storage = {BEARING_CLI_PATH};
-    storage.insert(storage.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& a : storage)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
     CliRun run;
-    if (posix_spawn(&pid, BEARING_CLI_PATH, &actions, nullptr, argv.data(), environ) == 0) {
-        int wstatus = 0;
-        ::waitpid(pid, &wstatus, 0);
-        run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
-    }
+    run.status = spawnAndWait(args, actions);
     posix_spawn_file_actions_destroy(&actions);
     run.out = readWhole(outPath);
     run.err = readWhole(errPath);
@@ -99,19 +106,8 @@ CliRun runProgramOn(const std::vector<std::string>& args, int inFd, int outFd) {
     }
     posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0600);
-    std::vector<std::string> storage = {BEARING_CLI_PATH};
-    storage.insert(storage.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& a : storage)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
     CliRun run;
-    if (posix_spawn(&pid, BEARING_CLI_PATH, &actions, nullptr, argv.data(), environ) == 0) {
-        int wstatus = 0;
-        ::waitpid(pid, &wstatus, 0);
-        run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
-    }
+    run.status = spawnAndWait(args, actions);
     posix_spawn_file_actions_destroy(&actions);
     run.err = readWhole(errPath);
     std::filesystem::remove(errPath);
