@@ -97,13 +97,15 @@ ModifiedLife modifiedLife(const Calculation& calc, const Lubrication& lub) {
     }
     m.refusal = contaminationFactorRefusal(lub.eC);
     if (!m.refusal.empty()) return m;
-    m.ratio = viscosityRatio(lub.nu, calc.n, lub.dm);
+    const double dm = lub.dm != 0 ? lub.dm : calc.dm;
+    m.ratio = viscosityRatio(lub.nu, calc.n, dm);
     if (!m.ratio.refusal.empty()) {
         m.refusal = m.ratio.refusal;
         return m;
     }
     const bool ball = calc.type == 0;
-    const FatigueLoadLimit limit = fatigueLoadLimit(ball, lub.cu, calc.c0, lub.dm);
+    const double given = lub.cu > 0 ? lub.cu : calc.cu;
+    const FatigueLoadLimit limit = fatigueLoadLimit(ball, given, calc.c0, dm);
     m.cu = limit.cu;
     m.cuEstimated = limit.estimated;
     m.x = lub.eC * m.cu / calc.p;

@@ -42,8 +42,9 @@ double lifeModificationFactor(bool ball, double kappa, double x);
 struct Lubrication {
     double nu = 0;  // operating viscosity, mm²/s
     double eC = 0;  // contamination factor, 0..1
-    double cu = 0;  // fatigue load limit, kN; 0: estimated from C0
-    double dm = 0;  // mean diameter (d + D)/2, mm
+    double cu = 0;  // fatigue load limit, kN, given by the user; 0: the catalogue's, else
+                    // estimated from C0
+    double dm = 0;  // mean diameter (d + D)/2, mm; 0: the record's
     double a1 = 1;  // the reliability's factor
 };
 

@@ -14,7 +14,7 @@ namespace {
 using test::boxes;
 
 TEST(ReferenceViscosity, BothSpeedBranches) {
-    // 45000 · 500^-0.83 / 40^0.5 = 45000 · 0.00575240 / 6.324555 = 40.9296.
+    // 45000 · 500^-0.83 / 40^0.5 = 258.8615 / 6.324555 = 40.9296.
     EXPECT_NEAR(referenceViscosity(500, 40), 40.9296, 1e-3);
     // 4500 / 3000^0.5 / 40^0.5 = 4500 / 54.77226 / 6.324555 = 12.9904.
     EXPECT_NEAR(referenceViscosity(3000, 40), 12.9904, 1e-3);
@@ -61,19 +61,20 @@ TEST(LifeModificationFactor, HandValues) {
         double aIso;
     };
     const Case cases[] = {
-        // κ = 1: 2.5671 - 1.9987 = 0.5684; 0.5684^0.83 = 0.62568; 0.2^(1/3) = 0.58480;
-        // bracket 1 - 0.36590 = 0.63410; 0.1 · 0.63410^-9.3 = 6.918.
+        // κ = 1: 2.5671 - 1.9987 = 0.5684; 0.5684^0.83 = 0.62570; 0.2^(1/3) = 0.58480;
+        // bracket 1 - 0.36591 = 0.63409; 0.1 · 0.63409^-9.3 = 6.918.
         {"ball, upper branch", true, 1, 0.2, 6.918},
-        // 0.2^0.054381 = 0.916150; 2.2649 / 0.916150 = 2.47220; 0.09490^0.83 = 0.14141;
-        // · 0.5^(1/3) = 0.79370 gives 0.11224; 0.1 · 0.88776^-9.3 = 0.3035.
+        // 0.2^0.054381 = 0.916198; 2.2649 / 0.916198 = 2.47206; 0.09504^0.83 = 0.14179;
+        // · 0.5^(1/3) = 0.79370 gives 0.11254; 0.1 · 0.88746^-9.3 = 0.3035.
         {"ball, lower branch", true, 0.2, 0.5, 0.3035},
-        // 2^0.071739 = 1.05099; 1.2348 / 1.05099 = 1.17489; 1.5859 - 1.17489 = 0.41101;
-        // 0.1 · 0.58899^-9.185 = 12.93.
+        // 2^0.071739 = 1.050983; 1.2348 / 1.050983 = 1.174900; 1.5859 - 1.174900 = 0.411000;
+        // 0.1 · 0.589000^-9.185 = 12.93.
         {"roller, upper branch", false, 2, 1, 12.93},
-        // 0.6^0.19087 = 0.907188; 1.2348 / 0.907188 = 1.36113; 0.22477 · 0.3^0.4 (0.61780) =
-        // 0.13886; 0.1 · 0.86114^-9.185 = 0.3944.
+        // 0.6^0.19087 = 0.907101; 1.2348 / 0.907101 = 1.36126; 0.22464 · 0.3^0.4 (0.61780) =
+        // 0.13878; 0.1 · 0.86122^-9.185 = 0.3944.
         {"roller, middle branch", false, 0.6, 0.3, 0.3944},
-        // κ = 4, x = 3: 0.1 · (1 - 0.7071^0.83 · 1.44225)^-9.3 has no bracket left.
+        // κ = 4, x = 3: 2.5671 - 1.9987 / 4^0.071739 = 0.75761; 1 - 0.75761^0.83 · 3^(1/3) =
+        // 1 - 0.79422 · 1.44225 = -0.1455: no bracket left.
         {"ball, bracket below 0", true, 4, 3, 50},
         {"roller, bracket below 0", false, 4, 10, 50},
         // κ = 4: the ball bracket reaches 0 at x = 1.996; a little below it aISO passes 50.
@@ -123,8 +124,8 @@ TEST(ModifiedLife, TheBallExampleWithOil) {
     // Fr 5, Fa 1, n 1000, C 30, C0 20: P = 5, L10 = 216 · 10^6 rev, L10h = 3599.994 h.
     // dm = (25 + 52) / 2 = 38.5: ν1 = 4500 / 31.62278 / 6.204837 = 22.9341; ν = 46 gives
     // κ = 2.00574. Cu = 20 / 22 = 0.909091 kN, estimated; eC = 0.5: x = 0.0909091.
-    // 2.00574^0.071739 = 1.051206; 2.5671 - 1.9987 / 1.051206 = 0.66579; ^0.83 = 0.71388;
-    // · x^(1/3) (0.449794) = 0.321099; 0.1 · 0.678901^-9.3 = 3.6504.
+    // 2.00574^0.071739 = 1.051199; 2.5671 - 1.9987 / 1.051199 = 0.665747; ^0.83 = 0.713423;
+    // · x^(1/3) (0.449644) = 0.320786; 0.1 · 0.679214^-9.3 = 3.6504.
     // Lnm = 3.6504 · 216 = 788.49 · 10^6 rev; Lnmh = floor(3.6504 · 3599.994 + 0.5) = 13141.
     const Calculation calc = calculate(boxes(0, "5", "1", "1000", "30", "20"));
     const ModifiedLife m = modifiedLife(calc, Lubrication{46, 0.5, 0, 38.5, 1});
@@ -143,6 +144,32 @@ TEST(ModifiedLife, TheBallExampleWithOil) {
     const ModifiedLife given = modifiedLife(calc, Lubrication{46, 0.5, 0.909091, 38.5, 0.25});
     EXPECT_FALSE(given.cuEstimated);
     EXPECT_EQ(given.text, "3285");
+}
+
+// dm and Cu come from the selected record unless given; Cu given by the user comes first.
+TEST(ModifiedLife, TheRecordsDiameterAndCu) {
+    FormState s = boxes(0, "5", "1", "1000", "30", "20");
+    s.Label3[0].caption = "25";
+    s.Label3[1].caption = "52";
+    s.selCu = 2000;  // N
+    const Calculation calc = calculate(s);
+    EXPECT_EQ(calc.dm, 38.5);
+    EXPECT_EQ(calc.cu, 2);
+    // κ = 46 / 22.9341 as in the example; x = 0.5 · 2 / 5 = 0.2: 0.713423 · 0.2^(1/3)
+    // (0.584804) = 0.417212; 0.1 · 0.582788^-9.3 = 15.162.
+    const ModifiedLife fromRecord = modifiedLife(calc, Lubrication{46, 0.5, 0, 0, 1});
+    EXPECT_EQ(fromRecord.refusal, "");
+    EXPECT_NEAR(fromRecord.ratio.nu1, 22.9341, 1e-3);
+    EXPECT_FALSE(fromRecord.cuEstimated);
+    EXPECT_NEAR(fromRecord.x, 0.2, 1e-12);
+    EXPECT_NEAR(fromRecord.aIso, 15.162, 0.01);
+    const ModifiedLife overridden = modifiedLife(calc, Lubrication{46, 0.5, 0.909091, 0, 1});
+    EXPECT_NEAR(overridden.x, 0.0909091, 1e-6);
+    // Without a selected record there is no dm.
+    EXPECT_EQ(modifiedLife(calculate(boxes(0, "5", "1", "1000", "30", "20")),
+                           Lubrication{46, 0.5, 0, 0, 1})
+                  .refusal,
+              "dm = 0 мм: средний диаметр должен быть больше 0");
 }
 
 TEST(ModifiedLife, RefusedWithTheReason) {
