@@ -68,6 +68,8 @@ ViscosityRatio viscosityRatio(double nu, double n, double dm) {
 
 double lifeModificationFactor(bool ball, double kappa, double x) {
     const double term = kappaTerm(ball, kappa);
+    // No lubrication term: no contamination can change the floor (and an infinite x gives no NaN).
+    if (term == 0) return 0.1;
     const double bracket =
         ball ? 1 - std::pow(term, 0.83) * std::cbrt(x) : 1 - term * std::pow(x, 0.4);
     if (!(bracket > 0)) return kMostLifeModification;
