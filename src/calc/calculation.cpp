@@ -90,6 +90,10 @@ Calculation calculate(const FormState& s) {
     k.n = readNumber(s.Text1[2].text);
     k.perHour = k.n * 60 + 0.1;
     k.type = s.List1.selection;
+    if (k.type >= 0 && k.type <= 3) {
+        k.cu = num(s.selCu) / 1000;
+        k.dm = (readNumber(s.Label3[0].caption) + readNumber(s.Label3[1].caption)) / 2;
+    }
     // One test per type, each on the position as it stands then.
     if (s.List1.selection == 0) balls(k, s);
     if (s.List1.selection == 1) roll1(k);

@@ -22,6 +22,12 @@ struct Calculation {
     // catalogue gives none. The table of «Расчет» doesn't use it.
     double f0 = 0;
 
+    // For the modified life: the selected record's fatigue load limit Cu in kN (0 when the
+    // catalogue gives none) and its mean diameter dm = (d + D)/2 in mm, from the captions
+    // that the selection wrote. «Расчет» doesn't use them.
+    double cu = 0;
+    double dm = 0;
+
     bool forbidden = false;  // balls: Fa/C0 above 0.5, the axial-load box gets the message
     bool noC0 = false;       // balls: an axial load and no C0, so no band can be chosen
 

@@ -18,7 +18,9 @@ constexpr CatalogueField kBallsFields[] = {
     {"D", kDimension},
     {"B", kDimension},
 };
-constexpr CatalogueField kBallsOptional[] = {{"f0", FieldKind::Geometry}};
+constexpr CatalogueField kCu = {"Cu", FieldKind::FatigueLimit};
+constexpr CatalogueField kBallsOptional[] = {{"f0", FieldKind::Geometry}, kCu};
+constexpr CatalogueField kRollerOptional[] = {kCu};
 constexpr CatalogueField kRoll2Fields[] = {
     {"designation", FieldKind::Designation},
     {"C", kRating},
@@ -45,9 +47,9 @@ constexpr CatalogueField kRoll3Fields[] = {
 
 constexpr std::array<BearingType, 4> kTypes = {{
     {"balls", "balls.dat", "шариковые радиальные", kBallsFields, kBallsOptional},
-    {"roll1", "roll1.dat", "роликовые цилиндрические", kBallsFields, {}},
-    {"roll2", "roll2.dat", "роликовые сферические", kRoll2Fields, {}},
-    {"roll3", "roll3.dat", "роликовые конические", kRoll3Fields, {}},
+    {"roll1", "roll1.dat", "роликовые цилиндрические", kBallsFields, kRollerOptional},
+    {"roll2", "roll2.dat", "роликовые сферические", kRoll2Fields, kRollerOptional},
+    {"roll3", "roll3.dat", "роликовые конические", kRoll3Fields, kRollerOptional},
 }};
 
 }  // namespace

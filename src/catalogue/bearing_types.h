@@ -12,10 +12,11 @@ namespace bearing {
 // What a field of a catalogue line holds.
 enum class FieldKind {
     Designation,
-    Rating,     // C, C0: in newtons
-    Factor,     // e, Y1, Y2, Y, Y0: the load factors of the calculation
-    Dimension,  // d, D, B: shown, not used in the calculation
-    Geometry,   // f0 of a ball bearing: used by the ISO 281 factors only
+    Rating,        // C, C0: in newtons
+    Factor,        // e, Y1, Y2, Y, Y0: the load factors of the calculation
+    Dimension,     // d, D, B: shown, not used in the calculation
+    Geometry,      // f0 of a ball bearing: used by the ISO 281 factors only
+    FatigueLimit,  // Cu, in newtons: used by the modified life only
 };
 
 // A field of a catalogue line as the window reads it.

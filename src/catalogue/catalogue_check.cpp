@@ -191,7 +191,8 @@ std::optional<double> checkNumberField(std::string_view text, std::size_t k,
     const Severity severity = severityOf(field.kind);
     auto where = [&] { return "поле " + std::to_string(k) + " (" + field.name + ") "; };
     const std::string_view t = trimmed(text);
-    const bool optional = field.kind == FieldKind::Geometry;
+    const bool optional =
+        field.kind == FieldKind::Geometry || field.kind == FieldKind::FatigueLimit;
     if (t.empty()) {
         if (!optional) add(problems, line, severity, where() + "пустое: читается как 0");
         return std::nullopt;
@@ -246,6 +247,18 @@ std::optional<double> checkNumberField(std::string_view text, std::size_t k,
                 add(problems, line, kError,
                     named(field, x) + ": должно быть от " + showNumber(kLeastF0) + " до " +
                         showNumber(kMostF0) + " (0 или пустое поле: не задан)");
+            }
+            break;
+        case FieldKind::FatigueLimit:
+            // 0 is how a file says "not given" beside a given one, but it reads like a slip.
+            if (x < 0) {
+                add(problems, line, kError,
+                    named(field, x) + ": должно быть больше 0 (пустое поле: оценивается по C0)");
+            } else if (x == 0) {
+                add(problems, line, kWarning,
+                    named(field, x) +
+                        ": не задан, оценивается по C0; для оценки оставьте поле "
+                        "пустым");
             }
             break;
         case FieldKind::Designation:
@@ -337,6 +350,11 @@ class RecordChecker {
             const std::string_view name = type.fields[k].name;
             if (name == "d") bore_ = k + 1;
             if (name == "D") outside_ = k + 1;
+            if (name == "C0") staticRating_ = k + 1;
+        }
+        for (std::size_t k = 0; k < type.optional.size(); ++k) {
+            if (type.optional[k].kind == FieldKind::FatigueLimit)
+                fatigueLimit_ = type.fields.size() + k + 1;
         }
     }
 
@@ -388,6 +406,8 @@ class RecordChecker {
         }
         std::optional<double> bore;
         std::optional<double> outside;
+        std::optional<double> staticRating;
+        std::optional<double> fatigueLimit;
         for (std::size_t k = 2; k <= last; ++k) {
             const CatalogueField& field =
                 k <= need ? type_.fields[k - 1] : type_.optional[k - 1 - need];
@@ -395,6 +415,13 @@ class RecordChecker {
                 checkNumberField(fields_[k], k, field, number, problems_);
             if (k == bore_) bore = x;
             if (k == outside_) outside = x;
+            if (k == staticRating_) staticRating = x;
+            if (k == fatigueLimit_) fatigueLimit = x;
+        }
+        if (staticRating && fatigueLimit && *staticRating > 0 && *fatigueLimit > *staticRating) {
+            add(problems_, number, kError,
+                "Cu = " + showNumber(*fatigueLimit) + " больше C0 = " + showNumber(*staticRating) +
+                    ": предел усталостной нагрузки меньше статической грузоподъемности");
         }
         if (bore && outside && *bore > 0 && *outside > 0 && *bore >= *outside) {
             add(problems_, number, kWarning,
@@ -436,6 +463,8 @@ class RecordChecker {
     std::deque<std::string> visibleKeys_;  // the looks of those with invisible characters
     std::size_t bore_ = 0;                 // the fields of d and D
     std::size_t outside_ = 0;
+    std::size_t staticRating_ = 0;  // the fields of C0 and Cu
+    std::size_t fatigueLimit_ = 0;
 };
 
 // The bytes as text, in the encoding that the reader decided; a view of them when they are

@@ -36,8 +36,12 @@ constexpr FieldColumn kRoll3Fields[] = {
     {6, &FormState::colY0}, {7, &FormState::cold},  {8, &FormState::colD}, {9, &FormState::colB},
 };
 
-// Fields read beside the window's own: a missing or blank field stays empty.
-constexpr FieldColumn kBallsOptional[] = {{7, &FormState::colF0}};
+// Fields read beside the window's own: a missing or blank field stays empty. The last of each
+// type is Cu.
+constexpr FieldColumn kBallsOptional[] = {{7, &FormState::colF0}, {8, &FormState::colCu}};
+constexpr FieldColumn kRoll1Optional[] = {{7, &FormState::colCu}};
+constexpr FieldColumn kRoll2Optional[] = {{11, &FormState::colCu}};
+constexpr FieldColumn kRoll3Optional[] = {{10, &FormState::colCu}};
 
 struct CatalogueType {
     const char* fileName;
@@ -49,9 +53,9 @@ struct CatalogueType {
 // Indexed by the position in List1.
 constexpr std::array<CatalogueType, 4> kTypes = {{
     {"balls.dat", true, kBallsFields, kBallsOptional},
-    {"roll1.dat", false, kBallsFields},
-    {"roll2.dat", true, kRoll2Fields},
-    {"roll3.dat", true, kRoll3Fields},
+    {"roll1.dat", false, kBallsFields, kRoll1Optional},
+    {"roll2.dat", true, kRoll2Fields, kRoll2Optional},
+    {"roll3.dat", true, kRoll3Fields, kRoll3Optional},
 }};
 
 void readRecords(FormState& s, const CatalogueType& type, TextFile& file) {

@@ -28,6 +28,8 @@ void List2_Click(FormState& s) {
     s.Label3[2].caption = showNumber(num(at(s.colB, r)));
     // Beside the window's own: the ball record's f0, for the ISO comparison alone.
     if (s.List1.selection == 0) s.selF0 = at(s.colF0, r);
+    // And every record's Cu, for the modified life alone.
+    if (s.List1.selection >= 0 && s.List1.selection <= 3) s.selCu = at(s.colCu, r);
     if (s.List1.selection == 2) {
         s.selE = at(s.colE, r);
         s.selY1 = at(s.colY1, r);

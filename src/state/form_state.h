@@ -74,6 +74,10 @@ struct FormState {
     // Only the ISO comparison reads them.
     std::vector<Value> colF0;
     Value selF0;
+    // Likewise every type's optional last field, the fatigue load limit Cu in N (empty where a
+    // line has none), and that of the selected record. Only the modified life reads them.
+    std::vector<Value> colCu;
+    Value selCu;
 };
 
 // Which list a selection from code is for.

@@ -296,6 +296,52 @@ TEST(List1Click, BallsKeepTheOptionalGeometryFactor) {
     EXPECT_EQ(s.selF0, Value{13.9});
 }
 
+// Each type's optional last field, the fatigue load limit Cu in N, goes into colCu and, on
+// selection, selCu; a line without it has an empty one, and the window's fields load as before.
+TEST(List1Click, EveryTypeKeepsTheOptionalFatigueLoadLimit) {
+    struct Case {
+        Type type;
+        std::string lines;  // a record with Cu, one without, one with a blank Cu
+        const char* c0;     // of the first record, as Text3 shows it
+    };
+    const Case cases[] = {
+        {kBalls,
+         "6205\t14800\t7800\t25\t52\t15\t13.9\t335\n"
+         "6206\t20300\t11200\t30\t62\t16\t13.8\n"
+         "6207\t27000\t15300\t35\t72\t17\t\t \n",
+         "7.8"},
+        {kRoll1,
+         "NU 205\t28600\t27000\t25\t52\t15\t335\n"
+         "NU 206\t38000\t36500\t30\t62\t16\n"
+         "NU 207\t48000\t48000\t35\t72\t17\t\n",
+         "27"},
+        {kRoll2,
+         "22205\t49900\t44000\t0.35\t1.9\t2.9\t1.8\t25\t52\t18\t335\n"
+         "22206\t64000\t60000\t0.33\t2\t3\t2\t30\t62\t20\n"
+         "22207\t84000\t80000\t0.31\t2.2\t3.2\t2.1\t35\t72\t23\t\n",
+         "44"},
+        {kRoll3,
+         "30205\t32500\t37000\t0.37\t1.6\t0.9\t25\t52\t16.25\t335\n"
+         "30206\t43000\t50500\t0.37\t1.6\t0.9\t30\t62\t17.25\n"
+         "30207\t54000\t63500\t0.37\t1.6\t0.9\t35\t72\t18.25\t\n",
+         "37"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(kFileOf[c.type]);
+        test::TempDir dir;
+        dir.write(kFileOf[c.type], c.lines);
+        FormState s = withTypeList();
+        choose(s, c.type);
+        EXPECT_EQ(count(s.List2), 3);
+        EXPECT_EQ(s.colCu, (Column{Value{}, 335.0, Value{}, Value{}}));
+        setSelection(s, ListId::List2, 0);
+        EXPECT_EQ(s.selCu, Value{335});
+        EXPECT_EQ(s.Text3.text, c.c0);
+        setSelection(s, ListId::List2, 1);
+        EXPECT_EQ(s.selCu, Value{});
+    }
+}
+
 TEST(List1Click, LoadsAtMost32767Records) {
     std::string file;
     for (int i = 1; i <= kMaxListItems + 3; ++i) {

@@ -112,8 +112,8 @@ TEST(CliCheck, EachProblemInAFolderOfItsOwn) {
          {"roll3.dat:1: предупреждение: 6 полей вместо 9: недостающие (d, D, B) читаются как 0"}},
         {"extra fields",
          "balls.dat",
-         "6200\t5400\t2360\t10\t30\t9\t\t7\n",
-         {"balls.dat:1: предупреждение: 8 полей вместо 6: лишние не читаются"}},
+         "6200\t5400\t2360\t10\t30\t9\t\t7\t1\n",
+         {"balls.dat:1: предупреждение: 9 полей вместо 6: лишние не читаются"}},
         {"a repeated designation",
          "balls.dat",
          "6200\t5400\t2360\t10\t30\t9\n\n6201\t7280\t3100\t12\t32\t10\n 6200 "

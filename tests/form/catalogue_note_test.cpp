@@ -27,7 +27,7 @@ TEST(CatalogueNote, CountsTheProblemsAndNamesTheFirstThree) {
     dir.write("balls.dat",
               "6200\t5.4\t2360\t10\t30\t9\n"
               "6201\t7280\t3100\t12\t32,5\t10\n"
-              "designation\tC\tC0\td\tD\tB\tf0\tnote\n"
+              "designation\tC\tC0\td\tD\tB\tf0\tCu\tnote\n"
               "6200\t5400\t2360\t10\t30\t9\n");
     const BoxNote note = noteAfterChoosing(0);
     EXPECT_TRUE(note.marked);
@@ -36,7 +36,7 @@ TEST(CatalogueNote, CountsTheProblemsAndNamesTheFirstThree) {
               "balls.dat:1: ошибка: C = 5.4: похоже на кН: рейтинги пишутся в Н\n"
               "balls.dat:2: предупреждение: поле 5 (D) «32,5» читается только в начале, как 32: "
               "десятичная точка — «.», пишите «32.5»\n"
-              "balls.dat:3: предупреждение: 8 полей вместо 6: лишние не читаются\n"
+              "balls.dat:3: предупреждение: 9 полей вместо 6: лишние не читаются\n"
               "…\n"
               "Все проблемы перечислит команда «bearing-life-cli check» в папке каталога.");
 }

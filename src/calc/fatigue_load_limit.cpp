@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: MIT
+#include "calc/fatigue_load_limit.h"
+
+#include <cmath>
+
+namespace bearing {
+
+FatigueLoadLimit fatigueLoadLimit(bool ball, double givenCu, double c0, double dm) {
+    if (std::isfinite(givenCu) && givenCu > 0) return {givenCu, false};
+    double cu = ball ? c0 / 22 : c0 / 8.2;
+    if (dm > 100) cu *= std::pow(100 / dm, ball ? 0.5 : 0.3);
+    return {cu, true};
+}
+
+}  // namespace bearing

@@ -1,0 +1,129 @@
+// SPDX-License-Identifier: MIT
+#include "calc/modified_life.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "calc/contamination.h"
+#include "calc/fatigue_load_limit.h"
+#include "calc/reliability.h"
+#include "calc/result_text.h"
+
+namespace bearing {
+namespace {
+
+bool positive(double x) { return std::isfinite(x) && x > 0; }
+
+// The κ term of the bracket, by the branch of κ. The method means it to be 0 at κ = 0.1 (aISO
+// = 0.1 there, whatever the contamination), but the published coefficients are rounded to
+// 5 digits and leave it within 1e-4 of 0 either way: a hair above gives a large x an aISO
+// above 0.1, a hair below gives balls no real power. Within that rounding it counts as 0.
+constexpr double kCoefficientRounding = 1e-4;
+
+double kappaTerm(bool ball, double kappa) {
+    const double first = ball ? 2.5671 : 1.5859;
+    double t = 0;
+    if (kappa < 0.4) {
+        t = first - (ball ? 2.2649 : 1.3993) / std::pow(kappa, 0.054381);
+    } else if (kappa < 1) {
+        t = first - (ball ? 1.9987 : 1.2348) / std::pow(kappa, 0.19087);
+    } else {
+        t = first - (ball ? 1.9987 : 1.2348) / std::pow(kappa, 0.071739);
+    }
+    return t > kCoefficientRounding ? t : 0.0;
+}
+
+}  // namespace
+
+double referenceViscosity(double n, double dm) {
+    if (n < 1000) return 45000 * std::pow(n, -0.83) / std::sqrt(dm);
+    return 4500 / std::sqrt(n) / std::sqrt(dm);
+}
+
+ViscosityRatio viscosityRatio(double nu, double n, double dm) {
+    ViscosityRatio r;
+    if (!positive(nu)) {
+        r.refusal = "ν = " + roundedFigure(nu) + ": вязкость должна быть больше 0";
+        return r;
+    }
+    if (!positive(n)) {
+        r.refusal = "n = " + roundedFigure(n) + ": без вращения нет масляной пленки и ν1";
+        return r;
+    }
+    if (!positive(dm)) {
+        r.refusal = "dm = " + roundedFigure(dm) + " мм: средний диаметр должен быть больше 0";
+        return r;
+    }
+    r.nu1 = referenceViscosity(n, dm);
+    const double kappa = nu / r.nu1;
+    if (!(kappa >= kLeastViscosityRatio)) {
+        r.refusal = "κ = ν/ν1 = " + roundedFigure(kappa) +
+                    " меньше 0.1: смазка слишком жидкая для метода, долговечности нет";
+        return r;
+    }
+    r.clamped = kappa > kMostViscosityRatio;
+    r.kappa = std::min(kappa, kMostViscosityRatio);
+    return r;
+}
+
+double lifeModificationFactor(bool ball, double kappa, double x) {
+    const double term = kappaTerm(ball, kappa);
+    // No lubrication term: no contamination can change the floor (and an infinite x gives no NaN).
+    if (term == 0) return 0.1;
+    const double bracket =
+        ball ? 1 - std::pow(term, 0.83) * std::cbrt(x) : 1 - term * std::pow(x, 0.4);
+    if (!(bracket > 0)) return kMostLifeModification;
+    const double a = 0.1 * std::pow(bracket, ball ? -9.3 : -9.185);
+    return std::min(a, kMostLifeModification);
+}
+
+ModifiedLife modifiedLife(const Calculation& calc, const Lubrication& lub) {
+    ModifiedLife m;
+    m.a1 = lub.a1;
+    m.eC = lub.eC;
+    if (calc.type < 0 || calc.type > 3) {
+        m.refusal = "не выбран тип подшипника";
+        return m;
+    }
+    if (calc.noC0) {
+        m.refusal = std::string(kNoC0Text) + ": без C0 нет эквивалентной нагрузки";
+        return m;
+    }
+    if (calc.forbidden) {
+        m.refusal = std::string(kForbiddenText) + " Fa/C0 больше 0.5: долговечности нет";
+        return m;
+    }
+    if (!positive(calc.p)) {
+        m.refusal = "P = " + loadText(calc.p) + ": нагрузка должна быть больше 0";
+        return m;
+    }
+    m.refusal = contaminationFactorRefusal(lub.eC);
+    if (!m.refusal.empty()) return m;
+    const double dm = lub.dm != 0 ? lub.dm : calc.dm;
+    m.ratio = viscosityRatio(lub.nu, calc.n, dm);
+    if (!m.ratio.refusal.empty()) {
+        m.refusal = m.ratio.refusal;
+        return m;
+    }
+    const bool ball = calc.type == 0;
+    const double given = lub.cu > 0 ? lub.cu : calc.cu;
+    const FatigueLoadLimit limit = fatigueLoadLimit(ball, given, calc.c0, dm);
+    m.cu = limit.cu;
+    m.cuEstimated = limit.estimated;
+    m.x = lub.eC * m.cu / calc.p;
+    // A negative C0 gives a negative estimate: no fatigue limit, no contamination term.
+    if (!(m.x >= 0)) {
+        m.refusal = "Cu = " + roundedFigure(m.cu) +
+                    " кН: предел усталостной нагрузки должен быть "
+                    "больше 0";
+        return m;
+    }
+    m.aIso = lifeModificationFactor(ball, m.ratio.kappa, m.x);
+    const double factor = lub.a1 * m.aIso;
+    m.revolutions = factor * lifeFigures(calc).revolutions;
+    m.hours = reliableLifeHours(calc, factor);
+    m.text = reliableLifeText(calc, factor);
+    return m;
+}
+
+}  // namespace bearing

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: MIT
+#include "calc/viscosity.h"
+
+#include <cmath>
+
+#include "calc/result_text.h"
+
+namespace bearing {
+namespace {
+
+constexpr double kKelvin = 273.15;
+
+// log10(log10(ν + 0.7)): defined for every ν above 0.3 mm²/s, so for every accepted input.
+double doubleLog(double nu) { return std::log10(std::log10(nu + 0.7)); }
+
+bool positive(double x) { return std::isfinite(x) && x > 0; }
+
+}  // namespace
+
+OilViscosity viscosityAt(double nu40, double nu100, double t) {
+    OilViscosity v;
+    if (!positive(nu40)) {
+        v.refusal = "ν40 = " + roundedFigure(nu40) + ": вязкость должна быть больше 0";
+    } else if (!positive(nu100)) {
+        v.refusal = "ν100 = " + roundedFigure(nu100) + ": вязкость должна быть больше 0";
+    } else if (!(nu100 < nu40)) {
+        v.refusal = "ν100 = " + roundedFigure(nu100) + " не меньше ν40 = " + roundedFigure(nu40) +
+                    ": при нагреве масло становится жиже";
+    } else if (!(t >= kLeastOilTemperature && t <= kMostOilTemperature)) {
+        v.refusal = "t = " + roundedFigure(t) + " °C: температура масла должна быть от " +
+                    showNumber(kLeastOilTemperature) + " до " + showNumber(kMostOilTemperature) +
+                    " °C";
+    }
+    if (!v.refusal.empty()) return v;
+    const double x40 = std::log10(40 + kKelvin);
+    const double x100 = std::log10(100 + kKelvin);
+    const double b = (doubleLog(nu40) - doubleLog(nu100)) / (x100 - x40);
+    const double a = doubleLog(nu40) + b * x40;
+    const double y = a - b * std::log10(t + kKelvin);
+    v.nu = std::pow(10.0, std::pow(10.0, y)) - 0.7;
+    return v;
+}
+
+}  // namespace bearing

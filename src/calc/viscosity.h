@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <string>
+
+namespace bearing {
+
+// The temperatures at which an oil's viscosity is taken from its two data-sheet values. Outside
+// them the law is an extrapolation no oil maker vouches for, and mineral oils set or break down.
+inline constexpr double kLeastOilTemperature = -40;  // °C
+inline constexpr double kMostOilTemperature = 200;   // °C
+
+// The kinematic viscosity of an oil at a temperature, or why there is none: refusal is empty
+// when nu holds the figure.
+struct OilViscosity {
+    double nu = 0;  // mm²/s
+    std::string refusal;
+};
+
+// ASTM D341: log10(log10(ν + 0.7)) = A − B·log10(T), T in kelvin, through ν40 at 40 °C and ν100
+// at 100 °C (mm²/s), evaluated at t (°C). Refused: a viscosity not above 0 or not finite, ν100
+// not below ν40 (an oil thins as it warms), t outside kLeastOilTemperature..kMostOilTemperature.
+OilViscosity viscosityAt(double nu40, double nu100, double t);
+
+}  // namespace bearing

@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: MIT
+#include "calc/viscosity.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace bearing {
+namespace {
+
+// An ISO VG 68 mineral oil of viscosity index about 100: ν40 = 68, ν100 = 8.7 mm²/s.
+TEST(ViscosityAt, ThroughBothDataPointsAndBetween) {
+    struct Case {
+        double t;
+        double nu;
+        double tolerance;
+    };
+    const Case cases[] = {
+        {40, 68, 1e-9},
+        {100, 8.7, 1e-9},
+        // By hand: log10(log10(68.7)) = 0.26410, log10(log10(9.4)) = -0.011830;
+        // log10(313.15) = 2.495752, log10(373.15) = 2.571884, so B = 0.275930 / 0.076132 =
+        // 3.62434; at 343.15 K: y = 0.26410 - 3.62434·(2.535484 - 2.495752) = 0.120097,
+        // ν = 10^(10^y) - 0.7 = 10^1.31859 - 0.7 = 20.12.
+        {70, 20.12, 0.01},
+        // Colder and hotter than the data points the law goes on, thicker and thinner.
+        {200, 1.880, 0.001},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.t);
+        const OilViscosity v = viscosityAt(68, 8.7, c.t);
+        EXPECT_EQ(v.refusal, "");
+        EXPECT_NEAR(v.nu, c.nu, c.tolerance);
+    }
+    EXPECT_GT(viscosityAt(68, 8.7, -40).nu, 1e5);
+}
+
+TEST(ViscosityAt, RefusesWhatNoOilDoes) {
+    struct Case {
+        double nu40, nu100, t;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {0, 8.7, 70, "ν40 = 0: вязкость должна быть больше 0"},
+        {68, -1, 70, "ν100 = -1: вязкость должна быть больше 0"},
+        {68, 68, 70, "ν100 = 68 не меньше ν40 = 68: при нагреве масло становится жиже"},
+        {8.7, 68, 70, "ν100 = 68 не меньше ν40 = 8.7: при нагреве масло становится жиже"},
+        {68, 8.7, -40.5, "t = -40.5 °C: температура масла должна быть от -40 до 200 °C"},
+        {68, 8.7, 201, "t = 201 °C: температура масла должна быть от -40 до 200 °C"},
+        {68, 8.7, std::nan(""),
+         "t = Не определено °C: температура масла должна быть от -40 до "
+         "200 °C"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.refusal);
+        EXPECT_EQ(viscosityAt(c.nu40, c.nu100, c.t).refusal, c.refusal);
+    }
+}
+
+}  // namespace
+}  // namespace bearing
