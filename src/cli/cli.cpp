@@ -149,7 +149,17 @@ std::string russian(const CLI::ParseError& e) {
         if (what.find("At Most") != std::string::npos) return name + ": указан больше одного раза";
         return name + ": не то число значений";
     }
-    return "ошибка в командной строке (" + what + ")";
+    // Any other error: CLI11's text is English and quotes the arguments as they are (line
+    // ends, escapes), so it never reaches the user; an option it names is shown as the
+    // terminal shows hidden characters.
+    if (dynamic_cast<const CLI::ConversionError*>(&e) != nullptr) {
+        const std::size_t from = what.find("--");
+        const std::size_t to = what.find(" = ", from == std::string::npos ? 0 : from);
+        if (from != std::string::npos && to != std::string::npos) {
+            return terminalText(what.substr(from, to - from)) + ": значение не подходит";
+        }
+    }
+    return "ошибка в командной строке: параметры не разобраны";
 }
 
 // Values written with "=" that the parser would take wrong: a flag takes none (--all=false

@@ -221,6 +221,9 @@ TEST(CliHostile, FlagsAndEmptyValues) {
         {{"life", "--type=", "--all", "--fr=", "--n", "1"},
          "bearing-life-cli: --type: пустое значение\nbearing-life-cli: --fr: пустое значение\n" +
              help},
+        // Found by fuzzing: after a "--" the parser's own English error quoted a line end raw.
+        {{"-C", ".", "--", "life", "--all=false", "--all=x\ny"},
+         "bearing-life-cli: --all: значение не подходит\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.back());
