@@ -116,6 +116,11 @@ std::string hex(char32_t u) {
 
 // The designation as it looks: without the invisible characters. Empty when it has none.
 std::string withoutInvisible(std::string_view designation) {
+    // Plain ASCII, as nearly every designation is, has no invisible character.
+    if (std::all_of(designation.begin(), designation.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        return {};
+    }
     std::string out;
     bool any = false;
     for (std::size_t i = 0; i < designation.size();) {
@@ -294,6 +299,20 @@ class SeenDesignations {
         }
     }
 
+    // The line where the key was first met, or 0; nothing is kept.
+    std::size_t lineOf(std::string_view key) const {
+        if (entries_.empty()) return 0;
+        const std::uint32_t hash = hashOf(key);
+        const std::uint32_t tag = hash >> 16;
+        for (std::size_t at = hash & mask_;; at = (at + 1) & mask_) {
+            const std::uint32_t slot = slots_[at];
+            if (slot == 0) return 0;
+            if (slot >> 16 != tag) continue;
+            const Entry& e = entries_[(slot & 0xFFFF) - 1];
+            if (e.key == key) return e.line;
+        }
+    }
+
   private:
     static constexpr std::size_t kMostKeys = 0xFFFF;  // an entry's index + 1 in 16 bits
 
@@ -441,13 +460,19 @@ class RecordChecker {
                     ": поиск находит только первое");
         }
         // Equal once the invisible characters are taken out: two bearings that look the same.
+        // Most designations have none: they look as they are, already kept in seen_, and
+        // only the few looks of those that have any are kept apart.
         std::string visible = withoutInvisible(key);
-        std::string_view looks = key;
-        if (!visible.empty()) {
+        std::size_t alike = 0;
+        if (visible.empty()) {
+            alike = seenVisible_.lineOf(key);
+        } else {
             visibleKeys_.push_back(std::move(visible));
-            looks = trimmed(visibleKeys_.back());
+            const std::string_view looks = trimmed(visibleKeys_.back());
+            const std::size_t plain = seen_.lineOf(looks);
+            const std::size_t hidden = seenVisible_.firstLine(looks, number);
+            alike = plain == 0 ? hidden : hidden == 0 ? plain : std::min(plain, hidden);
         }
-        const std::size_t alike = seenVisible_.firstLine(looks, number);
         if (alike && !first) {
             add(problems_, number, kWarning,
                 "обозначение " + inQuotes(key) + " выглядит так же, как в строке " +
