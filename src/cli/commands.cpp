@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "cli/commands.h"
 
+#include <unistd.h>
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -18,6 +19,7 @@
 #include "cli/strict_number.h"
 #include "cli/terminal_text.h"
 #include "cli/text_input.h"
+#include "cli/text_stream.h"
 #include "form/form_load.h"
 #include "state/numbers.h"
 #include "state/text_file.h"
@@ -197,24 +199,43 @@ char delimiterOf(const LifeArgs& a, Problems& p) {
     return ext == ".csv" ? ',' : '\t';
 }
 
-// The text of the table of cases, or empty after a message.
-std::optional<std::string> casesText(const std::string& source, Streams& io) {
-    try {
-        bool beyond = false;
-        const std::string bytes = source != "-"  ? readFileBytes(source, kCasesByteLimit, beyond)
-                                  : io.inFd >= 0 ? readFdBytes(io.inFd, kCasesByteLimit, beyond)
-                                                 : readStreamBytes(io.in, kCasesByteLimit, beyond);
-        if (beyond) {
-            io.err << kProgram << ": --cases: " << inQuotes(source) << ": больше "
-                   << kCasesByteLimit << " байт\n";
-            return std::nullopt;
+// The table of cases as it comes: a file of its own, or standard input.
+class CasesInput {
+  public:
+    // Opens the file; empty error() when it could be opened.
+    CasesInput(const std::string& source, Streams& io) {
+        if (source == "-") {
+            text_.emplace(io.inFd, io.inFd >= 0 ? nullptr : &io.in, kCasesByteLimit);
+            return;
         }
-        return decodeText(bytes).text;
-    } catch (const ReadError& e) {
-        io.err << kProgram << ": --cases: " << inQuotes(source) << ": " << e.what() << '\n';
-        return std::nullopt;
+        try {
+            fd_ = openRegularFile(source);  // as the window's reader opens it
+            text_.emplace(fd_, nullptr, kCasesByteLimit);
+        } catch (const FileError& e) {
+            error_ = e.reason;
+        }
     }
+    ~CasesInput() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    CasesInput(const CasesInput&) = delete;
+    CasesInput& operator=(const CasesInput&) = delete;
+
+    const std::string& error() const { return error_; }
+    TextStream& text() { return *text_; }
+
+  private:
+    int fd_ = -1;
+    std::optional<TextStream> text_;
+    std::string error_;
+};
+
+// What is said when the table of cases can't be read on.
+void sayUnread(const std::string& source, const std::string& why, Streams& io) {
+    io.err << kProgram << ": --cases: " << inQuotes(source) << ": " << why << '\n';
 }
+
+std::string tooLong() { return "больше " + std::to_string(kCasesByteLimit) + " байт"; }
 
 }  // namespace
 
@@ -230,16 +251,27 @@ int runLife(const LifeArgs& a, Streams& io) {
     const char delimiter = fromTable ? delimiterOf(a, p) : '\t';
     if (p.any()) return p.report(io.err, "life");
 
-    // The table is read before the working directory changes, so its name is as typed.
-    std::vector<CaseRow> rows;
+    // The table is opened and its header read before the working directory changes, so its
+    // name is as typed; its rows are read as they are computed.
     const std::string source = fromTable && *a.cases == "-" ? "<stdin>" : a.cases.value_or("");
+    std::optional<CasesInput> input;
+    std::optional<CaseReader> cases;
     if (fromTable) {
-        const std::optional<std::string> text = casesText(*a.cases, io);
-        if (!text) return kExitError;
+        input.emplace(*a.cases, io);
+        if (!input->error().empty()) {
+            sayUnread(*a.cases, input->error(), io);
+            return kExitError;
+        }
         try {
-            rows = readCases(*text, delimiter);
+            cases.emplace(input->text(), delimiter);
         } catch (const CasesError& e) {
             io.err << source << ": " << e.what() << '\n';
+            return kExitError;
+        } catch (const ReadError& e) {
+            sayUnread(*a.cases, e.what(), io);
+            return kExitError;
+        } catch (const TooLong&) {
+            sayUnread(*a.cases, tooLong(), io);
             return kExitError;
         }
     }
@@ -256,7 +288,9 @@ int runLife(const LifeArgs& a, Streams& io) {
                << file << '\n';
         return kExitError;
     }
-    ResultWriter writer(io.out, c.format, c.reliability.has_value(), fromTable);
+    // A table of cases may be long: its columns are measured on the first rows.
+    ResultWriter writer(io.out, c.format, c.reliability.has_value(), fromTable,
+                        fromTable ? kCasesTableBlock : SIZE_MAX);
     Result result;
     bool failed = false;
     // A row without a life is written, and said to have failed.
@@ -275,21 +309,29 @@ int runLife(const LifeArgs& a, Streams& io) {
             add(kProgram);
         }
     } else {
-        for (const CaseRow& row : rows) {
-            for (const std::string& e : row.errors)
-                io.err << source << ':' << row.line << ": " << e << '\n';
-            failed = failed || !row.errors.empty();
-            if (!row.errors.empty()) continue;
-            const auto at = session->find(row.designation);
-            if (!at) {
-                io.err << source << ':' << row.line << ": подшипника " << inQuotes(row.designation)
-                       << " нет в " << file << '\n';
-                failed = true;
-                continue;
+        try {
+            while (const std::optional<CaseRow> row = cases->next()) {
+                for (const std::string& e : row->errors)
+                    io.err << source << ':' << row->line << ": " << e << '\n';
+                failed = failed || !row->errors.empty();
+                if (!row->errors.empty()) continue;
+                const auto at = session->find(row->designation);
+                if (!at) {
+                    io.err << source << ':' << row->line << ": подшипника "
+                           << inQuotes(row->designation) << " нет в " << file << '\n';
+                    failed = true;
+                    continue;
+                }
+                session->calculate(*at, {row->fr, row->fa, row->n}, c.reliability, report, result);
+                result.caseLine = std::to_string(row->line);
+                add(source + ':' + std::to_string(row->line));
             }
-            session->calculate(*at, {row.fr, row.fa, row.n}, c.reliability, report, result);
-            result.caseLine = std::to_string(row.line);
-            add(source + ':' + std::to_string(row.line));
+        } catch (const ReadError& e) {
+            sayUnread(*a.cases, e.what(), io);
+            return kExitError;
+        } catch (const TooLong&) {
+            sayUnread(*a.cases, tooLong(), io);
+            return kExitError;
         }
     }
     writer.finish();
