@@ -91,9 +91,10 @@ TableCell tableCellOf(const Column& col, const Result* r) {
     return cell;
 }
 
-// A cell wider than its column, which was measured on the first rows: cut with "…".
-void cutTo(TableCell& cell, std::size_t width) {
-    if (cell.width <= width) return;
+// A text cell wider than its column, which was measured on the first rows: cut with "…". A
+// number is never cut (a figure cut would read as another); it pushes the rest of its line.
+void cutTo(TableCell& cell, std::size_t width, bool text) {
+    if (cell.width <= width || !text) return;
     std::size_t cut = 0;
     for (std::size_t k = 0; k + 1 < width; ++k)
         nextCodePoint(cell.text, cut);
@@ -107,8 +108,8 @@ void appendTableLine(std::string& buffer, const std::vector<const Column*>& cols
                      std::vector<TableCell>& cells, const std::vector<std::size_t>& widths) {
     const std::size_t start = buffer.size();
     for (std::size_t c = 0; c < cols.size(); ++c) {
-        cutTo(cells[c], widths[c]);
-        const std::size_t pad = widths[c] - cells[c].width;
+        cutTo(cells[c], widths[c], cols[c]->text);
+        const std::size_t pad = widths[c] - std::min(widths[c], cells[c].width);
         if (c > 0) buffer += "  ";
         if (cols[c]->text) {
             buffer += cells[c].text;
