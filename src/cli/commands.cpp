@@ -174,9 +174,11 @@ std::optional<Session> openSession(const InFolder& folder, const Common& c, Stre
         return std::nullopt;
     }
     try {
-        return std::optional<Session>(std::in_place, c.type,
-                                      c.format == Format::Text ? typeName(c.type) : std::string(),
-                                      c.method);
+        std::optional<Session> s(std::in_place, c.type,
+                                 c.format == Format::Text ? typeName(c.type) : std::string(),
+                                 c.method);
+        s->roundForPeople(c.format == Format::Table || c.format == Format::Text);
+        return s;
     } catch (const FileError& e) {
         std::error_code ec;
         io.err << kProgram << ": " << e.what()
