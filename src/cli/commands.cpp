@@ -485,6 +485,7 @@ int runSelect(const SelectArgs& a, Streams& io) {
     if (!session) return kExitError;
 
     std::vector<Fit> fits;
+    fits.reserve(static_cast<std::size_t>(session->count()));
     std::vector<Near> near;
     Result r;
     for (int i = 0; i < session->count(); ++i) {
@@ -514,16 +515,25 @@ int runSelect(const SelectArgs& a, Streams& io) {
         f.life = *life;
         fits.push_back(std::move(f));
     }
-    if (*sort == Order::Size) std::stable_sort(fits.begin(), fits.end(), smaller);
+    // The positions are sorted, not the results, whose many texts would move at every step.
+    std::vector<std::size_t> ordered(fits.size());
+    for (std::size_t i = 0; i < ordered.size(); ++i)
+        ordered[i] = i;
+    if (*sort == Order::Size) {
+        std::stable_sort(ordered.begin(), ordered.end(),
+                         [&](std::size_t x, std::size_t y) { return smaller(fits[x], fits[y]); });
+    }
     if (*sort == Order::Life) {
-        std::stable_sort(fits.begin(), fits.end(), [](const Fit& x, const Fit& y) {
-            return x.life != y.life ? x.life > y.life : smaller(x, y);
+        std::stable_sort(ordered.begin(), ordered.end(), [&](std::size_t x, std::size_t y) {
+            const Fit& f = fits[x];
+            const Fit& g = fits[y];
+            return f.life != g.life ? f.life > g.life : smaller(f, g);
         });
     }
 
     ResultWriter writer(io.out, c.format, c.reliability.has_value());
-    for (std::size_t i = 0; i < fits.size() && i < *most; ++i)
-        writer.add(fits[i].result);
+    for (std::size_t i = 0; i < ordered.size() && i < *most; ++i)
+        writer.add(fits[ordered[i]].result);
     writer.finish();
     if (writer.count() == 0) {
         io.err << kProgram << ": в " << bearingTypes()[static_cast<std::size_t>(c.type)].fileName

@@ -163,6 +163,13 @@ std::string fileText(std::string_view value) {
     return out;
 }
 
+// A text that fileText leaves as it is: printable ASCII, not starting like a formula.
+bool plainText(std::string_view value) {
+    if (!value.empty() && std::string_view("=+-@").find(value[0]) != std::string_view::npos)
+        return false;
+    return std::all_of(value.begin(), value.end(), [](char ch) { return ch >= 0x20 && ch < 0x7F; });
+}
+
 // One row of TSV or CSV (each record ends with CR LF there), from the keys or a result.
 void appendRow(std::string& buffer, Format format, Shown shown, const Result* r) {
     bool first = true;
@@ -172,7 +179,7 @@ void appendRow(std::string& buffer, Format format, Shown shown, const Result* r)
         first = false;
         std::string guarded;
         std::string_view value = r != nullptr ? std::string_view(r->*c.value) : c.key;
-        if (r != nullptr && c.text) value = guarded = fileText(value);
+        if (r != nullptr && c.text && !plainText(value)) value = guarded = fileText(value);
         if (format == Format::Csv) {
             csvCell(buffer, value);
         } else {
