@@ -84,9 +84,9 @@ echo "| cat of the catalogue | $(ms ${best[cat]}) | | | (reported) |"
 echo "| life, 32767 records, vs cat | $(ms ${best[life]}) | $(ms ${best[cat]}) | $(ratio ${best[life]} ${best[cat]}) | (reported) |"
 
 # A million load cases, a third of them failing.
-awk 'BEGIN { print "designation\tFr\tFa\tn";
-    for (i = 0; i < 1000000; i++) printf "62%05d-2Z\t%s\t1\t1000\n", i % 32767, (i % 3 ? "5" : "x") }' \
-    >"$dir/cases.tsv"
+awk -F'\t' '{ d[NR - 1] = $1 } END { print "designation\tFr\tFa\tn";
+    for (i = 0; i < 1000000; i++) printf "%s\t%s\t1\t1000\n", d[i % NR], (i % 3 ? "5" : "x") }' \
+    "$dir/balls.dat" >"$dir/cases.tsv"
 least=""
 for ((r = 0; r < 3; r++)); do
     start=$EPOCHREALTIME

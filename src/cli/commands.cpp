@@ -296,19 +296,25 @@ int runLife(const LifeArgs& a, Streams& io) {
     Result result;
     bool failed = false;
     // A row without a life is written, and said to have failed.
-    auto add = [&](const std::string& where) {
+    // `line`: the row's line in the table of cases, 0 for a record of the catalogue.
+    auto add = [&](std::size_t line) {
         writer.add(result);
         if (!result.calc.forbidden) return;
-        io.err << where << ": " << inQuotes(result.designation) << ": " << result.note << '\n';
+        if (line == 0) {
+            io.err << kProgram;
+        } else {
+            io.err << source << ':' << line;
+        }
+        io.err << ": " << inQuotes(result.designation) << ": " << result.note << '\n';
         failed = true;
     };
     if (bearing) {
         session->calculate(*bearing, c.loads, c.reliability, report, result);
-        add(kProgram);
+        add(0);
     } else if (a.all) {
         for (int i = 0; i < session->count(); ++i) {
             session->calculate(i, c.loads, c.reliability, report, result);
-            add(kProgram);
+            add(0);
         }
     } else {
         try {
@@ -326,7 +332,7 @@ int runLife(const LifeArgs& a, Streams& io) {
                 }
                 session->calculate(*at, {row->fr, row->fa, row->n}, c.reliability, report, result);
                 result.caseLine = std::to_string(row->line);
-                add(source + ':' + std::to_string(row->line));
+                add(row->line);
             }
         } catch (const ReadError& e) {
             sayUnread(*a.cases, e.what(), io);
