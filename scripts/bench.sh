@@ -11,6 +11,9 @@ cd "$root"
 cmake --preset bench >/dev/null
 cmake --build --preset bench
 echo "== $(nproc) cores: $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')"
+echo "== bearing-life-cli beside its peers, whole processes, interleaved"
+"$root/scripts/peers.sh" "$root/build/bench/src/cli/bearing-life-cli" \
+    "$root/build/bench/bench/bearing_floor_peer"
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 exec "$root/build/bench/bench/bearing_bench" \
     --benchmark_repetitions=10 \

@@ -7,7 +7,9 @@
 
 namespace bearing {
 
-void Command1_Click(FormState& s) {
+void Command1_Click(FormState& s) { clickCalculation(s); }
+
+Calculation clickCalculation(FormState& s) {
     const Calculation k = calculate(s);
     if (k.type >= 0 && k.type <= 3) {
         if (k.forbidden) s.Text1[1].text = kForbiddenText;
@@ -17,6 +19,7 @@ void Command1_Click(FormState& s) {
     }
     // Also a life left by an earlier click, when no type is selected.
     if (readNumber(s.Text6.text) > 1e6) s.Text6.text = kVeryMuchText;
+    return k;
 }
 
 }  // namespace bearing

@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "calc/calculation.h"
 #include "state/form_state.h"
 
 namespace bearing {
 
 // Computes P, P0 and the life in hours for the type selected in List1 from the box texts.
 void Command1_Click(FormState& s);
+
+// Command1_Click itself, giving the calculation it wrote its results from, so that figures
+// beside the results need no second reading of the boxes.
+Calculation clickCalculation(FormState& s);
 
 }  // namespace bearing

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "cli/cases.h"
 
+#include <algorithm>
 #include <array>
+#include <memory>
 #include <optional>
 
 #include "cli/strict_number.h"
+#include "cli/text_stream.h"
 #include "state/numbers.h"
 
 namespace bearing::cli {
@@ -16,12 +19,17 @@ struct Record {
     std::string error;  // a CSV row that breaks the format
 };
 
-// Cuts the text into records of cells, one at a time.
+}  // namespace
+
+// Cuts the text into records of cells, one at a time, reading on as far as a record needs.
 class RecordReader {
   public:
-    RecordReader(std::string_view text, char delimiter) : rest_(text), delimiter_(delimiter) {}
+    RecordReader(TextStream* source, char delimiter) : source_(source), delimiter_(delimiter) {}
+    RecordReader(std::string_view text, char delimiter) : buffer_(text), delimiter_(delimiter) {}
 
     std::optional<Record> next() {
+        haveRecord();
+        rest_ = std::string_view(buffer_).substr(at_);
         if (rest_.empty()) return std::nullopt;
         Record r;
         r.line = line_;
@@ -30,7 +38,56 @@ class RecordReader {
         } else {
             readCsv(r);
         }
+        at_ = buffer_.size() - rest_.size();
         return r;
+    }
+
+    // Keeps the text read so far, for a look at the header with another delimiter.
+    void keepAll(bool keep) { keepAll_ = keep; }
+    const std::string& text() const { return buffer_; }
+
+  private:
+    // Reads on until the buffer holds the next record whole, or the text has ended; each
+    // time at least twice as much as before, so a long record is scanned a few times only.
+    void haveRecord() {
+        if (!keepAll_ && at_ >= (std::size_t{1} << 16)) {
+            buffer_.erase(0, at_);
+            at_ = 0;
+        }
+        while (!ended_ && !wholeRecord()) {
+            const std::size_t target = 2 * std::max<std::size_t>(buffer_.size() - at_, 1 << 16);
+            while (buffer_.size() - at_ < target)
+                if (source_ == nullptr || !source_->more(buffer_)) {
+                    ended_ = true;
+                    break;
+                }
+        }
+    }
+
+    // Whether the buffer from at_ holds a record up to its line end, as the readers cut it.
+    bool wholeRecord() const {
+        const std::string_view b = buffer_;
+        std::size_t i = at_;
+        bool fieldStart = true;
+        while (i < b.size()) {
+            const char ch = b[i];
+            if (delimiter_ != '\t' && fieldStart && ch == '"') {
+                for (++i;; ++i) {
+                    if (i + 1 >= b.size()) return false;
+                    if (b[i] != '"') continue;
+                    if (b[i + 1] != '"') break;
+                    ++i;
+                }
+                ++i;
+                fieldStart = false;
+                continue;
+            }
+            fieldStart = ch == delimiter_;
+            if (ch == '\n') return true;
+            if (ch == '\r') return i + 1 < b.size();
+            ++i;
+        }
+        return false;
     }
 
   private:
@@ -115,10 +172,17 @@ class RecordReader {
         }
     }
 
+    TextStream* source_ = nullptr;
+    std::string buffer_;
+    std::size_t at_ = 0;
+    bool ended_ = false;
+    bool keepAll_ = false;
     std::string_view rest_;
     char delimiter_;
     std::size_t line_ = 1;
 };
+
+namespace {
 
 bool blank(const Record& r) {
     for (const std::string& c : r.cells)
@@ -194,46 +258,51 @@ const Delimiter* betterDelimiter(std::string_view text, char chosen) {
 
 }  // namespace
 
-std::vector<CaseRow> readCases(std::string_view text, char delimiter) {
-    RecordReader reader(text, delimiter);
-    const std::optional<Record> header = headerRow(reader);
+CaseReader::CaseReader(TextStream& text, char delimiter)
+    : reader_(std::make_unique<RecordReader>(&text, delimiter)) {
+    reader_->keepAll(true);
+    const std::optional<Record> header = headerRow(*reader_);
     if (!header) throw CasesError("нет строки заголовка: таблица пуста");
     std::string missing;
-    const std::array<std::size_t, 4> where = headerColumns(*header, missing);
+    where_ = headerColumns(*header, missing);
     if (!missing.empty()) {
         std::string why = "в строке заголовка (строка " + std::to_string(header->line) +
                           ") нет столбцов: " + missing +
                           " (нужны designation, Fr, n и, кроме роликовых цилиндрических, Fa)";
-        if (const Delimiter* d = betterDelimiter(text, delimiter))
+        if (const Delimiter* d = betterDelimiter(reader_->text(), delimiter))
             why += "; похоже, столбцы разделены " + std::string(d->shown) + ": --delimiter " +
                    d->option;
         throw CasesError(why);
     }
+    reader_->keepAll(false);
+}
 
-    std::vector<CaseRow> rows;
-    while (const std::optional<Record> r = reader.next()) {
-        if (blank(*r) && r->error.empty()) continue;
-        CaseRow row;
-        row.line = r->line;
-        if (!r->error.empty()) row.errors.push_back(r->error);
-        auto cell = [&](std::size_t k) -> std::string {
-            return where[k] < r->cells.size() ? r->cells[where[k]] : std::string();
-        };
-        row.designation = cell(0);
-        if (trim(row.designation).empty()) row.errors.push_back("нет обозначения");
-        const std::pair<std::string*, Quantity> numbers[] = {
-            {&row.fr, Quantity::Load}, {&row.fa, Quantity::Load}, {&row.n, Quantity::Speed}};
-        for (std::size_t k = 1; k < kKeys.size(); ++k) {
-            if (where[k] == kNoColumn) continue;  // no Fa column: no axial load
-            const auto [value, kind] = numbers[k - 1];
-            *value = cell(k);
-            std::string why;
-            if (!readStrictQuantity(*value, kind, &why))
-                row.errors.push_back(std::string(kKeys[k]) + ": " + why);
-        }
-        rows.push_back(std::move(row));
+CaseReader::~CaseReader() = default;
+
+std::optional<CaseRow> CaseReader::next() {
+    std::optional<Record> r;
+    while ((r = reader_->next()) && blank(*r) && r->error.empty()) {
     }
-    return rows;
+    if (!r) return std::nullopt;
+    CaseRow row;
+    row.line = r->line;
+    if (!r->error.empty()) row.errors.push_back(r->error);
+    auto cell = [&](std::size_t k) -> std::string {
+        return where_[k] < r->cells.size() ? std::move(r->cells[where_[k]]) : std::string();
+    };
+    row.designation = cell(0);
+    if (trim(row.designation).empty()) row.errors.push_back("нет обозначения");
+    const std::pair<std::string*, Quantity> numbers[] = {
+        {&row.fr, Quantity::Load}, {&row.fa, Quantity::Load}, {&row.n, Quantity::Speed}};
+    for (std::size_t k = 1; k < kKeys.size(); ++k) {
+        if (where_[k] == kNoColumn) continue;  // no Fa column: no axial load
+        const auto [value, kind] = numbers[k - 1];
+        *value = cell(k);
+        std::string why;
+        if (!readStrictQuantity(*value, kind, &why))
+            row.errors.push_back(std::string(kKeys[k]) + ": " + why);
+    }
+    return row;
 }
 
 }  // namespace bearing::cli

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -22,12 +25,29 @@ struct CasesError : std::runtime_error {
     explicit CasesError(const std::string& why) : std::runtime_error(why) {}
 };
 
-// Reads a table of load cases from its text (UTF-8). A header row names the columns
-// designation, Fr, Fa and n in any order (case aside; Fa may be left out: no axial load);
-// other columns are passed over. TAB-separated rows are cut at each TAB; with a comma or
-// semicolon the rows are CSV (RFC 4180: quoted fields may hold the delimiter, quotes and line
-// ends). Rows with nothing but blanks are passed over. Loads and speed are read strictly and
-// must make physical sense (readStrictQuantity).
-std::vector<CaseRow> readCases(std::string_view text, char delimiter);
+class RecordReader;
+class TextStream;
+
+// Reads a table of load cases row by row as its text comes (UTF-8). A header row names the
+// columns designation, Fr, Fa and n in any order (case aside; Fa may be left out: no axial
+// load); other columns are passed over. TAB-separated rows are cut at each TAB; with a comma
+// or semicolon the rows are CSV (RFC 4180: quoted fields may hold the delimiter, quotes and
+// line ends). Rows with nothing but blanks are passed over. Loads and speed are read strictly
+// and must make physical sense (readStrictQuantity).
+class CaseReader {
+  public:
+    // Reads up to the header row; throws CasesError when it can't serve.
+    CaseReader(TextStream& text, char delimiter);
+    ~CaseReader();
+    CaseReader(const CaseReader&) = delete;
+    CaseReader& operator=(const CaseReader&) = delete;
+
+    // The next row; none at the end of the text.
+    std::optional<CaseRow> next();
+
+  private:
+    std::unique_ptr<RecordReader> reader_;
+    std::array<std::size_t, 4> where_{};
+};
 
 }  // namespace bearing::cli

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "cli/commands.h"
 
+#include <unistd.h>
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -18,6 +19,7 @@
 #include "cli/strict_number.h"
 #include "cli/terminal_text.h"
 #include "cli/text_input.h"
+#include "cli/text_stream.h"
 #include "form/form_load.h"
 #include "state/numbers.h"
 #include "state/text_file.h"
@@ -172,9 +174,11 @@ std::optional<Session> openSession(const InFolder& folder, const Common& c, Stre
         return std::nullopt;
     }
     try {
-        return std::optional<Session>(std::in_place, c.type,
-                                      c.format == Format::Text ? typeName(c.type) : std::string(),
-                                      c.method);
+        std::optional<Session> s(std::in_place, c.type,
+                                 c.format == Format::Text ? typeName(c.type) : std::string(),
+                                 c.method);
+        s->roundForPeople(c.format == Format::Table || c.format == Format::Text);
+        return s;
     } catch (const FileError& e) {
         std::error_code ec;
         io.err << kProgram << ": " << e.what()
@@ -197,24 +201,43 @@ char delimiterOf(const LifeArgs& a, Problems& p) {
     return ext == ".csv" ? ',' : '\t';
 }
 
-// The text of the table of cases, or empty after a message.
-std::optional<std::string> casesText(const std::string& source, Streams& io) {
-    try {
-        bool beyond = false;
-        const std::string bytes = source != "-"  ? readFileBytes(source, kCasesByteLimit, beyond)
-                                  : io.inFd >= 0 ? readFdBytes(io.inFd, kCasesByteLimit, beyond)
-                                                 : readStreamBytes(io.in, kCasesByteLimit, beyond);
-        if (beyond) {
-            io.err << kProgram << ": --cases: " << inQuotes(source) << ": больше "
-                   << kCasesByteLimit << " байт\n";
-            return std::nullopt;
+// The table of cases as it comes: a file of its own, or standard input.
+class CasesInput {
+  public:
+    // Opens the file; empty error() when it could be opened.
+    CasesInput(const std::string& source, Streams& io) {
+        if (source == "-") {
+            text_.emplace(io.inFd, io.inFd >= 0 ? nullptr : &io.in, kCasesByteLimit);
+            return;
         }
-        return decodeText(bytes).text;
-    } catch (const ReadError& e) {
-        io.err << kProgram << ": --cases: " << inQuotes(source) << ": " << e.what() << '\n';
-        return std::nullopt;
+        try {
+            fd_ = openRegularFile(source);  // as the window's reader opens it
+            text_.emplace(fd_, nullptr, kCasesByteLimit);
+        } catch (const FileError& e) {
+            error_ = e.reason;
+        }
     }
+    ~CasesInput() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    CasesInput(const CasesInput&) = delete;
+    CasesInput& operator=(const CasesInput&) = delete;
+
+    const std::string& error() const { return error_; }
+    TextStream& text() { return *text_; }
+
+  private:
+    int fd_ = -1;
+    std::optional<TextStream> text_;
+    std::string error_;
+};
+
+// What is said when the table of cases can't be read on.
+void sayUnread(const std::string& source, const std::string& why, Streams& io) {
+    io.err << kProgram << ": --cases: " << inQuotes(source) << ": " << why << '\n';
 }
+
+std::string tooLong() { return "больше " + std::to_string(kCasesByteLimit) + " байт"; }
 
 }  // namespace
 
@@ -230,16 +253,27 @@ int runLife(const LifeArgs& a, Streams& io) {
     const char delimiter = fromTable ? delimiterOf(a, p) : '\t';
     if (p.any()) return p.report(io.err, "life");
 
-    // The table is read before the working directory changes, so its name is as typed.
-    std::vector<CaseRow> rows;
+    // The table is opened and its header read before the working directory changes, so its
+    // name is as typed; its rows are read as they are computed.
     const std::string source = fromTable && *a.cases == "-" ? "<stdin>" : a.cases.value_or("");
+    std::optional<CasesInput> input;
+    std::optional<CaseReader> cases;
     if (fromTable) {
-        const std::optional<std::string> text = casesText(*a.cases, io);
-        if (!text) return kExitError;
+        input.emplace(*a.cases, io);
+        if (!input->error().empty()) {
+            sayUnread(*a.cases, input->error(), io);
+            return kExitError;
+        }
         try {
-            rows = readCases(*text, delimiter);
+            cases.emplace(input->text(), delimiter);
         } catch (const CasesError& e) {
             io.err << source << ": " << e.what() << '\n';
+            return kExitError;
+        } catch (const ReadError& e) {
+            sayUnread(*a.cases, e.what(), io);
+            return kExitError;
+        } catch (const TooLong&) {
+            sayUnread(*a.cases, tooLong(), io);
             return kExitError;
         }
     }
@@ -256,40 +290,56 @@ int runLife(const LifeArgs& a, Streams& io) {
                << file << '\n';
         return kExitError;
     }
-    ResultWriter writer(io.out, c.format, c.reliability.has_value(), fromTable);
+    // A table of cases may be long: its columns are measured on the first rows.
+    ResultWriter writer(io.out, c.format, c.reliability.has_value(), fromTable,
+                        fromTable ? kCasesTableBlock : SIZE_MAX);
     Result result;
     bool failed = false;
     // A row without a life is written, and said to have failed.
-    auto add = [&](const std::string& where) {
+    // `line`: the row's line in the table of cases, 0 for a record of the catalogue.
+    auto add = [&](std::size_t line) {
         writer.add(result);
         if (!result.calc.forbidden) return;
-        io.err << where << ": " << inQuotes(result.designation) << ": " << result.note << '\n';
+        if (line == 0) {
+            io.err << kProgram;
+        } else {
+            io.err << source << ':' << line;
+        }
+        io.err << ": " << inQuotes(result.designation) << ": " << result.note << '\n';
         failed = true;
     };
     if (bearing) {
         session->calculate(*bearing, c.loads, c.reliability, report, result);
-        add(kProgram);
+        add(0);
     } else if (a.all) {
         for (int i = 0; i < session->count(); ++i) {
             session->calculate(i, c.loads, c.reliability, report, result);
-            add(kProgram);
+            add(0);
         }
     } else {
-        for (const CaseRow& row : rows) {
-            for (const std::string& e : row.errors)
-                io.err << source << ':' << row.line << ": " << e << '\n';
-            failed = failed || !row.errors.empty();
-            if (!row.errors.empty()) continue;
-            const auto at = session->find(row.designation);
-            if (!at) {
-                io.err << source << ':' << row.line << ": подшипника " << inQuotes(row.designation)
-                       << " нет в " << file << '\n';
-                failed = true;
-                continue;
+        try {
+            while (const std::optional<CaseRow> row = cases->next()) {
+                for (const std::string& e : row->errors)
+                    io.err << source << ':' << row->line << ": " << e << '\n';
+                failed = failed || !row->errors.empty();
+                if (!row->errors.empty()) continue;
+                const auto at = session->find(row->designation);
+                if (!at) {
+                    io.err << source << ':' << row->line << ": подшипника "
+                           << inQuotes(row->designation) << " нет в " << file << '\n';
+                    failed = true;
+                    continue;
+                }
+                session->calculate(*at, {row->fr, row->fa, row->n}, c.reliability, report, result);
+                result.caseLine = std::to_string(row->line);
+                add(row->line);
             }
-            session->calculate(*at, {row.fr, row.fa, row.n}, c.reliability, report, result);
-            result.caseLine = std::to_string(row.line);
-            add(source + ':' + std::to_string(row.line));
+        } catch (const ReadError& e) {
+            sayUnread(*a.cases, e.what(), io);
+            return kExitError;
+        } catch (const TooLong&) {
+            sayUnread(*a.cases, tooLong(), io);
+            return kExitError;
         }
     }
     writer.finish();
@@ -441,6 +491,7 @@ int runSelect(const SelectArgs& a, Streams& io) {
     if (!session) return kExitError;
 
     std::vector<Fit> fits;
+    fits.reserve(static_cast<std::size_t>(session->count()));
     std::vector<Near> near;
     Result r;
     for (int i = 0; i < session->count(); ++i) {
@@ -470,16 +521,25 @@ int runSelect(const SelectArgs& a, Streams& io) {
         f.life = *life;
         fits.push_back(std::move(f));
     }
-    if (*sort == Order::Size) std::stable_sort(fits.begin(), fits.end(), smaller);
+    // The positions are sorted, not the results, whose many texts would move at every step.
+    std::vector<std::size_t> ordered(fits.size());
+    for (std::size_t i = 0; i < ordered.size(); ++i)
+        ordered[i] = i;
+    if (*sort == Order::Size) {
+        std::stable_sort(ordered.begin(), ordered.end(),
+                         [&](std::size_t x, std::size_t y) { return smaller(fits[x], fits[y]); });
+    }
     if (*sort == Order::Life) {
-        std::stable_sort(fits.begin(), fits.end(), [](const Fit& x, const Fit& y) {
-            return x.life != y.life ? x.life > y.life : smaller(x, y);
+        std::stable_sort(ordered.begin(), ordered.end(), [&](std::size_t x, std::size_t y) {
+            const Fit& f = fits[x];
+            const Fit& g = fits[y];
+            return f.life != g.life ? f.life > g.life : smaller(f, g);
         });
     }
 
     ResultWriter writer(io.out, c.format, c.reliability.has_value());
-    for (std::size_t i = 0; i < fits.size() && i < *most; ++i)
-        writer.add(fits[i].result);
+    for (std::size_t i = 0; i < ordered.size() && i < *most; ++i)
+        writer.add(fits[ordered[i]].result);
     writer.finish();
     if (writer.count() == 0) {
         io.err << kProgram << ": в " << bearingTypes()[static_cast<std::size_t>(c.type)].fileName

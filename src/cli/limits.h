@@ -12,8 +12,12 @@ namespace bearing::cli {
 inline constexpr std::size_t kFileByteLimit = ReadLimits{}.fileBytes;
 inline constexpr std::size_t kLineByteLimit = ReadLimits{}.lineBytes;
 
-// A table of load cases is read whole before the first case is computed; this bounds the
-// memory that a runaway input (a device, an endless pipe) can take.
+// A table of load cases is read as its rows are computed; this bounds how long a runaway input
+// (a device, an endless pipe) can keep the program going.
 inline constexpr std::size_t kCasesByteLimit = std::size_t{64} << 20;
+
+// The rows of a table of cases on which the table format measures its columns; cells of later
+// rows that are wider are cut with "…".
+inline constexpr std::size_t kCasesTableBlock = 1000;
 
 }  // namespace bearing::cli

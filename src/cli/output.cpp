@@ -75,43 +75,53 @@ std::string tableCell(std::string_view value) {
     return shown.substr(0, cut) + "…";
 }
 
-// Aligned for a terminal, by characters; what would move its cursor shows as U+FFFD.
-void writeTable(std::ostream& out, std::span<const Result> results, Shown shown) {
+// The columns shown, in their order.
+std::vector<const Column*> shownColumns(Shown shown) {
     std::vector<const Column*> cols;
     for (const Column& c : kColumns)
         if (shown(c)) cols.push_back(&c);
-    std::vector<std::vector<std::string>> cells(results.size() + 1);
-    std::vector<std::vector<std::size_t>> widths(results.size() + 1);
-    std::vector<std::size_t> colWidth(cols.size(), 0);
-    for (std::size_t r = 0; r <= results.size(); ++r) {
-        for (std::size_t c = 0; c < cols.size(); ++c) {
-            std::size_t w = 0;
-            const Column& col = *cols[c];
-            const std::string_view value =
-                r == 0 ? col.key : results[r - 1].*(col.rounded ? col.rounded : col.value);
-            cells[r].push_back(terminalText(tableCell(value), &w));
-            widths[r].push_back(w);
-            colWidth[c] = std::max(colWidth[c], w);
+    return cols;
+}
+
+TableCell tableCellOf(const Column& col, const Result* r) {
+    TableCell cell;
+    const std::string_view value =
+        r == nullptr ? col.key : r->*(col.rounded ? col.rounded : col.value);
+    cell.text = terminalText(tableCell(value), &cell.width);
+    return cell;
+}
+
+// A text cell wider than its column, which was measured on the first rows: cut with "…". A
+// number is never cut (a figure cut would read as another); it pushes the rest of its line.
+void cutTo(TableCell& cell, std::size_t width, bool text) {
+    if (cell.width <= width || !text) return;
+    std::size_t cut = 0;
+    for (std::size_t k = 0; k + 1 < width; ++k)
+        nextCodePoint(cell.text, cut);
+    cell.text.resize(cut);
+    if (width > 0) cell.text += "…";
+    cell.width = width;
+}
+
+// One line of the table, aligned to the widths; what would move the cursor shows as U+FFFD.
+void appendTableLine(std::string& buffer, const std::vector<const Column*>& cols,
+                     std::vector<TableCell>& cells, const std::vector<std::size_t>& widths) {
+    const std::size_t start = buffer.size();
+    for (std::size_t c = 0; c < cols.size(); ++c) {
+        cutTo(cells[c], widths[c], cols[c]->text);
+        const std::size_t pad = widths[c] - std::min(widths[c], cells[c].width);
+        if (c > 0) buffer += "  ";
+        if (cols[c]->text) {
+            buffer += cells[c].text;
+            buffer.append(pad, ' ');
+        } else {
+            buffer.append(pad, ' ');
+            buffer += cells[c].text;
         }
     }
-    for (std::size_t r = 0; r < cells.size(); ++r) {
-        std::string line;
-        for (std::size_t c = 0; c < cols.size(); ++c) {
-            const std::string pad(colWidth[c] - widths[r][c], ' ');
-            if (c > 0) line += "  ";
-            if (cols[c]->text) {
-                line += cells[r][c];
-                line += pad;
-            } else {
-                line += pad;
-                line += cells[r][c];
-            }
-        }
-        while (!line.empty() && line.back() == ' ')
-            line.pop_back();
-        out << line << '\n';
-        if (!out.good()) throw OutputFailed();
-    }
+    while (buffer.size() > start && buffer.back() == ' ')
+        buffer.pop_back();
+    buffer += '\n';
 }
 
 // Values never hold TABs or line ends (designations are cut at TABs and line ends); should
@@ -153,6 +163,13 @@ std::string fileText(std::string_view value) {
     return out;
 }
 
+// A text that fileText leaves as it is: printable ASCII, not starting like a formula.
+bool plainText(std::string_view value) {
+    if (!value.empty() && std::string_view("=+-@").find(value[0]) != std::string_view::npos)
+        return false;
+    return std::all_of(value.begin(), value.end(), [](char ch) { return ch >= 0x20 && ch < 0x7F; });
+}
+
 // One row of TSV or CSV (each record ends with CR LF there), from the keys or a result.
 void appendRow(std::string& buffer, Format format, Shown shown, const Result* r) {
     bool first = true;
@@ -162,7 +179,7 @@ void appendRow(std::string& buffer, Format format, Shown shown, const Result* r)
         first = false;
         std::string guarded;
         std::string_view value = r != nullptr ? std::string_view(r->*c.value) : c.key;
-        if (r != nullptr && c.text) value = guarded = fileText(value);
+        if (r != nullptr && c.text && !plainText(value)) value = guarded = fileText(value);
         if (format == Format::Csv) {
             csvCell(buffer, value);
         } else {
@@ -217,8 +234,9 @@ std::optional<Format> parseFormat(std::string_view text) {
     return std::nullopt;
 }
 
-ResultWriter::ResultWriter(std::ostream& out, Format format, bool withLnh, bool withCase)
-    : out_(out), format_(format), withLnh_(withLnh), withCase_(withCase) {
+ResultWriter::ResultWriter(std::ostream& out, Format format, bool withLnh, bool withCase,
+                           std::size_t tableBlock)
+    : out_(out), format_(format), withLnh_(withLnh), withCase_(withCase), tableBlock_(tableBlock) {
     if (format_ == Format::Tsv || format_ == Format::Csv)
         appendRow(buffer_, format_, Shown{withLnh_, withCase_}, nullptr);
     if (format_ == Format::Json) buffer_ += '[';
@@ -240,10 +258,40 @@ void ResultWriter::add(const Result& r) {
             appendJsonObject(buffer_, Shown{withLnh_, withCase_}, r, count_ == 1);
             break;
         case Format::Table:
-            kept_.push_back(r);
+            if (widths_.empty()) {
+                kept_.push_back(r);
+                if (kept_.size() >= tableBlock_) writeKept();
+            } else {
+                appendTableRow(&r);
+            }
             break;
     }
     flushIfFull();
+}
+
+void ResultWriter::appendTableRow(const Result* r) {
+    const std::vector<const Column*> cols = shownColumns(Shown{withLnh_, withCase_});
+    cells_.clear();
+    for (const Column* c : cols)
+        cells_.push_back(tableCellOf(*c, r));
+    appendTableLine(buffer_, cols, cells_, widths_);
+}
+
+void ResultWriter::writeKept() {
+    const std::vector<const Column*> cols = shownColumns(Shown{withLnh_, withCase_});
+    widths_.assign(cols.size(), 0);
+    for (std::size_t c = 0; c < cols.size(); ++c) {
+        widths_[c] = tableCellOf(*cols[c], nullptr).width;
+        for (const Result& r : kept_)
+            widths_[c] = std::max(widths_[c], tableCellOf(*cols[c], &r).width);
+    }
+    appendTableRow(nullptr);
+    for (const Result& r : kept_) {
+        appendTableRow(&r);
+        flushIfFull();
+    }
+    kept_.clear();
+    kept_.shrink_to_fit();
 }
 
 void ResultWriter::flushIfFull() {
@@ -260,7 +308,7 @@ void ResultWriter::write() {
 void ResultWriter::finish() {
     if (finished_) return;
     finished_ = true;
-    if (format_ == Format::Table) writeTable(out_, kept_, Shown{withLnh_, withCase_});
+    if (format_ == Format::Table && widths_.empty()) writeKept();
     if (format_ == Format::Json) buffer_ += count_ == 0 ? "]\n" : "\n]\n";
     write();
     out_.flush();

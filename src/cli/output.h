@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <ostream>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,14 +17,22 @@ enum class Format { Table, Tsv, Csv, Json, Text };
 // "table", "tsv", "csv", "json" or "text".
 std::optional<Format> parseFormat(std::string_view text);
 
+// A cell as a terminal shows it, with its width in characters.
+struct TableCell {
+    std::string text;
+    std::size_t width = 0;
+};
+
 // Writes results in the format: a header row (table, TSV, CSV), an array of objects (JSON) or
 // one report after another (text). Each value is the same text in every format, but for the
 // figures that the table and the text round for people and JSON's numbers and messages. All
-// but the table, which needs every row for its widths, go out as the results come.
+// go out as the results come but the table, which measures its columns on a first block of
+// rows (all of them, unless told) and cuts wider cells of later rows with "…".
 class ResultWriter {
   public:
     // withCase: the rows come from a table of cases, and each begins with its line there.
-    ResultWriter(std::ostream& out, Format format, bool withLnh, bool withCase = false);
+    ResultWriter(std::ostream& out, Format format, bool withLnh, bool withCase = false,
+                 std::size_t tableBlock = SIZE_MAX);
     ResultWriter(const ResultWriter&) = delete;
     ResultWriter& operator=(const ResultWriter&) = delete;
 
@@ -34,6 +44,9 @@ class ResultWriter {
 
   private:
     void flushIfFull();
+    // The table: the kept rows with the widths they need, and a row with those widths.
+    void writeKept();
+    void appendTableRow(const Result* r);
     // Sends the buffer on; throws OutputFailed when the stream has gone bad.
     void write();
 
@@ -42,7 +55,10 @@ class ResultWriter {
     bool withLnh_;
     bool withCase_;
     std::string buffer_;
+    std::size_t tableBlock_;
     std::vector<Result> kept_;
+    std::vector<std::size_t> widths_;  // the table's, once measured
+    std::vector<TableCell> cells_;     // of the row in hand, reused
     std::size_t count_ = 0;
     bool finished_ = false;
 };

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "calc/command1_click.h"
 #include "calc/iso281.h"
 #include "calc/reliability.h"
 #include "calc/result_text.h"
@@ -67,9 +68,8 @@ void Session::calculate(int position, const Loads& loads, const std::optional<Re
     s_.Text1[0].text = loads.fr;
     s_.Text1[1].text = loads.fa;
     s_.Text1[2].text = loads.n;
-    // What «Расчет» will compute from the boxes as they stand, then «Расчет» itself.
-    Calculation calc = bearing::calculate(s_);
-    raise(s_, Control::Command1, Event::Click);
+    // «Расчет» itself, and the numbers it wrote its results from.
+    Calculation calc = clickCalculation(s_);
     // By ISO the ball type's factors and P change; the life follows from them by the same steps.
     // ISO's factors need an axial load and C0 (loads are never negative here); without them
     // both ways give the same. A rating C of 0 or less still has its P by ISO.
@@ -127,10 +127,12 @@ void Session::calculate(int position, const Loads& loads, const std::optional<Re
     // Only «Очень много» stands for a number: the whole hours, as the box rounds them.
     out.L10hHours = out.L10h == kVeryMuchText ? std::floor(f.hours + 0.5) : NAN;
     out.LnhHours = r && out.Lnh == kVeryMuchText ? reliableLifeHours(calc, r->a1) : NAN;
-    out.PRounded = iso ? peopleFigure(out.P, iso->p) : out.P;
-    out.L10Rounded = peopleFigure(out.L10, f.revolutions);
-    out.s0Rounded = peopleFigure(out.s0, f.safety);
-    out.LnhRounded = r ? peopleFigure(out.Lnh, reliableLifeHours(calc, r->a1)) : std::string();
+    if (rounded_ || withReport) {
+        out.PRounded = iso ? peopleFigure(out.P, iso->p) : out.P;
+        out.L10Rounded = peopleFigure(out.L10, f.revolutions);
+        out.s0Rounded = peopleFigure(out.s0, f.safety);
+        out.LnhRounded = r ? peopleFigure(out.Lnh, reliableLifeHours(calc, r->a1)) : std::string();
+    }
     out.method = methodName(method_);
     out.report.clear();
     if (withReport) {

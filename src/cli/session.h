@@ -59,6 +59,10 @@ class Session {
 
     int count() const;
 
+    // Whether the figures rounded for people are wanted (the table, the text report); the
+    // machine formats show none of them.
+    void roundForPeople(bool on) { rounded_ = on; }
+
     // The position of the first record whose designation is this one, spaces around either
     // aside, as the window's search finds it.
     std::optional<int> find(std::string_view designation);
@@ -73,6 +77,7 @@ class Session {
     int type_;
     std::string typeName_;
     Method method_;
+    bool rounded_ = true;
     std::unordered_map<std::string, int> positions_;  // filled at the first find
     // The loads of the last calculation and their texts as shown: one case for many records.
     Loads shownLoads_;

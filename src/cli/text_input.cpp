@@ -12,15 +12,14 @@ namespace {
 
 constexpr std::size_t kChunk = 64 * 1024;
 
-// "ошибка чтения: <reason>"; a closed standard input or one that is a folder says so.
+}  // namespace
+
 std::string readFailure(int error) {
     if (error == EBADF) return "ошибка чтения: поток закрыт";
     if (error == EISDIR) return "ошибка чтения: это папка, а не файл";
     const std::string reason = systemErrorReason(error);
     return "ошибка чтения: " + (reason.empty() ? "код ошибки " + std::to_string(error) : reason);
 }
-
-}  // namespace
 
 std::string readFdBytes(int fd, std::size_t limit, bool& beyond) {
     std::string bytes;

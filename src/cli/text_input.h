@@ -19,6 +19,10 @@ struct ReadError : std::runtime_error {
     explicit ReadError(const std::string& reason) : std::runtime_error(reason) {}
 };
 
+// "ошибка чтения: <reason>" for the error of a read(2); a closed standard input or one that
+// is a folder says so.
+std::string readFailure(int error);
+
 // At most `limit` bytes of a regular file; `beyond` tells whether it holds more. A directory,
 // pipe or device is refused, not read, so nothing can block or run without end.
 std::string readFileBytes(const std::filesystem::path& path, std::size_t limit, bool& beyond);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "form/display_text.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace bearing {
@@ -18,6 +19,9 @@ void appendCode(char32_t c, std::string& out) {
 }  // namespace
 
 std::string displayText(std::string_view item) {
+    // Printable ASCII alone, as most items are, shows as it is.
+    if (std::all_of(item.begin(), item.end(), [](char ch) { return ch >= 0x20 && ch < 0x7F; }))
+        return std::string(item);
     std::string out;
     out.reserve(item.size());
     std::size_t i = 0;

@@ -12,7 +12,11 @@ bool isDirectionControl(char32_t c) {
            (c >= 0x2066 && c <= 0x2069);
 }
 
-bool isShownByCode(char32_t c) { return isControl(c) || isDirectionControl(c) || isInvisible(c); }
+bool isShownByCode(char32_t c) {
+    // Printable ASCII, nearly every character of a catalogue, is none of them.
+    if (c >= 0x20 && c < 0x7F) return false;
+    return isControl(c) || isDirectionControl(c) || isInvisible(c);
+}
 
 bool isInvisible(char32_t c) {
     // Unicode's format characters (category Cf, as of Unicode 15), the soft hyphen among them,

@@ -12,6 +12,7 @@ add_executable(cli_tests
     cli/program_test.cpp
     cli/select_test.cpp
     cli/strict_number_test.cpp
+    cli/window_figures_test.cpp
     support/temp_dir.cpp
 )
 target_include_directories(cli_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})

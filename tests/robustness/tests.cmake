@@ -6,6 +6,7 @@ add_executable(robustness_tests
     robustness/hurtful_check_test.cpp
     robustness/hurtful_type_list_test.cpp
     robustness/peak_memory.cpp
+    robustness/streamed_cases_test.cpp
     support/temp_dir.cpp
 )
 target_include_directories(robustness_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
