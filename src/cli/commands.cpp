@@ -237,8 +237,6 @@ void sayUnread(const std::string& source, const std::string& why, Streams& io) {
     io.err << kProgram << ": --cases: " << inQuotes(source) << ": " << why << '\n';
 }
 
-std::string tooLong() { return "больше " + std::to_string(kCasesByteLimit) + " байт"; }
-
 }  // namespace
 
 int runLife(const LifeArgs& a, Streams& io) {
@@ -271,9 +269,6 @@ int runLife(const LifeArgs& a, Streams& io) {
             return kExitError;
         } catch (const ReadError& e) {
             sayUnread(*a.cases, e.what(), io);
-            return kExitError;
-        } catch (const TooLong&) {
-            sayUnread(*a.cases, tooLong(), io);
             return kExitError;
         }
     }
@@ -336,9 +331,6 @@ int runLife(const LifeArgs& a, Streams& io) {
             }
         } catch (const ReadError& e) {
             sayUnread(*a.cases, e.what(), io);
-            return kExitError;
-        } catch (const TooLong&) {
-            sayUnread(*a.cases, tooLong(), io);
             return kExitError;
         }
     }

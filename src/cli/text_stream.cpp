@@ -51,7 +51,7 @@ std::size_t TextStream::read(char* buffer, std::size_t size) {
         if (in_->bad()) throw ReadError("ошибка чтения");
     }
     total_ += n;
-    if (total_ > limit_) throw TooLong();
+    if (total_ > limit_) throw ReadError("больше " + std::to_string(limit_) + " байт");
     return n;
 }
 

@@ -3,18 +3,12 @@
 
 #include <cstddef>
 #include <istream>
-#include <stdexcept>
 #include <string>
 
 #include "state/decoded_text.h"
 #include "state/encoding.h"
 
 namespace bearing::cli {
-
-// More than the limit of bytes came: the input is refused.
-struct TooLong : std::runtime_error {
-    TooLong() : std::runtime_error("too long") {}
-};
 
 // A text read piece by piece, decoded as the window's reader decides for the whole file: a
 // UTF-16 byte-order mark makes it UTF-16, valid UTF-8 (its mark dropped) is taken as it is,
@@ -23,8 +17,8 @@ struct TooLong : std::runtime_error {
 // waits until the end shows whether the whole is UTF-8.
 class TextStream {
   public:
-    // Reads from the descriptor (not closed here), or from `in` when fd is -1. A read error
-    // throws ReadError; more than `limit` bytes throw TooLong.
+    // Reads from the descriptor (not closed here), or from `in` when fd is -1. A read error,
+    // and more than `limit` bytes, throw ReadError with the reason said to the user.
     TextStream(int fd, std::istream* in, std::size_t limit);
 
     // Appends the next decoded piece; false at the end.

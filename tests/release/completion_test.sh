@@ -12,8 +12,8 @@ source "$completion"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-spec=$(complete -p bearing-life-cli) || fail "no completion for bearing-life-cli"
-[[ $spec == "complete -F _bearing_life_cli bearing-life-cli" ]] || fail "complete -p: $spec"
+registered=$(complete -p bearing-life-cli) || fail "no completion for bearing-life-cli"
+[[ $registered == "complete -F _bearing_life_cli bearing-life-cli" ]] || fail "complete -p: $registered"
 
 # What the completion offers for the words typed, the last being the one completed.
 offered() {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "calc/load_spectrum.h"
+#include "calc/miner_rule.h"
 
 #include <gtest/gtest.h>
 
