@@ -63,16 +63,9 @@ constexpr std::size_t kTableCellWidth = 40;
 
 std::string tableCell(std::string_view value) {
     const std::string shown = displayText(value);
-    std::size_t i = 0;
-    std::size_t n = 0;
-    for (; i < shown.size() && n < kTableCellWidth; ++n)
-        nextCodePoint(shown, i);
-    if (i == shown.size()) return shown;
+    if (charsPrefix(shown, kTableCellWidth) == shown.size()) return shown;
     // One character fewer, for the "…".
-    std::size_t cut = 0;
-    for (std::size_t k = 0; k + 1 < kTableCellWidth; ++k)
-        nextCodePoint(shown, cut);
-    return shown.substr(0, cut) + "…";
+    return shown.substr(0, charsPrefix(shown, kTableCellWidth - 1)) + "…";
 }
 
 // The columns shown, in their order.
@@ -95,10 +88,7 @@ TableCell tableCellOf(const Column& col, const Result* r) {
 // number is never cut (a figure cut would read as another); it pushes the rest of its line.
 void cutTo(TableCell& cell, std::size_t width, bool text) {
     if (cell.width <= width || !text) return;
-    std::size_t cut = 0;
-    for (std::size_t k = 0; k + 1 < width; ++k)
-        nextCodePoint(cell.text, cut);
-    cell.text.resize(cut);
+    cell.text.resize(charsPrefix(cell.text, width > 0 ? width - 1 : 0));
     if (width > 0) cell.text += "…";
     cell.width = width;
 }

@@ -1,22 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "form/note_text.h"
 
+#include "state/characters.h"
+
 namespace bearing {
 namespace {
 
 constexpr std::size_t kCutChars = 40;
 
-bool isContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
 }  // namespace
 
 std::string cutText(std::string_view text) {
-    std::size_t chars = 0;
-    std::size_t end = 0;
-    while (end < text.size()) {
-        if (!isContinuationByte(text[end]) && chars++ == kCutChars) break;
-        ++end;
-    }
+    const std::size_t end = charsPrefix(text, kCutChars);
     std::string out(text.substr(0, end));
     if (end < text.size()) out += "…";
     return out;

@@ -96,11 +96,16 @@ std::string terminalText(std::string_view text, std::size_t* width) {
     return out;
 }
 
+std::size_t charsPrefix(std::string_view text, std::size_t chars) {
+    std::size_t i = 0;
+    for (std::size_t n = 0; n < chars && i < text.size(); ++n)
+        nextCodePoint(text, i);
+    return i;
+}
+
 std::string inQuotes(std::string_view text) {
     constexpr std::size_t kShown = 40;
-    std::size_t i = 0;
-    for (std::size_t n = 0; n < kShown && i < text.size(); ++n)
-        nextCodePoint(text, i);
+    const std::size_t i = charsPrefix(text, kShown);
     std::string out = "«" + terminalText(text.substr(0, i));
     if (i < text.size()) out += "…";
     return out + "»";

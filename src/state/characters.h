@@ -30,6 +30,10 @@ std::size_t decodeUtf8(std::string_view text, std::size_t i, char32_t& c);
 // sequence count as one character each.
 char32_t nextCodePoint(std::string_view text, std::size_t& i);
 
+// The length in bytes of the text's first `chars` characters (as nextCodePoint counts
+// them), or of the whole text when it is shorter: where a text cut for people ends.
+std::size_t charsPrefix(std::string_view text, std::size_t chars);
+
 // The text with each control, direction or invisible character as U+FFFD, so that it can't
 // move a terminal's cursor, turn a line around or hide. `width` gets its length in characters.
 std::string terminalText(std::string_view text, std::size_t* width = nullptr);
