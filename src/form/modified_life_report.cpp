@@ -42,8 +42,7 @@ std::string modifiedLifeReportLines(const FormState& s, const GuardMemory& m,
     if (!v.refusal.empty()) return out + "Не рассчитана: " + v.refusal + '\n';
     for (std::size_t i = 0; i < kModifiedLifeFigures.size(); ++i) {
         if (v.figures[i].empty()) continue;
-        out += std::string(kModifiedLifeFigures[i].name) + " = " +
-               withUnit(v.figures[i], kModifiedLifeFigures[i].unit) + '\n';
+        out += figureLine(i, v.figures[i]) + '\n';
     }
     return out;
 }

@@ -25,7 +25,7 @@ inline constexpr char kNu100Name[] = "Вязкость масла при 100 °C
 inline constexpr char kTemperatureName[] = "Рабочая температура масла t, °C";
 
 inline constexpr char kLubricationGroup[] = "Смазка";
-inline constexpr char kContaminationGroup[] = "Загрязнение и предел усталости";
+inline constexpr char kContaminationGroup[] = "Загрязнение, предел усталости, надежность";
 inline constexpr char kCleanlinessCaption[] = "&Чистота смазки:";
 inline constexpr char kCleanlinessName[] = "Чистота смазки";
 // The last entry of the cleanliness list, after the seven classes: eC typed in.

@@ -64,6 +64,31 @@ std::optional<double> operatingViscosity(const ModifiedLifeInputs& in, std::stri
 
 }  // namespace
 
+std::vector<std::string> cleanlinessChoices() {
+    std::vector<std::string> choices;
+    for (const CleanlinessClass& c : cleanlinessClasses())
+        choices.emplace_back(c.russianName);
+    choices.emplace_back(kOwnContaminationText);
+    return choices;
+}
+
+std::vector<std::string> reliabilityChoices() {
+    std::vector<std::string> choices;
+    for (const ReliabilityFactor& f : reliabilityFactors())
+        choices.push_back(showNumber(f.percent) + " %");
+    return choices;
+}
+
+std::string figureCaption(std::size_t i) {
+    const ModifiedLifeFigureName& f = kModifiedLifeFigures.at(i);
+    return std::string(f.name) + (*f.unit ? std::string(", ") + f.unit : std::string()) + ":";
+}
+
+std::string figureLine(std::size_t i, const std::string& value) {
+    const ModifiedLifeFigureName& f = kModifiedLifeFigures.at(i);
+    return std::string(f.name) + " = " + withUnit(value, f.unit);
+}
+
 const CleanlinessClass* chosenCleanliness(const ModifiedLifeInputs& in) {
     const auto classes = cleanlinessClasses();
     if (in.cleanliness < 0 || static_cast<std::size_t>(in.cleanliness) >= classes.size())

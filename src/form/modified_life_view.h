@@ -6,7 +6,9 @@
 // report writes the same texts.
 
 #include <array>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "calc/contamination.h"
 #include "calc/reliability.h"
@@ -43,6 +45,17 @@ struct ModifiedLifeView {
     // When not empty, shown instead of the figures.
     std::string refusal;
 };
+
+// The entries of the cleanliness list: the seven classes' Russian names, then typing eC.
+std::vector<std::string> cleanlinessChoices();
+
+// The entries of the reliability list, "90 %" to "99.95 %".
+std::vector<std::string> reliabilityChoices();
+
+// Figure i of kModifiedLifeFigures as its caption in the dialog ("ν1, мм²/с:") and as a line
+// that names its value ("ν1 = 22.9 мм²/с"), for the report and for screen readers.
+std::string figureCaption(std::size_t i);
+std::string figureLine(std::size_t i, const std::string& value);
 
 // The class of the inputs, or null when eC is typed.
 const CleanlinessClass* chosenCleanliness(const ModifiedLifeInputs& in);
