@@ -199,11 +199,14 @@ ModifiedLifeDialog::ModifiedLifeDialog(const FormState& state, const GuardMemory
 void ModifiedLifeDialog::present() {
     // An emptied Cu box is filled again from the catalogue.
     if (inputs_.cuTyped && trim(inputs_.cu).empty()) inputs_.cuTyped = false;
+    const bool first = !opened_;
     opened_ = true;
     showView();
     show();
     raise();
     activateWindow();
+    // The first time in the box of the viscosity; afterwards where the user left it.
+    if (first) nu_->setFocus();
 }
 
 void ModifiedLifeDialog::refresh() {
