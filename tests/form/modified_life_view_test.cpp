@@ -217,6 +217,21 @@ TEST(ModifiedLifeView, TheClassGivesEcByTheBearingsSize) {
     }
 }
 
+TEST(ModifiedLifeView, ListsTheClassesAndTheReliabilitiesForPeople) {
+    const std::vector<std::string> classes = cleanlinessChoices();
+    ASSERT_EQ(classes.size(), 8u);
+    EXPECT_EQ(classes.front(), "предельная чистота");
+    EXPECT_EQ(classes[6], "очень сильное загрязнение");
+    EXPECT_EQ(classes.back(), "свой коэффициент eC");
+    const std::vector<std::string> reliabilities = reliabilityChoices();
+    ASSERT_EQ(reliabilities.size(), 14u);
+    EXPECT_EQ(reliabilities.front(), "90 %");
+    EXPECT_EQ(reliabilities.back(), "99.95 %");
+    EXPECT_EQ(figureCaption(1), "ν1, мм²/с:");
+    EXPECT_EQ(figureCaption(2), "κ = ν/ν1:");
+    EXPECT_EQ(figureLine(6, "Очень много"), "Lnmh = Очень много");
+}
+
 TEST(ModifiedLifeReport, NamesTheInputsAndTheFiguresAfterTheReport) {
     const Calculated k = calculated();
     ModifiedLifeInputs in;

@@ -308,6 +308,9 @@ TEST_F(ModifiedLifeDialogTest, EveryInputIsNamedAndReachedByTab) {
         key(Qt::Key_Tab);
     }
     EXPECT_EQ(order.join(' '), "viscosityTyped nu cleanliness cu reliability close");
+    // Alt and the caption's underlined letter.
+    key(Qt::Key_U, Qt::AltModifier);
+    EXPECT_EQ(focusName(), "cu");
 }
 
 }  // namespace
