@@ -31,6 +31,9 @@ std::optional<double> readTyped(std::string_view text, std::string_view name, st
     return std::nullopt;
 }
 
+// A Cu typed over the fill counts until the box is emptied.
+bool cuTyped(const ModifiedLifeInputs& in) { return in.cuTyped && !trim(in.cu).empty(); }
+
 bool hasBranch(const Calculation& k) { return k.type >= 0 && k.type <= 3; }
 
 std::string calculationLine(const FormState& s, const GuardMemory& m) {
@@ -103,6 +106,35 @@ const ReliabilityFactor& chosenReliability(const ModifiedLifeInputs& in) {
     return factors[static_cast<std::size_t>(in.reliability)];
 }
 
+TypedLubrication typedLubrication(const Calculation& k, const ModifiedLifeInputs& in) {
+    TypedLubrication t;
+    Lubrication& lub = t.lubrication;
+    const auto nu = operatingViscosity(in, &t.nu, &t.refusal);
+    if (!nu) {
+        t.nu.clear();
+        return t;
+    }
+    lub.nu = *nu;
+    if (const CleanlinessClass* chosen = chosenCleanliness(in)) {
+        lub.eC = contaminationFactor(chosen->cleanliness, k.dm);
+    } else if (const auto eC = readTyped(in.eC, "eC", &t.refusal)) {
+        lub.eC = *eC;
+    } else {
+        return t;
+    }
+    if (cuTyped(in)) {
+        const auto cu = readTyped(in.cu, "Cu", &t.refusal);
+        if (!cu) return t;
+        if (!(*cu > 0)) {
+            t.refusal = "Cu = " + roundedFigure(*cu) + " кН: введите предел больше 0";
+            return t;
+        }
+        lub.cu = *cu;
+    }
+    lub.a1 = chosenReliability(in).a1;
+    return t;
+}
+
 ModifiedLifeView modifiedLifeView(const FormState& s, const GuardMemory& m,
                                   const ModifiedLifeInputs& in) {
     ModifiedLifeView v;
@@ -120,43 +152,19 @@ ModifiedLifeView modifiedLifeView(const FormState& s, const GuardMemory& m,
     v.cuFill = automatic.estimated ? roundedFigure(automatic.cu) : showNumber(automatic.cu);
     const CleanlinessClass* chosen = chosenCleanliness(in);
     if (chosen) v.eCFill = showNumber(contaminationFactor(chosen->cleanliness, k.dm));
-    const bool cuTyped = in.cuTyped && !trim(in.cu).empty();
-    if (!cuTyped) {
+    if (!cuTyped(in)) {
         v.cuSource = automatic.estimated ? kCuEstimatedText : kCuFromCatalogueText;
         // An emptied box: the note names the value used.
         v.cuNote = in.cuTyped ? v.cuSource + ": " + withUnit(v.cuFill, "кН") : v.cuSource;
     }
 
-    Lubrication lub;
-    std::string why;
-    const auto nu = operatingViscosity(in, &v.figures[0], &why);
-    if (!nu) {
-        v.refusal = why;
-        v.figures = {};
+    const TypedLubrication typed = typedLubrication(k, in);
+    if (!typed.refusal.empty()) {
+        v.refusal = typed.refusal;
         return v;
     }
-    lub.nu = *nu;
-    if (chosen) {
-        lub.eC = contaminationFactor(chosen->cleanliness, k.dm);
-    } else if (const auto eC = readTyped(in.eC, "eC", &why)) {
-        lub.eC = *eC;
-    } else {
-        v.refusal = why;
-        v.figures = {};
-        return v;
-    }
-    if (cuTyped) {
-        const auto cu = readTyped(in.cu, "Cu", &why);
-        if (!cu || !(*cu > 0)) {
-            v.refusal = cu ? "Cu = " + roundedFigure(*cu) + " кН: введите предел больше 0" : why;
-            v.figures = {};
-            return v;
-        }
-        lub.cu = *cu;
-    }
-    lub.a1 = chosenReliability(in).a1;
-
-    const ModifiedLife life = modifiedLife(k, lub);
+    v.figures[0] = typed.nu;
+    const ModifiedLife life = modifiedLife(k, typed.lubrication);
     if (!life.refusal.empty()) {
         v.refusal = life.refusal;
         v.figures = {};

@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "calc/calculation.h"
 #include "calc/contamination.h"
+#include "calc/modified_life.h"
 #include "calc/reliability.h"
 #include "form/guard_memory.h"
 #include "state/form_state.h"
@@ -62,6 +64,16 @@ const CleanlinessClass* chosenCleanliness(const ModifiedLifeInputs& in);
 
 // The reliability of the inputs; 90 % for a position outside the table.
 const ReliabilityFactor& chosenReliability(const ModifiedLifeInputs& in);
+
+// The lubrication that the inputs give for a calculation's bearing (the class's eC for its
+// dm), every typed number read whole; or why there is none. For the dialog's figures and for
+// anything else drawn from the same inputs (a life against the load).
+struct TypedLubrication {
+    Lubrication lubrication;  // cu 0: the catalogue's or the estimate
+    std::string nu;           // ν computed from the oil's data, rounded; empty when typed
+    std::string refusal;
+};
+TypedLubrication typedLubrication(const Calculation& k, const ModifiedLifeInputs& in);
 
 // The view for the last «Расчет» that `m` remembers; every typed number is read whole or
 // refused with what is wrong with it.
