@@ -42,7 +42,10 @@ std::string calculationLine(const FormState& s, const GuardMemory& m) {
                                                         : std::string("подшипник не выбран"));
     text += ", P = " + withUnit(loadText(k.p), "кН") + ", n = " + showNumber(k.n) +
             " об/мин, dm = " + roundedFigure(k.dm, 4) + " мм";
-    if (const std::string stale = staleNote(s, m); !stale.empty()) text += "\n" + stale;
+    const std::vector<std::string> changes = changesSince(s, m);
+    for (std::size_t i = 0; i < changes.size(); ++i)
+        text += (i == 0 ? "\nПосле него изменено: " : ", ") + changes[i];
+    if (!changes.empty()) text += "; цифры относятся к прежним данным, нажмите «Расчет»";
     return text;
 }
 

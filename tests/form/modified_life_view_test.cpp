@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "form/modified_life_report.h"
-#include "form/stale_results.h"
+#include "form/stale_results.h"  // currentReport
 
 namespace bearing {
 namespace {
@@ -202,8 +202,9 @@ TEST(ModifiedLifeView, TheFiguresStayThoseOfTheLastCalculation) {
     const ModifiedLifeView v = modifiedLifeView(k.s, k.m, typedViscosity("46"));
     EXPECT_EQ(v.figures[6], "13141");
     EXPECT_EQ(v.calculation,
-              "Для расчета: 205, P = 5 кН, n = 1000 об/мин, dm = 38.5 мм\n" + staleNote(k.s, k.m));
-    EXPECT_NE(v.calculation.find("Fr (теперь 6)"), std::string::npos);
+              "Для расчета: 205, P = 5 кН, n = 1000 об/мин, dm = 38.5 мм\n"
+              "После него изменено: Fr (теперь 6); цифры относятся к прежним данным, нажмите "
+              "«Расчет»");
 }
 
 TEST(ModifiedLifeView, TheClassGivesEcByTheBearingsSize) {
