@@ -118,9 +118,16 @@ Form1::Form1(FormState& state, Messenger& messenger, QWidget* parent)
     restoreSelection_.setInterval(0);
     connect(&restoreSelection_, &QTimer::timeout, this, [this] { showState(); });
     reportAction_ = new ReportAction(
-        [this] { return reportWithModifiedLife(state_, memory_, modifiedLife_->inputs()); }, this);
-    modifiedLife_ = new ModifiedLifeDialog(state_, memory_, this);
-    modifiedLifeAction_ = addModifiedLifeAction(this, modifiedLife_);
+        [this] {
+            return reportWithModifiedLife(state_, memory_,
+                                          modifiedLife_ ? modifiedLife_->inputs() : nullptr);
+        },
+        this);
+    // The dialog is made when first asked for, and kept with its inputs.
+    modifiedLifeAction_ = addModifiedLifeAction(this, [this] {
+        if (!modifiedLife_) modifiedLife_ = new ModifiedLifeDialog(state_, memory_, this);
+        modifiedLife_->present();
+    });
 
     const auto entries = controlSpecs();
     controls_.reserve(entries.size());  // mouseSources_ points into it
@@ -384,7 +391,7 @@ void Form1::showGuards() {
             showGuard(static_cast<QLineEdit*>(bound.widget), noteOf(notes, *bound.entry));
     }
     reportAction_->setEnabled(!memory_.report.empty());
-    modifiedLife_->refresh();
+    if (modifiedLife_) modifiedLife_->refresh();
     catalogueMark_.show(findChild<QListView*>(QStringLiteral("List2")));
 }
 

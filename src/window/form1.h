@@ -71,7 +71,7 @@ class Form1 : public QWidget {
     GuardMemory memory_;  // what the guards need that FormState doesn't keep
     CatalogueMark catalogueMark_;
     ReportAction* reportAction_ = nullptr;
-    ModifiedLifeDialog* modifiedLife_ = nullptr;  // kept while the program runs, and its inputs
+    ModifiedLifeDialog* modifiedLife_ = nullptr;  // made when first asked for, then kept
     QAction* modifiedLifeAction_ = nullptr;
     Messenger& messenger_;
     std::vector<Bound> controls_;

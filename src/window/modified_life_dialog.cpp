@@ -13,6 +13,7 @@
 #include <QScopedValueRollback>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "form/modified_life_texts.h"
 #include "state/numbers.h"
@@ -250,13 +251,13 @@ void ModifiedLifeDialog::showView() {
     }
 }
 
-QAction* addModifiedLifeAction(QWidget* window, ModifiedLifeDialog* dialog) {
+QAction* addModifiedLifeAction(QWidget* window, std::function<void()> open) {
     auto* action = new QAction(fromUtf8(kModifiedLifeCommandText), window);
     action->setObjectName(QStringLiteral("modifiedLifeAction"));
     action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     action->setShortcutContext(Qt::WindowShortcut);
     window->addAction(action);
-    QObject::connect(action, &QAction::triggered, dialog, [dialog] { dialog->present(); });
+    QObject::connect(action, &QAction::triggered, window, std::move(open));
     return action;
 }
 

@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <array>
+#include <functional>
 
 #include "form/guard_memory.h"
 #include "form/modified_life_view.h"
@@ -69,7 +70,7 @@ class ModifiedLifeDialog : public QDialog {
     QVBoxLayout* chartSlot_ = nullptr;
 };
 
-// «Модифицированная долговечность…», Ctrl+M anywhere in the window: presents the dialog.
-QAction* addModifiedLifeAction(QWidget* window, ModifiedLifeDialog* dialog);
+// «Модифицированная долговечность…», Ctrl+M anywhere in the window: runs `open`.
+QAction* addModifiedLifeAction(QWidget* window, std::function<void()> open);
 
 }  // namespace bearing

@@ -116,9 +116,9 @@ class ModifiedLifeDialogTest : public FormTest {
 };
 
 TEST_F(ModifiedLifeDialogTest, CtrlMOpensItAndEscapeClosesIt) {
-    EXPECT_EQ(dialog(), form->findChild<QDialog*>());  // the window's only dialog, hidden
-    EXPECT_FALSE(dialog()->isVisible());
+    EXPECT_EQ(dialog(), nullptr);  // made when first asked for
     openByKey();
+    EXPECT_EQ(dialog(), form->findChild<QDialog*>());  // the window's only dialog
     EXPECT_TRUE(dialog()->isVisible());
     EXPECT_FALSE(dialog()->isModal());  // the window stays usable beside it
     EXPECT_EQ(dialog()->windowTitle(), QString::fromUtf8(kModifiedLifeTitle));
