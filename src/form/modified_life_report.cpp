@@ -12,7 +12,8 @@ namespace {
 
 // A typed input as the user left it, cut to stay readable; the refusal says what is wrong.
 std::string typed(std::string_view name, std::string_view text, std::string_view unit) {
-    return std::string(name) + " = " + withUnit(cutText(trim(text)), unit);
+    const std::string_view t = trim(text);
+    return std::string(name) + " = " + (t.empty() ? "(пусто)" : withUnit(cutText(t), unit));
 }
 
 }  // namespace

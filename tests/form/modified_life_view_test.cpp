@@ -260,6 +260,17 @@ TEST(ModifiedLifeReport, NamesTheInputsAndTheFiguresAfterTheReport) {
     EXPECT_EQ(reportWithModifiedLife(k.s, k.m, nullptr), currentReport(k.s, k.m));
 }
 
+TEST(ModifiedLifeReport, AnEmptyInputIsSaidToBeEmpty) {
+    const Calculated k = calculated();
+    EXPECT_EQ(modifiedLifeReportLines(k.s, k.m, typedViscosity(" ")),
+              "Модифицированная долговечность (ISO 281:2007)\n"
+              "Вязкость: ν = (пусто)\n"
+              "Чистота смазки: нормальная чистота, eC = 0.5\n"
+              "Cu = 0.909 кН (Cu — оценка)\n"
+              "Надежность: 90 %\n"
+              "Не рассчитана: ν: введите число\n");
+}
+
 TEST(ModifiedLifeReport, GivesTheReasonWhenThereIsNoFigure) {
     const Calculated k = calculated();
     ModifiedLifeInputs in = typedViscosity("1,5");
