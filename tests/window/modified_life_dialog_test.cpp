@@ -193,8 +193,6 @@ TEST_F(ModifiedLifeDialogTest, ShowsTheCoresFiguresAsTheInputsAreTyped) {
     EXPECT_EQ(shown().value(0), QString::fromUtf8("ν = 19.8 мм²/с"));
 
     // Another class and reliability, chosen by keyboard.
-    click("reliability");
-    key(Qt::Key_Escape);  // the popup
     widget("reliability")->setFocus();
     key(Qt::Key_Down);
     in.reliability = 1;
