@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Makes docs/screenshot.png and docs/screenshot-2x.png (at QT_SCALE_FACTOR=2): the window on
-# the sample catalogue in data/, with a search and a calculation done, under Xvfb. Installs
-# what is missing and builds the helper first.
+# the sample catalogue in data/, with a search and a calculation done, under Xvfb; and
+# docs/modified-life-dialog.png, the modified-life dialog after that calculation. Installs
+# what is missing and builds the helpers first.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/deps.sh"
 build="$root/build/screenshot"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --target bearing_screenshot
+cmake --build "$build" --target bearing_screenshot bearing_modified_life_screenshot
 
 # A copy of the catalogue, so that nothing can touch data/.
 work="$(mktemp -d)"
@@ -23,3 +24,6 @@ echo "wrote docs/screenshot.png"
 QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=2 xvfb-run -a -s "-screen 0 2048x1536x24 -dpi 96" \
     "$build/tools/bearing_screenshot" "$root/docs/screenshot-2x.png"
 echo "wrote docs/screenshot-2x.png"
+QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" \
+    "$build/tools/bearing_modified_life_screenshot" "$root/docs/modified-life-dialog.png"
+echo "wrote docs/modified-life-dialog.png"

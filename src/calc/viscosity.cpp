@@ -10,7 +10,7 @@ namespace {
 
 constexpr double kKelvin = 273.15;
 
-// log10(log10(ν + 0.7)): defined for every ν above 0.3 mm²/s, so for every accepted input.
+// log10(log10(ν + 0.7)): defined for ν above 0.3 mm²/s only.
 double doubleLog(double nu) { return std::log10(std::log10(nu + 0.7)); }
 
 bool positive(double x) { return std::isfinite(x) && x > 0; }
@@ -38,6 +38,14 @@ OilViscosity viscosityAt(double nu40, double nu100, double t) {
     const double a = doubleLog(nu40) + b * x40;
     const double y = a - b * std::log10(t + kKelvin);
     v.nu = std::pow(10.0, std::pow(10.0, y)) - 0.7;
+    // Beyond the law's reach (a viscosity below 0.3 mm²/s, or data so far apart that the
+    // double power overflows) there is no figure rather than a NaN or an infinity.
+    if (!positive(v.nu)) {
+        v.nu = 0;
+        v.refusal = "ν40 = " + roundedFigure(nu40) + ", ν100 = " + roundedFigure(nu100) +
+                    " мм²/с: по ASTM D341 вязкость при t = " + roundedFigure(t) +
+                    " °C не вычисляется";
+    }
     return v;
 }
 

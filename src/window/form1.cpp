@@ -15,6 +15,7 @@
 #include "form/form_load.h"
 #include "form/guard_memory.h"
 #include "form/guards.h"
+#include "form/modified_life_report.h"
 #include "form/stale_results.h"
 #include "state/text_file.h"
 #include "window/fonts.h"
@@ -23,6 +24,7 @@
 #include "window/list_box.h"
 #include "window/list_model.h"
 #include "window/messenger.h"
+#include "window/modified_life_dialog.h"
 #include "window/picture_box.h"
 #include "window/report_action.h"
 #include "window/sketch.h"
@@ -115,7 +117,17 @@ Form1::Form1(FormState& state, Messenger& messenger, QWidget* parent)
     restoreSelection_.setSingleShot(true);
     restoreSelection_.setInterval(0);
     connect(&restoreSelection_, &QTimer::timeout, this, [this] { showState(); });
-    reportAction_ = new ReportAction([this] { return currentReport(state_, memory_); }, this);
+    reportAction_ = new ReportAction(
+        [this] {
+            return reportWithModifiedLife(state_, memory_,
+                                          modifiedLife_ ? modifiedLife_->inputs() : nullptr);
+        },
+        this);
+    // The dialog is made when first asked for, and kept with its inputs.
+    modifiedLifeAction_ = addModifiedLifeAction(this, [this] {
+        if (!modifiedLife_) modifiedLife_ = new ModifiedLifeDialog(state_, memory_, this);
+        modifiedLife_->present();
+    });
 
     const auto entries = controlSpecs();
     controls_.reserve(entries.size());  // mouseSources_ points into it
@@ -203,7 +215,10 @@ void Form1::wire(const Bound& bound) {
                 showGuards();
             });
         }
-        if (isResultBox(entry)) reportAction_->addToContextMenu(edit);
+        if (isResultBox(entry)) {
+            reportAction_->addToContextMenu(
+                edit, entry.member == Member::Text6 ? modifiedLifeAction_ : nullptr);
+        }
     }
     if (entry.kind == Kind::Button && hasProcedure(entry, Event::Click)) {
         const Control control = *eventControl(entry.member);
@@ -376,6 +391,7 @@ void Form1::showGuards() {
             showGuard(static_cast<QLineEdit*>(bound.widget), noteOf(notes, *bound.entry));
     }
     reportAction_->setEnabled(!memory_.report.empty());
+    if (modifiedLife_) modifiedLife_->refresh();
     catalogueMark_.show(findChild<QListView*>(QStringLiteral("List2")));
 }
 

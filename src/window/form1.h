@@ -20,6 +20,7 @@ namespace bearing {
 
 class ListModel;
 class Messenger;
+class ModifiedLifeDialog;
 class ReportAction;
 
 // The one window. It holds no logic: each user action becomes an event of the event table
@@ -70,6 +71,8 @@ class Form1 : public QWidget {
     GuardMemory memory_;  // what the guards need that FormState doesn't keep
     CatalogueMark catalogueMark_;
     ReportAction* reportAction_ = nullptr;
+    ModifiedLifeDialog* modifiedLife_ = nullptr;  // made when first asked for, then kept
+    QAction* modifiedLifeAction_ = nullptr;
     Messenger& messenger_;
     std::vector<Bound> controls_;
     QHash<QObject*, const Bound*> mouseSources_;  // widget under the pointer -> its control

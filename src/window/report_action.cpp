@@ -21,13 +21,14 @@ ReportAction::ReportAction(std::function<std::string()> report, QWidget* window)
     });
 }
 
-void ReportAction::addToContextMenu(QLineEdit* box) {
+void ReportAction::addToContextMenu(QLineEdit* box, QAction* also) {
     box->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(box, &QWidget::customContextMenuRequested, box, [this, box](QPoint pos) {
+    connect(box, &QWidget::customContextMenuRequested, box, [this, box, also](QPoint pos) {
         QMenu* menu = box->createStandardContextMenu();
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->addSeparator();
         menu->addAction(this);
+        if (also) menu->addAction(also);
         menu->popup(box->mapToGlobal(pos));
     });
 }

@@ -18,8 +18,8 @@ class ReportAction : public QAction {
   public:
     ReportAction(std::function<std::string()> report, QWidget* window);
 
-    // Adds the action below the box's own context menu.
-    void addToContextMenu(QLineEdit* box);
+    // Adds the action below the box's own context menu, and `also` under it when given.
+    void addToContextMenu(QLineEdit* box, QAction* also = nullptr);
 
   private:
     std::function<std::string()> report_;

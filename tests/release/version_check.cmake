@@ -3,7 +3,8 @@
 # CHANGELOG.md, the newest release of the metainfo file (same date), every release of the
 # changelog in the metainfo, and what both programs say to --version.
 # cmake -DVERSION=... -DSOURCE_DIR=... -DCLI=... [-DWINDOW=...] -P version_check.cmake
-file(STRINGS "${SOURCE_DIR}/CHANGELOG.md" releases REGEX "^## \\[")
+# An "Unreleased" entry above the releases is no release.
+file(STRINGS "${SOURCE_DIR}/CHANGELOG.md" releases REGEX "^## \\[[0-9]")
 list(GET releases 0 top)
 if(NOT top MATCHES "^## \\[([0-9.]+)\\] - ([0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9])$")
     message(FATAL_ERROR "CHANGELOG.md: the top entry is not '## [VERSION] - DATE': '${top}'")

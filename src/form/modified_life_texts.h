@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The texts of the modified-life dialog and of its block in the report, in one place: the
+// window lays them out, the report writes the same names.
+
+#include <array>
+
+namespace bearing {
+
+// The command that opens the dialog (Ctrl+M, the life box's context menu) and its title.
+inline constexpr char kModifiedLifeCommandText[] = "Модифицированная долговечность…";
+inline constexpr char kModifiedLifeTitle[] = "Модифицированная долговечность (ISO 281:2007)";
+
+// The two ways of giving the oil's viscosity, with their boxes' captions.
+inline constexpr char kViscosityTypedText[] = "&Вязкость при рабочей температуре";
+inline constexpr char kViscosityFromOilText[] = "Вязкость по &данным масла";
+inline constexpr char kNuCaption[] = "ν, мм²/с:";
+inline constexpr char kNu40Caption[] = "ν40, мм²/с:";
+inline constexpr char kNu100Caption[] = "ν100, мм²/с:";
+inline constexpr char kTemperatureCaption[] = "t, °C:";
+inline constexpr char kNuName[] = "Рабочая вязкость масла ν, мм²/с";
+inline constexpr char kNu40Name[] = "Вязкость масла при 40 °C ν40, мм²/с";
+inline constexpr char kNu100Name[] = "Вязкость масла при 100 °C ν100, мм²/с";
+inline constexpr char kTemperatureName[] = "Рабочая температура масла t, °C";
+
+inline constexpr char kLubricationGroup[] = "Смазка";
+inline constexpr char kContaminationGroup[] = "Загрязнение, предел усталости, надежность";
+inline constexpr char kCleanlinessCaption[] = "&Чистота смазки:";
+inline constexpr char kCleanlinessName[] = "Чистота смазки";
+// The last entry of the cleanliness list, after the seven classes: eC typed in.
+inline constexpr char kOwnContaminationText[] = "свой коэффициент eC";
+inline constexpr char kContaminationCaption[] = "e&C:";
+inline constexpr char kContaminationName[] = "Коэффициент загрязнения eC";
+inline constexpr char kCuCaption[] = "C&u, кН:";
+inline constexpr char kCuName[] = "Предел усталостной нагрузки Cu, кН";
+inline constexpr char kCuFromCatalogueText[] = "из каталога";
+inline constexpr char kReliabilityCaption[] = "&Надежность:";
+inline constexpr char kReliabilityName[] = "Надежность, %";
+inline constexpr char kResultGroup[] = "Результат";
+inline constexpr char kCloseText[] = "Закрыть";
+
+// The figures the dialog shows, in this order: name and unit.
+struct ModifiedLifeFigureName {
+    const char* name;
+    const char* unit;
+};
+inline constexpr std::array<ModifiedLifeFigureName, 7> kModifiedLifeFigures = {{
+    {"ν", "мм²/с"},
+    {"ν1", "мм²/с"},
+    {"κ = ν/ν1", ""},
+    {"eC·Cu/P", ""},
+    {"aISO", ""},
+    {"a1", ""},
+    {"Lnmh", "ч"},
+}};
+
+}  // namespace bearing

@@ -1,0 +1,186 @@
+// SPDX-License-Identifier: MIT
+#include "form/modified_life_view.h"
+
+#include <optional>
+
+#include "calc/contamination.h"
+#include "calc/fatigue_load_limit.h"
+#include "calc/modified_life.h"
+#include "calc/reliability.h"
+#include "calc/result_text.h"
+#include "calc/viscosity.h"
+#include "form/modified_life_texts.h"
+#include "form/note_text.h"
+#include "form/stale_results.h"
+#include "state/numbers.h"
+
+namespace bearing {
+namespace {
+
+// A typed number read whole, or why not: a dialog's figure must not rest on "1,5" read as 1.
+std::optional<double> readTyped(std::string_view text, std::string_view name, std::string* why) {
+    const std::string_view t = trim(text);
+    if (const auto x = readWholeNumber(t)) return x;
+    if (t.empty()) {
+        *why = std::string(name) + ": введите число";
+    } else {
+        *why = std::string(name) + " = " + quotedText(t) + ": не число";
+        if (const auto fixed = withDecimalPoint(t))
+            *why += ", десятичная точка — «.», пишите " + quotedText(*fixed);
+    }
+    return std::nullopt;
+}
+
+// A Cu typed over the fill counts until the box is emptied.
+bool cuTyped(const ModifiedLifeInputs& in) { return in.cuTyped && !trim(in.cu).empty(); }
+
+bool hasBranch(const Calculation& k) { return k.type >= 0 && k.type <= 3; }
+
+std::string calculationLine(const FormState& s, const GuardMemory& m) {
+    const Calculation& k = *m.last;
+    std::string text = "Для расчета: " + (m.lastBearing ? cutText(m.lastDesignation)
+                                                        : std::string("подшипник не выбран"));
+    text += ", P = " + withUnit(loadText(k.p), "кН") + ", n = " + showNumber(k.n) +
+            " об/мин, dm = " + roundedFigure(k.dm, 4) + " мм";
+    const std::vector<std::string> changes = changesSince(s, m);
+    for (std::size_t i = 0; i < changes.size(); ++i)
+        text += (i == 0 ? "\nПосле него изменено: " : ", ") + changes[i];
+    if (!changes.empty()) text += "; цифры относятся к прежним данным, нажмите «Расчет»";
+    return text;
+}
+
+// The viscosity at the operating temperature; `shown` gets it when it was computed.
+std::optional<double> operatingViscosity(const ModifiedLifeInputs& in, std::string* shown,
+                                         std::string* why) {
+    if (!in.fromOilData) return readTyped(in.nu, "ν", why);
+    const auto nu40 = readTyped(in.nu40, "ν40", why);
+    if (!nu40) return nu40;
+    const auto nu100 = readTyped(in.nu100, "ν100", why);
+    if (!nu100) return nu100;
+    const auto t = readTyped(in.temperature, "t", why);
+    if (!t) return t;
+    const OilViscosity v = viscosityAt(*nu40, *nu100, *t);
+    if (!v.refusal.empty()) {
+        *why = v.refusal;
+        return std::nullopt;
+    }
+    *shown = roundedFigure(v.nu);
+    return v.nu;
+}
+
+}  // namespace
+
+std::vector<std::string> cleanlinessChoices() {
+    std::vector<std::string> choices;
+    for (const CleanlinessClass& c : cleanlinessClasses())
+        choices.emplace_back(c.russianName);
+    choices.emplace_back(kOwnContaminationText);
+    return choices;
+}
+
+std::vector<std::string> reliabilityChoices() {
+    std::vector<std::string> choices;
+    for (const ReliabilityFactor& f : reliabilityFactors())
+        choices.push_back(showNumber(f.percent) + " %");
+    return choices;
+}
+
+std::string figureCaption(std::size_t i) {
+    const ModifiedLifeFigureName& f = kModifiedLifeFigures.at(i);
+    return std::string(f.name) + (*f.unit ? std::string(", ") + f.unit : std::string()) + ":";
+}
+
+std::string figureLine(std::size_t i, const std::string& value) {
+    const ModifiedLifeFigureName& f = kModifiedLifeFigures.at(i);
+    return std::string(f.name) + " = " + withUnit(value, f.unit);
+}
+
+const CleanlinessClass* chosenCleanliness(const ModifiedLifeInputs& in) {
+    const auto classes = cleanlinessClasses();
+    if (in.cleanliness < 0 || static_cast<std::size_t>(in.cleanliness) >= classes.size())
+        return nullptr;
+    return &classes[static_cast<std::size_t>(in.cleanliness)];
+}
+
+const ReliabilityFactor& chosenReliability(const ModifiedLifeInputs& in) {
+    const auto factors = reliabilityFactors();
+    if (in.reliability < 0 || static_cast<std::size_t>(in.reliability) >= factors.size())
+        return factors.front();
+    return factors[static_cast<std::size_t>(in.reliability)];
+}
+
+TypedLubrication typedLubrication(const Calculation& k, const ModifiedLifeInputs& in) {
+    TypedLubrication t;
+    Lubrication& lub = t.lubrication;
+    const auto nu = operatingViscosity(in, &t.nu, &t.refusal);
+    if (!nu) {
+        t.nu.clear();
+        return t;
+    }
+    lub.nu = *nu;
+    if (const CleanlinessClass* chosen = chosenCleanliness(in)) {
+        lub.eC = contaminationFactor(chosen->cleanliness, k.dm);
+    } else if (const auto eC = readTyped(in.eC, "eC", &t.refusal)) {
+        lub.eC = *eC;
+    } else {
+        return t;
+    }
+    if (cuTyped(in)) {
+        const auto cu = readTyped(in.cu, "Cu", &t.refusal);
+        if (!cu) return t;
+        if (!(*cu > 0)) {
+            t.refusal = "Cu = " + roundedFigure(*cu) + " кН: введите предел больше 0";
+            return t;
+        }
+        lub.cu = *cu;
+    }
+    lub.a1 = chosenReliability(in).a1;
+    return t;
+}
+
+ModifiedLifeView modifiedLifeView(const FormState& s, const GuardMemory& m,
+                                  const ModifiedLifeInputs& in) {
+    ModifiedLifeView v;
+    if (!m.last || !hasBranch(*m.last)) {
+        v.calculation = "Расчета еще не было";
+        v.refusal = "Нет расчета: выберите подшипник, введите нагрузки и нажмите «Расчет»";
+        return v;
+    }
+    const Calculation& k = *m.last;
+    v.calculation = calculationLine(s, m);
+
+    const bool ball = k.type == 0;
+    const FatigueLoadLimit automatic = fatigueLoadLimit(ball, k.cu, k.c0, k.dm);
+    // The catalogue's Cu as it reads (N / 1000); an estimate to the digits it deserves.
+    v.cuFill = automatic.estimated ? roundedFigure(automatic.cu) : showNumber(automatic.cu);
+    const CleanlinessClass* chosen = chosenCleanliness(in);
+    if (chosen) v.eCFill = showNumber(contaminationFactor(chosen->cleanliness, k.dm));
+    if (!cuTyped(in)) {
+        v.cuSource = automatic.estimated ? kCuEstimatedText : kCuFromCatalogueText;
+        // An emptied box: the note names the value used.
+        v.cuNote = in.cuTyped ? v.cuSource + ": " + withUnit(v.cuFill, "кН") : v.cuSource;
+    }
+
+    const TypedLubrication typed = typedLubrication(k, in);
+    if (!typed.refusal.empty()) {
+        v.refusal = typed.refusal;
+        return v;
+    }
+    v.figures[0] = typed.nu;
+    const ModifiedLife life = modifiedLife(k, typed.lubrication);
+    if (!life.refusal.empty()) {
+        v.refusal = life.refusal;
+        v.figures = {};
+        return v;
+    }
+    v.figures[1] = roundedFigure(life.ratio.nu1);
+    v.figures[2] = roundedFigure(life.ratio.kappa);
+    if (life.ratio.clamped) v.figures[2] += " (ν/ν1 больше 4, берется 4)";
+    v.figures[3] = roundedFigure(life.x);
+    v.figures[4] = roundedFigure(life.aIso);
+    v.figures[5] = showNumber(life.a1);
+    v.figures[6] = life.text;
+    return v;
+}
+
+}  // namespace bearing

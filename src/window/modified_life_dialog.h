@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The modified-life dialog: the oil's viscosity, the cleanliness, Cu and the reliability as
+// typed, and what the core's view of them gives for the last «Расчет». Not modal: the user
+// may change the loads and press «Расчет» again with it open, and its figures follow.
+
+#include <QDialog>
+#include <array>
+#include <functional>
+
+#include "form/guard_memory.h"
+#include "form/modified_life_view.h"
+#include "state/form_state.h"
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QStackedWidget;
+class QVBoxLayout;
+
+namespace bearing {
+
+class ModifiedLifeDialog : public QDialog {
+    Q_OBJECT
+  public:
+    // Reads the window's state and memory, which outlive it; hidden until present().
+    ModifiedLifeDialog(const FormState& state, const GuardMemory& memory, QWidget* window);
+
+    // Shows the dialog with the inputs as they were left, for the last calculation, and
+    // gives it the focus.
+    void present();
+    // Shows the last calculation's figures again while the dialog is open; the window calls
+    // it after each of its events.
+    void refresh();
+    // The inputs once the dialog has been opened (the copied report then gives its block);
+    // null before.
+    const ModifiedLifeInputs* inputs() const { return opened_ ? &inputs_ : nullptr; }
+    // Under the figures, empty: where a chart of the life against the load goes.
+    QVBoxLayout* chartSlot() const { return chartSlot_; }
+
+  private:
+    QLineEdit* makeBox(const char* objectName, const char* accessibleName, std::string* input);
+    void showView();
+
+    const FormState& state_;
+    const GuardMemory& memory_;
+    ModifiedLifeInputs inputs_;
+    bool opened_ = false;
+    bool showing_ = false;  // the dialog's own writes into its boxes aren't the user's
+
+    QLabel* calculation_ = nullptr;
+    QRadioButton* typedWay_ = nullptr;
+    QRadioButton* oilWay_ = nullptr;
+    QLineEdit* nu_ = nullptr;
+    QLineEdit* nu40_ = nullptr;
+    QLineEdit* nu100_ = nullptr;
+    QLineEdit* temperature_ = nullptr;
+    QComboBox* cleanliness_ = nullptr;
+    QLineEdit* eC_ = nullptr;
+    QLineEdit* cu_ = nullptr;
+    QLabel* cuNote_ = nullptr;
+    QComboBox* reliability_ = nullptr;
+    QStackedWidget* result_ = nullptr;
+    std::array<QLabel*, 7> captions_{};
+    std::array<QLabel*, 7> values_{};
+    QLabel* refusal_ = nullptr;
+    QVBoxLayout* chartSlot_ = nullptr;
+};
+
+// «Модифицированная долговечность…», Ctrl+M anywhere in the window: runs `open`.
+QAction* addModifiedLifeAction(QWidget* window, std::function<void()> open);
+
+}  // namespace bearing

@@ -1,0 +1,315 @@
+// SPDX-License-Identifier: MIT
+// The modified-life dialog as the user meets it: opened by Ctrl+M or from the life box's
+// context menu, typed into, read back through the accessibility interfaces. What it says is the
+// core's view (tested with it); here: the wiring, what reaches assistive technology, that the
+// inputs last, and the report.
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDialog>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTest>
+
+#include "form/guard_memory.h"
+#include "form/modified_life_report.h"
+#include "form/modified_life_texts.h"
+#include "form/modified_life_view.h"
+#include "form_fixture.h"
+
+namespace bearing::test {
+namespace {
+
+// The object names of the figures, in the order of kModifiedLifeFigures.
+constexpr const char* kFigures[] = {"nuValue",   "nu1Value", "kappaValue", "xValue",
+                                    "aIsoValue", "a1Value",  "lifeValue"};
+
+class ModifiedLifeDialogTest : public FormTest {
+  protected:
+    void SetUp() override { open(); }
+
+    // The same steps in the core, with the memory that the window keeps.
+    struct Twin {
+        FormState s;
+        GuardMemory m;
+    };
+    static Twin coreTwin(int type, int row, const char* fr, const char* fa, const char* n) {
+        Twin t;
+        raiseNoted(t.s, t.m, Control::Form1, Event::Load);
+        setSelectionNoted(t.s, t.m, ListId::List1, type);
+        setSelectionNoted(t.s, t.m, ListId::List2, row);
+        t.s.Text1 = {TextBox{fr}, TextBox{fa}, TextBox{n}};
+        noteState(t.m, t.s);
+        raiseNoted(t.s, t.m, Control::Command1, Event::Click);
+        return t;
+    }
+    void calculate(const char* fr, const char* fa, const char* n) {
+        for (const char* name : {"Text1(0)", "Text1(1)", "Text1(2)"})
+            box(name)->clear();
+        typeInto("Text1(0)", fr);
+        if (*fa) typeInto("Text1(1)", fa);
+        typeInto("Text1(2)", n);
+        click("Command1");
+    }
+
+    QDialog* dialog() const { return form->findChild<QDialog*>("ModifiedLifeDialog"); }
+    void openByKey() {
+        // An activation of the window still on its way would take the dialog's place.
+        QApplication::processEvents();
+        ASSERT_TRUE(form->isActiveWindow());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_M, Qt::ControlModifier);
+        ASSERT_NE(dialog(), nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog()));
+        QApplication::processEvents();
+        ASSERT_TRUE(dialog()->isActiveWindow());
+    }
+    void closeByEscape() {
+        QWidget* focus = dialog()->focusWidget();
+        QTest::keyClick(focus ? focus : dialog(), Qt::Key_Escape);
+        ASSERT_FALSE(dialog()->isVisible());
+        // The window is active again, as the window manager makes it.
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+    // Replaces a dialog box's text as the user does: select all, type.
+    void retype(const char* name, const QString& text) {
+        click(name);
+        key(Qt::Key_A, Qt::ControlModifier);
+        key(Qt::Key_Delete);
+        type(text);
+    }
+    QString accessibleName(QWidget* w) const {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+        return a ? a->text(QAccessible::Name) : QString("(no accessible interface)");
+    }
+    // What the dialog shows for its figures, as screen readers get it: each figure's line, or
+    // the refusal in their place.
+    QStringList shown() const {
+        QStringList lines;
+        QWidget* refusal = widget("refusal");
+        if (refusal->isVisible()) return {accessibleName(refusal)};
+        for (const char* name : kFigures) {
+            if (widget(name)->isVisible() && !label(name)->text().isEmpty())
+                lines << accessibleName(widget(name));
+        }
+        return lines;
+    }
+    static QStringList expected(const Twin& t, const ModifiedLifeInputs& in) {
+        const ModifiedLifeView v = modifiedLifeView(t.s, t.m, in);
+        if (!v.refusal.empty()) return {QString::fromStdString(v.refusal)};
+        QStringList lines;
+        for (std::size_t i = 0; i < v.figures.size(); ++i) {
+            if (!v.figures[i].empty()) lines << QString::fromStdString(figureLine(i, v.figures[i]));
+        }
+        return lines;
+    }
+    // The life box's context menu, as the keyboard's menu key opens it.
+    QMenu* lifeMenu() {
+        QLineEdit* b = box("Text6");
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, b->rect().center(),
+                                b->mapToGlobal(b->rect().center()));
+        QApplication::sendEvent(b, &event);
+        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    }
+};
+
+TEST_F(ModifiedLifeDialogTest, CtrlMOpensItAndEscapeClosesIt) {
+    EXPECT_EQ(dialog(), nullptr);  // made when first asked for
+    openByKey();
+    EXPECT_EQ(dialog(), form->findChild<QDialog*>());  // the window's only dialog
+    EXPECT_TRUE(dialog()->isVisible());
+    EXPECT_FALSE(dialog()->isModal());  // the window stays usable beside it
+    EXPECT_EQ(dialog()->windowTitle(), QString::fromUtf8(kModifiedLifeTitle));
+    EXPECT_EQ(shown(),
+              QStringList{QString::fromUtf8(
+                  "Нет расчета: выберите подшипник, введите нагрузки и нажмите «Расчет»")});
+    closeByEscape();
+    EXPECT_TRUE(form->isVisible());
+}
+
+TEST_F(ModifiedLifeDialogTest, TheLifeBoxsMenuOpensItThroughTheAccessibilityInterface) {
+    QMenu* menu = lifeMenu();
+    ASSERT_NE(menu, nullptr);
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(menu);
+    ASSERT_NE(a, nullptr);
+    QAccessibleInterface* entry = nullptr;
+    for (int i = 0; i < a->childCount(); ++i) {
+        if (a->child(i)->text(QAccessible::Name) == QString::fromUtf8(kModifiedLifeCommandText))
+            entry = a->child(i);
+    }
+    ASSERT_NE(entry, nullptr);
+    ASSERT_NE(entry->actionInterface(), nullptr);
+    entry->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog()));
+    EXPECT_TRUE(dialog()->isVisible());
+    if (QApplication::activePopupWidget()) QApplication::activePopupWidget()->close();
+
+    // P and P0 keep the report alone.
+    for (const char* name : {"Text4", "Text5"}) {
+        SCOPED_TRACE(name);
+        QLineEdit* b = box(name);
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, b->rect().center(),
+                                b->mapToGlobal(b->rect().center()));
+        QApplication::sendEvent(b, &event);
+        QMenu* other = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(other, nullptr);
+        for (const QAction* action : other->actions())
+            EXPECT_NE(action->text(), QString::fromUtf8(kModifiedLifeCommandText));
+        other->close();
+    }
+}
+
+TEST_F(ModifiedLifeDialogTest, ShowsTheCoresFiguresAsTheInputsAreTyped) {
+    choose(0, 0);  // 205
+    calculate("5", "", "1000");
+    const Twin twin = coreTwin(0, 0, "5", "", "1000");
+    openByKey();
+    ModifiedLifeInputs in;
+    EXPECT_EQ(boxText("cu"), "0.909");  // C0/22, no Cu in the catalogue
+    EXPECT_EQ(caption("cuNote"), QString::fromUtf8("Cu — оценка"));
+    EXPECT_EQ(boxText("eC"), "0.5");  // normal cleanliness for dm below 100 mm
+    EXPECT_EQ(shown(), expected(twin, in));
+    EXPECT_EQ(shown().value(0), QString::fromUtf8("ν: введите число"));
+
+    retype("nu", "46");
+    in.nu = "46";
+    EXPECT_EQ(shown(), expected(twin, in));
+    EXPECT_EQ(shown().value(5), QString::fromUtf8("Lnmh = 13141 ч"));
+
+    // The oil's data instead: ν computed is shown too.
+    QWidget* fromOil = widget("viscosityFromOil");
+    click(fromOil, QPoint(8, fromOil->height() / 2));
+    EXPECT_FALSE(widget("nu")->isEnabled());
+    retype("nu40", "68");
+    retype("nu100", "8.5");
+    retype("temperature", "70");
+    in.fromOilData = true;
+    in.nu40 = "68";
+    in.nu100 = "8.5";
+    in.temperature = "70";
+    EXPECT_EQ(shown(), expected(twin, in));
+    EXPECT_EQ(shown().value(0), QString::fromUtf8("ν = 19.8 мм²/с"));
+
+    // Another class and reliability, chosen by keyboard.
+    widget("reliability")->setFocus();
+    key(Qt::Key_Down);
+    in.reliability = 1;
+    EXPECT_EQ(qobject_cast<QComboBox*>(widget("reliability"))->currentIndex(), 1);
+    EXPECT_EQ(shown(), expected(twin, in));
+    widget("cleanliness")->setFocus();
+    key(Qt::Key_End);
+    in.cleanliness = 7;
+    EXPECT_TRUE(widget("eC")->isEnabled());
+    EXPECT_EQ(shown(), expected(twin, in));  // eC typed, and still empty
+    retype("eC", "0.3");
+    retype("cu", "2");
+    in.eC = "0.3";
+    in.cuTyped = true;
+    in.cu = "2";
+    EXPECT_EQ(caption("cuNote"), "");
+    EXPECT_EQ(shown(), expected(twin, in));
+}
+
+TEST_F(ModifiedLifeDialogTest, ARefusalStandsInPlaceOfTheFigures) {
+    struct Case {
+        const char* name;
+        const char* fr;
+        const char* fa;
+        const char* nu;
+    };
+    const Case cases[] = {
+        {"a decimal comma", "5", "", "1,5"},
+        {"κ below 0.1", "5", "", "1"},
+        {"overload", "5", "11", "46"},  // Fa/C0 = 11/20
+    };
+    choose(0, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        calculate(c.fr, c.fa, "1000");
+        openByKey();
+        retype("nu", QString::fromUtf8(c.nu));
+        ModifiedLifeInputs in;
+        in.nu = c.nu;
+        const QStringList want = expected(coreTwin(0, 0, c.fr, c.fa, "1000"), in);
+        ASSERT_EQ(want.size(), 1);
+        EXPECT_EQ(shown(), want);
+        for (const char* name : kFigures)
+            EXPECT_FALSE(widget(name)->isVisible()) << name;
+        closeByEscape();
+    }
+}
+
+TEST_F(ModifiedLifeDialogTest, ItsInputsLastAndItFollowsTheNextCalculation) {
+    choose(0, 0);
+    calculate("5", "", "1000");
+    openByKey();
+    retype("nu", "46");
+    widget("reliability")->setFocus();
+    key(Qt::Key_Down);
+    closeByEscape();
+    openByKey();
+    EXPECT_EQ(boxText("nu"), "46");
+    EXPECT_EQ(qobject_cast<QComboBox*>(widget("reliability"))->currentIndex(), 1);
+    ModifiedLifeInputs in;
+    in.nu = "46";
+    in.reliability = 1;
+    EXPECT_EQ(shown(), expected(coreTwin(0, 0, "5", "", "1000"), in));
+
+    // With the dialog open: the loads typed since don't count until «Расчет».
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    box("Text1(0)")->clear();
+    typeInto("Text1(0)", "4");
+    EXPECT_EQ(shown(), expected(coreTwin(0, 0, "5", "", "1000"), in));
+    EXPECT_NE(caption("calculation").indexOf(QString::fromUtf8("Fr (теперь 4)")), -1);
+    click("Command1");
+    EXPECT_EQ(shown(), expected(coreTwin(0, 0, "4", "", "1000"), in));
+    EXPECT_EQ(caption("calculation"),
+              QString::fromUtf8("Для расчета: 205, P = 4 кН, n = 1000 об/мин, dm = 38.5 мм"));
+}
+
+TEST_F(ModifiedLifeDialogTest, TheCopiedReportCarriesItsBlockOnceOpened) {
+    choose(0, 0);
+    calculate("5", "", "1000");
+    const Twin twin = coreTwin(0, 0, "5", "", "1000");
+    key(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QString::fromStdString(twin.m.report));
+
+    openByKey();
+    retype("nu", "46");
+    closeByEscape();
+    key(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    ModifiedLifeInputs in;
+    in.nu = "46";
+    const std::string block = modifiedLifeReportLines(twin.s, twin.m, in);
+    ASSERT_NE(block.find("Lnmh = 13141 ч"), std::string::npos);
+    EXPECT_EQ(QApplication::clipboard()->text(), QString::fromStdString(twin.m.report + block));
+}
+
+TEST_F(ModifiedLifeDialogTest, EveryInputIsNamedAndReachedByTab) {
+    openByKey();
+    const char* inputs[] = {"viscosityTyped", "nu",    "viscosityFromOil",
+                            "nu40",           "nu100", "temperature",
+                            "cleanliness",    "eC",    "cu",
+                            "reliability",    "close"};
+    for (const char* name : inputs) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(accessibleName(widget(name)).isEmpty());
+    }
+    // The ways of giving ν40, ν100 and t, and eC, are off until chosen: Tab skips them.
+    widget("viscosityTyped")->setFocus();
+    QStringList order;
+    for (int i = 0; i < 6; ++i) {
+        order << focusName();
+        key(Qt::Key_Tab);
+    }
+    EXPECT_EQ(order.join(' '), "viscosityTyped nu cleanliness cu reliability close");
+    // Alt and the caption's underlined letter.
+    key(Qt::Key_U, Qt::AltModifier);
+    EXPECT_EQ(focusName(), "cu");
+}
+
+}  // namespace
+}  // namespace bearing::test
