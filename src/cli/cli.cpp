@@ -12,6 +12,7 @@
 #include "cli/check.h"
 #include "cli/commands.h"
 #include "cli/help_format.h"
+#include "cli/lubrication_options.h"
 #include "cli/nearest.h"
 #include "cli/terminal_text.h"
 #include "cli/text_input.h"
@@ -246,6 +247,8 @@ int run(const std::vector<std::string>& args, Streams& io) {
                                     "semicolon (иначе по расширению: .csv — запятая,\n"
                                     "прочие и стандартный ввод — TAB)");
     addOutput(life, v, lifeOptions);
+    LubricationOptions lifeLubrication;
+    lifeLubrication.addTo(life);
     life->footer(kLifeFooter);
 
     CommonOptions selectOptions = addCommon(select, v, true);
@@ -265,6 +268,8 @@ int run(const std::vector<std::string>& args, Streams& io) {
     CLI::Option* limit =
         option(select, "--limit", v.limit, "N", "Вывести не больше N подшипников (N от 1)");
     addOutput(select, v, selectOptions);
+    LubricationOptions selectLubrication;
+    selectLubrication.addTo(select);
     select->footer(kSelectFooter);
 
     CLI::Option* checkDir =
@@ -401,6 +406,7 @@ int run(const std::vector<std::string>& args, Streams& io) {
         a.cases = given(cases, v.cases);
         a.delimiter = given(delimiter, v.delimiter);
         a.all = all->count() > 0;
+        a.lubrication = lifeLubrication.given();
         return runLife(a, io);
     }
     SelectArgs a;
@@ -414,6 +420,7 @@ int run(const std::vector<std::string>& args, Streams& io) {
     a.s0 = given(s0, v.s0);
     a.sort = given(sort, v.sort);
     a.limit = given(limit, v.limit);
+    a.lubrication = selectLubrication.given();
     return runSelect(a, io);
 }
 

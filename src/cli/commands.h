@@ -5,12 +5,14 @@
 #include <string>
 
 #include "cli/cli.h"
+#include "cli/lubrication_options.h"
 
 namespace bearing::cli {
 
 // What the command line gave for life and select; an option not given is empty.
 struct CommonArgs {
     std::optional<std::string> dir, type, fr, fa, n, reliability, format, method;
+    LubricationArgs lubrication;
 };
 
 struct LifeArgs : CommonArgs {
