@@ -18,6 +18,7 @@
 #include "cli/output.h"
 #include "cli/session.h"
 #include "cli/strict_number.h"
+#include "cli/table_source.h"
 #include "cli/terminal_text.h"
 #include "cli/text_input.h"
 #include "cli/text_stream.h"
@@ -134,9 +135,6 @@ std::optional<LubricationChoice> checkedLubrication(const CommonArgs& a, const C
     return choice;
 }
 
-// Whether the format shows the figures rounded for people.
-bool forPeople(const Common& c) { return c.format == Format::Table || c.format == Format::Text; }
-
 // The catalogue folder is the working directory while the command runs.
 class InFolder {
   public:
@@ -203,49 +201,11 @@ std::optional<Session> openSession(const InFolder& folder, const Common& c, Stre
 }
 
 char delimiterOf(const LifeArgs& a, Problems& p) {
-    if (a.delimiter) {
-        if (*a.delimiter == "tab" || *a.delimiter == "\t") return '\t';
-        if (*a.delimiter == "comma" || *a.delimiter == ",") return ',';
-        if (*a.delimiter == "semicolon" || *a.delimiter == ";") return ';';
-        p.add("--delimiter: " + inQuotes(*a.delimiter) + " — есть tab, comma, semicolon");
-        return '\t';
-    }
-    std::string ext = std::filesystem::path(*a.cases).extension().string();
-    for (char& ch : ext)
-        if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch + 32);
-    return ext == ".csv" ? ',' : '\t';
+    std::string problem;
+    const char d = tableDelimiter(a.delimiter, *a.cases, problem);
+    if (!problem.empty()) p.add(problem);
+    return d;
 }
-
-// The table of cases as it comes: a file of its own, or standard input.
-class CasesInput {
-  public:
-    // Opens the file; empty error() when it could be opened.
-    CasesInput(const std::string& source, Streams& io) {
-        if (source == "-") {
-            text_.emplace(io.inFd, io.inFd >= 0 ? nullptr : &io.in, kCasesByteLimit);
-            return;
-        }
-        try {
-            fd_ = openRegularFile(source);  // as the window's reader opens it
-            text_.emplace(fd_, nullptr, kCasesByteLimit);
-        } catch (const FileError& e) {
-            error_ = e.reason;
-        }
-    }
-    ~CasesInput() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    CasesInput(const CasesInput&) = delete;
-    CasesInput& operator=(const CasesInput&) = delete;
-
-    const std::string& error() const { return error_; }
-    TextStream& text() { return *text_; }
-
-  private:
-    int fd_ = -1;
-    std::optional<TextStream> text_;
-    std::string error_;
-};
 
 // What is said when the table of cases can't be read on.
 void sayUnread(const std::string& source, const std::string& why, Streams& io) {
@@ -271,7 +231,7 @@ int runLife(const LifeArgs& a, Streams& io) {
     // The table is opened and its header read before the working directory changes, so its
     // name is as typed; its rows are read as they are computed.
     const std::string source = fromTable && *a.cases == "-" ? "<stdin>" : a.cases.value_or("");
-    std::optional<CasesInput> input;
+    std::optional<TableSource> input;
     std::optional<CaseReader> cases;
     if (fromTable) {
         input.emplace(*a.cases, io);
@@ -310,7 +270,7 @@ int runLife(const LifeArgs& a, Streams& io) {
     // A row without a life (or a modified life, when asked for) is written, and said to have
     // failed. `line`: the row's line in the table of cases, 0 for a record of the catalogue.
     auto add = [&](std::size_t line) {
-        if (lubrication) addModifiedLife(result, *lubrication, forPeople(c));
+        if (lubrication) addModifiedLife(result, *lubrication, forPeople(c.format));
         writer.add(result);
         if (!result.calc.forbidden && !(lubrication && modifiedLifeRefused(result))) return;
         if (line == 0) {
@@ -512,7 +472,7 @@ int runSelect(const SelectArgs& a, Streams& io) {
     Result r;
     for (int i = 0; i < session->count(); ++i) {
         session->calculate(i, c.loads, c.reliability, c.format == Format::Text, r);
-        if (lubrication) addModifiedLife(r, *lubrication, forPeople(c));
+        if (lubrication) addModifiedLife(r, *lubrication, forPeople(c.format));
         Fit f{{}, 0, readNumber(r.D), readNumber(r.B), readNumber(r.d)};
         if (d && !d->holds(f.d)) continue;
         if (D && !D->holds(f.D)) continue;
@@ -570,6 +530,49 @@ int runSelect(const SelectArgs& a, Streams& io) {
         return kExitPartly;
     }
     return kExitOk;
+}
+
+bool forPeople(Format f) { return f == Format::Table || f == Format::Text; }
+
+std::optional<CheckedCommon> checkCommon(const CommonArgs& a, const char* command,
+                                         const std::vector<std::string>& others, Streams& io) {
+    Problems p;
+    for (const std::string& m : others)
+        p.add(m);
+    const Common c = common(a, true, io, p);
+    if (p.any()) {
+        p.report(io.err, command);
+        return std::nullopt;
+    }
+    return CheckedCommon{c.type, c.reliability, c.format, c.method};
+}
+
+int inCatalogue(const std::optional<std::string>& dir, const CheckedCommon& checked, Streams& io,
+                const std::function<int(Session&)>& body) {
+    const InFolder folder(dir);
+    Common c;
+    c.type = checked.type;
+    c.reliability = checked.reliability;
+    c.format = checked.format;
+    c.method = checked.method;
+    std::optional<Session> session = openSession(folder, c, io);
+    if (!session) return kExitError;
+    return body(*session);
+}
+
+char tableDelimiter(const std::optional<std::string>& option, const std::string& source,
+                    std::string& problem) {
+    if (option) {
+        if (*option == "tab" || *option == "\t") return '\t';
+        if (*option == "comma" || *option == ",") return ',';
+        if (*option == "semicolon" || *option == ";") return ';';
+        problem = "--delimiter: " + inQuotes(*option) + " — есть tab, comma, semicolon";
+        return '\t';
+    }
+    std::string ext = std::filesystem::path(source).extension().string();
+    for (char& ch : ext)
+        if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch + 32);
+    return ext == ".csv" ? ',' : '\t';
 }
 
 }  // namespace bearing::cli

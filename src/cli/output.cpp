@@ -260,7 +260,8 @@ void ResultWriter::add(const Result& r) {
             break;
         case Format::Text:
             if (count_ > 1) buffer_ += '\n';
-            if (withCase_) buffer_ += "Строка таблицы случаев: " + r.caseLine + '\n';
+            if (withCase_ && !r.caseLine.empty())
+                buffer_ += "Строка таблицы случаев: " + r.caseLine + '\n';
             buffer_ += r.report;
             break;
         case Format::Json:
