@@ -173,7 +173,19 @@ std::optional<LubricationChoice> lubricationChoice(const LubricationArgs& a, dou
         }
     }
     if (problems.size() != before) return std::nullopt;
+    c.nuText = showNumber(c.nu);
+    // A class has one eC below dm = 100 mm and one above.
+    const double small = c.cleanliness ? contaminationFactor(*c.cleanliness, 0) : c.eC;
+    const double large = c.cleanliness ? contaminationFactor(*c.cleanliness, 1e9) : c.eC;
+    c.eCTexts = {{{small, showNumber(small)}, {large, showNumber(large)}}};
     return c;
+}
+
+std::string_view eCText(const LubricationChoice& choice, double eC, std::string& other) {
+    for (const auto& [value, text] : choice.eCTexts)
+        if (value == eC) return text;
+    other = showNumber(eC);
+    return other;
 }
 
 Lubrication lubricationFor(const LubricationChoice& choice, const Calculation& calc) {

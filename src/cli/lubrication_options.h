@@ -4,8 +4,11 @@
 // The options of the modified rating life: the oil's viscosity, its cleanliness and the fatigue
 // load limit, as life, select, spectrum and pair take them.
 
+#include <array>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "calc/calculation.h"
@@ -32,7 +35,14 @@ struct LubricationChoice {
     double eC = 0;  // when no class is given
     double cu = 0;  // kN, given with --cu; 0: the catalogue's or the estimate
     double a1 = 1;  // the reliability's factor
+    // The texts of ν and of the eC values the records can have (the class's two, or the one
+    // given), made once for every record.
+    std::string nuText;
+    std::array<std::pair<double, std::string>, 2> eCTexts;
 };
+
+// The text of eC as the column shows it: from the choice's texts when it is one of them.
+std::string_view eCText(const LubricationChoice& choice, double eC, std::string& other);
 
 // The options on a command, filled as CLI11 parses.
 class LubricationOptions {

@@ -23,10 +23,11 @@ std::string people(double x) { return roundedFigure(x, 4); }
 ModifiedLife addModifiedLife(Result& r, const LubricationChoice& choice, bool rounded) {
     const ModifiedLife m = modifiedLife(r.calc, lubricationFor(choice, r.calc));
     const bool holds = m.refusal.empty();
-    r.nu = showNumber(choice.nu);
+    r.nu = choice.nuText;
     r.nu1 = m.ratio.nu1 > 0 ? showNumber(m.ratio.nu1) : std::string();
     r.kappa = holds ? showNumber(m.ratio.kappa) : std::string();
-    r.eC = showNumber(m.eC);
+    std::string other;
+    r.eC = eCText(choice, m.eC, other);
     r.Cu = holds ? showNumber(m.cu) : std::string();
     r.aISO = holds ? showNumber(m.aIso) : std::string();
     r.Lnmh = holds ? m.text : std::string();
