@@ -70,17 +70,13 @@ int runSpectrum(const SpectrumArgs& a, Streams& io) {
     std::string delimiterProblem;
     const char delimiter = tableDelimiter(a.delimiter, a.steps.value_or(""), delimiterProblem);
     if (!delimiterProblem.empty()) problems.push_back(delimiterProblem);
-    // The reliability is checked with the others; its a1 is taken below.
-    std::vector<std::string> lubricationProblems;
-    const bool lubricated =
-        lubricationChoice(a.lubrication, 1, true, lubricationProblems).has_value();
-    problems.insert(problems.end(), lubricationProblems.begin(), lubricationProblems.end());
+    // The reliability is checked with the others; its a1 is set below.
+    std::optional<LubricationChoice> lubrication =
+        lubricationChoice(a.lubrication, 1, true, problems);
     const std::optional<CheckedCommon> c = checkCommon(a, "spectrum", problems, io);
     if (!c) return kExitError;
     const double a1 = c->reliability ? c->reliability->a1 : 1;
-    std::vector<std::string> none;
-    const std::optional<LubricationChoice> lubrication =
-        lubricated ? lubricationChoice(a.lubrication, a1, true, none) : std::nullopt;
+    if (lubrication) lubrication->a1 = a1;
 
     // Opened and its header read before the working directory changes, as --cases is.
     const std::string source = *a.steps == "-" ? "<stdin>" : *a.steps;

@@ -54,14 +54,12 @@ int runPair(const PairArgs& a, Streams& io) {
             "--cu: у пары два подшипника, Cu каждого — из каталога или оценка по C0");
     LubricationArgs lubricationArgs = a.lubrication;
     lubricationArgs.cu.reset();
-    const bool lubricated = lubricationChoice(lubricationArgs, 1, false, problems).has_value();
+    // The reliability is checked with the others; its a1 is set below.
+    std::optional<LubricationChoice> lubrication =
+        lubricationChoice(lubricationArgs, 1, false, problems);
     const std::optional<CheckedCommon> c = checkCommon(a, "pair", problems, io);
     if (!c) return kExitError;
-    std::vector<std::string> none;
-    const std::optional<LubricationChoice> lubrication =
-        lubricated ? lubricationChoice(lubricationArgs, c->reliability ? c->reliability->a1 : 1,
-                                       false, none)
-                   : std::nullopt;
+    if (lubrication && c->reliability) lubrication->a1 = c->reliability->a1;
 
     return inCatalogue(a.dir, *c, io, [&](Session& session) {
         const std::string_view file = bearingTypes()[kTaperedType].fileName;
