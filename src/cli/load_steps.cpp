@@ -135,6 +135,11 @@ int runSpectrum(const SpectrumArgs& a, Streams& io) {
                 }
                 session.calculate(*at, {row->fr, row->fa, row->n}, c->reliability, report, r);
                 r.caseLine = std::to_string(row->line);
+                // The report names its table itself: the writer's heading is the cases'.
+                if (report) {
+                    r.report = "Строка таблицы шагов: " + r.caseLine + '\n' + r.report;
+                    r.caseLine.clear();
+                }
                 SpectrumStep step = basicStep(*share, r);
                 basic.add(step);
                 bool noLife = !step.life;
