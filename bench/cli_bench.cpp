@@ -50,6 +50,14 @@ void BM_Cli_LifeAll(benchmark::State& state) {
         state.SkipWithError("not every record");
 }
 
+// The same with the modified rating life: its seven columns and modifiedLife() per record.
+void BM_Cli_LifeAllLubricated(benchmark::State& state) {
+    runCommand(state, {"life", "--type", "roll2", "--all", "--fr", "10", "--fa", "3", "--n", "500",
+                       "--nu", "46", "--cleanliness", "normal", "--format", "tsv"});
+    if (state.counters["rows"] != static_cast<double>(state.range(0) + 1))
+        state.SkipWithError("not every record");
+}
+
 // 14749 of the 32767 generated bearings last the hours asked for.
 void BM_Cli_Select(benchmark::State& state) {
     runCommand(state, {"select", "--type", "roll2", "--fr", "10", "--fa", "3", "--n", "500",
@@ -79,6 +87,10 @@ void BM_LoadPlusCommand1(benchmark::State& state) {
 }
 
 BENCHMARK(BM_Cli_LifeAll)->Arg(kCapacity)->Unit(benchmark::kMillisecond)->Apply(withMinimum);
+BENCHMARK(BM_Cli_LifeAllLubricated)
+    ->Arg(kCapacity)
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(withMinimum);
 BENCHMARK(BM_Cli_Select)->Arg(kCapacity)->Unit(benchmark::kMillisecond)->Apply(withMinimum);
 BENCHMARK(BM_Cli_Check)->Arg(kCapacity)->Unit(benchmark::kMillisecond)->Apply(withMinimum);
 BENCHMARK(BM_LoadPlusCommand1)->Arg(kCapacity)->Unit(benchmark::kMillisecond)->Apply(withMinimum);

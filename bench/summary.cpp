@@ -46,6 +46,8 @@ constexpr Goal kGoals[] = {
      "BM_Startup/bare", 1.25},
     {"life --all, 32767 records, vs List1_Click + 32767 x Command1_Click", "BM_Cli_LifeAll/32767",
      "BM_LoadPlusCommand1/32767", 2},
+    {"life --all with lubrication, 32767 records, vs without", "BM_Cli_LifeAllLubricated/32767",
+     "BM_Cli_LifeAll/32767", 1.3},
     {"select, 32767 records, vs List1_Click + 32767 x Command1_Click", "BM_Cli_Select/32767",
      "BM_LoadPlusCommand1/32767", 2},
     {"check, 32767 records, vs List1_Click", "BM_Cli_Check/32767", "BM_List1_Click/32767", 0},

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 // `life --cases -` on any bytes as the table of load cases, over a small catalogue of each
 // type. The first byte picks the delimiter (its value mod 3: TAB, comma, semicolon) and the
-// type (its value / 3 mod 4); the rest is standard input. The run ends with a status of its
-// own, never a crash: 2 with nothing written, or a TSV table whose rows all have the header's
-// columns, one row at most for each line of the input; every message on standard error names
-// a line of the input, and no number shows as "nan" or "inf".
+// type (its value / 3 mod 4); with its bit 0x40 the table is one of load steps instead,
+// `spectrum --steps -` of the type's bearing, and with 0x80 too with a lubrication; the rest
+// is standard input. The run ends with a status of its own, never a crash: 2 with nothing
+// written, or a TSV table whose rows all have the header's columns, one row at most for each
+// line of the input (and the combined row «итого» last for steps); every message on standard
+// error names a line of the input (or the combined row), and no number shows as "nan" or
+// "inf".
 
 #include <cstddef>
 #include <cstdint>
@@ -44,8 +47,10 @@ std::vector<std::string_view> linesOf(std::string_view text) {
     return lines;
 }
 
-// The line number after "<stdin>:", or 0 for a message about the whole table.
+// The line number after "<stdin>:", or 0 for a message about the whole table; a message about
+// the combined row of load steps counts as the first line.
 std::size_t lineNamed(std::string_view message) {
+    if (message.starts_with("bearing-life-cli: итого: ")) return 1;
     constexpr std::string_view kSource = "<stdin>:";
     FUZZ_CHECK(message.substr(0, kSource.size()) == kSource);
     message.remove_prefix(kSource.size());
@@ -63,6 +68,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) return 0;
     const char* const delimiters[] = {"tab", "comma", "semicolon"};
     const char* const types[] = {"balls", "roll1", "roll2", "roll3"};
+    const char* const bearings[] = {"B1", "R1", "S1", "T1"};
+    const bool steps = (data[0] & 0x40) != 0;
+    const std::size_t type = (data[0] / 3) % 4;
     const std::string input(bearing::fuzz::bytesOf(data + 1, size - 1));
     const bearing::fuzz::InScratchDir here;
     static const bool written = (writeCatalogue(), true);
@@ -71,10 +79,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::istringstream in(input);
     std::ostringstream out;
     std::ostringstream err;
-    const int status =
-        bearing::cli::runCli({"life", "--type", types[(data[0] / 3) % 4], "--cases", "-",
-                              "--delimiter", delimiters[data[0] % 3], "--format", "tsv"},
-                             {in, out, err, false});
+    std::vector<std::string> args = {
+        "life",     "--type", types[type], "--cases", "-", "--delimiter", delimiters[data[0] % 3],
+        "--format", "tsv"};
+    if (steps) {
+        args = {"spectrum",  "--type",       types[type],
+                "--bearing", bearings[type], "--steps",
+                "-",         "--delimiter",  delimiters[data[0] % 3],
+                "--format",  "tsv"};
+        if ((data[0] & 0x80) != 0) args.insert(args.end(), {"--nu", "46", "--ec", "0.5"});
+    }
+    const int status = bearing::cli::runCli(args, {in, out, err, false});
     FUZZ_CHECK(status >= 0 && status <= 2);
     const std::string o = out.str();
     const std::string e = err.str();
@@ -88,9 +103,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t inputLines = countOf(input, '\n') + countOf(input, '\r') + 1;
     const std::vector<std::string_view> rows = linesOf(o);
     FUZZ_CHECK(!rows.empty());
-    FUZZ_CHECK(rows.size() <= inputLines);
+    FUZZ_CHECK(rows.size() <= inputLines + (steps ? 1 : 0));
     for (const std::string_view row : rows)
         FUZZ_CHECK(countOf(row, '\t') == countOf(rows[0], '\t'));
+    if (steps)
+        FUZZ_CHECK(rows.size() >= 2 && rows.back().find("\tитого\t") != std::string_view::npos);
     for (const std::string_view message : linesOf(e)) {
         const std::size_t line = lineNamed(message);
         FUZZ_CHECK(line >= 1 && line <= inputLines);

@@ -33,6 +33,7 @@ cp "$dir/tarvel.cfg" "$dir/half/"
 
 declare -A cmd best
 cmd[life]="$cli life -C $dir --type balls --all --fr 5 --n 1000 --format tsv"
+cmd[life_lubricated]="${cmd[life]} --nu 46 --cleanliness normal"
 cmd[select]="$cli select -C $dir --type balls --fr 5 --n 1000 --hours 4000 --format tsv"
 cmd[check]="$cli check $dir"
 cmd[check_half]="$cli check $dir/half"
@@ -72,6 +73,7 @@ for what in life select; do
     echo "| $what, 32767 records, TSV, vs awk one-liner | $(ms ${best[$what]}) | $(ms ${best[awk]}) | $(ratio ${best[$what]} ${best[awk]}) | ≤ 0.8× |"
     echo "| $what, 32767 records, TSV, vs one-pass C++ floor | $(ms ${best[$what]}) | $(ms ${best[floor]}) | $(ratio ${best[$what]} ${best[floor]}) | ≤ 1.6× |"
 done
+echo "| life --all with lubrication (--nu 46 --cleanliness normal), vs without | $(ms ${best[life_lubricated]}) | $(ms ${best[life]}) | $(ratio ${best[life_lubricated]} ${best[life]}) | ≤ 1.3× |"
 echo "| check, 32767 records, vs life --all | $(ms ${best[check]}) | $(ms ${best[life]}) | $(ratio ${best[check]} ${best[life]}) | ≤ 1.2× |"
 echo "| check, 32767 vs 16384 records (2.00× is linear) | $(ms ${best[check]}) | $(ms ${best[check_half]}) | $(ratio ${best[check]} ${best[check_half]}) | ≤ 2.10× |"
 if [[ -n "$other" ]]; then

@@ -1,13 +1,15 @@
 # SPDX-License-Identifier: MIT
 # Bash completion for bearing-life-cli: its commands, each command's options, the values of
-# the options that take a word from a list, folders after -C and files after --cases.
+# the options that take a word from a list, folders after -C and files after --cases and
+# --steps.
 
 _bearing_life_cli() {
     local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD - 1]}
     local command="" i words
+    local lubrication="--nu --nu40 --nu100 --temp --cleanliness --ec --cu"
     for ((i = 1; i < COMP_CWORD; i++)); do
         case ${COMP_WORDS[i]} in
-            life | select | check) command=${COMP_WORDS[i]} && break ;;
+            life | select | spectrum | pair | check) command=${COMP_WORDS[i]} && break ;;
         esac
     done
     COMPREPLY=()
@@ -16,7 +18,7 @@ _bearing_life_cli() {
             compopt -o filenames 2>/dev/null
             mapfile -t COMPREPLY < <(compgen -d -- "$cur")
             return ;;
-        --cases)
+        --cases | --steps)
             compopt -o filenames 2>/dev/null
             mapfile -t COMPREPLY < <(compgen -f -- "$cur")
             return ;;
@@ -25,16 +27,22 @@ _bearing_life_cli() {
         --method) words="table iso281" ;;
         --sort) words="size life catalogue" ;;
         --delimiter) words="tab comma semicolon" ;;
+        --cleanliness) words="extreme high normal slight typical severe very-severe" ;;
         --reliability) words="90 95 96 97 98 99 99.2 99.4 99.6 99.8 99.9 99.92 99.94 99.95" ;;
         # Numbers and designations: nothing to offer.
-        --bearing | --fr | --fa | --n | --hours | --d | --D | --B | --s0 | --limit) return ;;
+        --bearing | --fr | --fa | --n | --hours | --d | --D | --B | --s0 | --limit | --a | --b | \
+            --fra | --frb | --ka | --nu | --nu40 | --nu100 | --temp | --ec | --cu) return ;;
         *)
             case $command in
-                "") words="life select check --help --version" ;;
+                "") words="life select spectrum pair check --help --version" ;;
                 life) words="-C --type --bearing --all --cases --delimiter --fr --fa --n
-                             --method --reliability --format --help" ;;
+                             --method --reliability --format $lubrication --help" ;;
                 select) words="-C --type --fr --fa --n --hours --d --D --B --s0 --sort
-                               --limit --method --reliability --format --help" ;;
+                               --limit --method --reliability --format $lubrication --help" ;;
+                spectrum) words="-C --type --bearing --steps --delimiter --method
+                                 --reliability --format $lubrication --help" ;;
+                pair) words="-C --type --a --b --fra --frb --ka --n --method --reliability
+                             --format $lubrication --help" ;;
                 check)
                     if [[ $cur == -* ]]; then
                         words="--help"

@@ -55,4 +55,13 @@ CombinedLife combinedLife(std::span<const SpectrumStep> steps) {
     return sum.result();
 }
 
+double combinedLifeHours(double hours) { return std::floor(hours + 0.5); }
+
+std::string combinedLifeText(double hours) {
+    const double whole = combinedLifeHours(hours);
+    // The life box's limit, as Command1_Click applies it.
+    if (whole > 1e6) return kVeryMuchText;
+    return figureText(whole);
+}
+
 }  // namespace bearing

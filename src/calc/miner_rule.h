@@ -44,4 +44,9 @@ class MinerSum {
 
 CombinedLife combinedLife(std::span<const SpectrumStep> steps);
 
+// A combined life in hours as the life box shows a life: the whole hours, rounded as it rounds
+// (floor(L + 0.5)), and «Очень много» above 10^6 hours (an infinite life too).
+double combinedLifeHours(double hours);
+std::string combinedLifeText(double hours);
+
 }  // namespace bearing

@@ -120,8 +120,9 @@ ModifiedLife modifiedLife(const Calculation& calc, const Lubrication& lub) {
     }
     m.aIso = lifeModificationFactor(ball, m.ratio.kappa, m.x);
     const double factor = lub.a1 * m.aIso;
-    m.revolutions = factor * lifeFigures(calc).revolutions;
-    m.hours = reliableLifeHours(calc, factor);
+    const LifeFigures f = lifeFigures(calc);
+    m.revolutions = factor * f.revolutions;
+    m.hours = std::floor(factor * f.hours + 0.5);  // as reliableLifeHours rounds
     m.text = reliableLifeText(calc, factor);
     return m;
 }

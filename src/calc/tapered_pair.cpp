@@ -42,6 +42,13 @@ TaperedPair taperedPairLoads(double frA, double yA, double frB, double yB, doubl
     const double other = loaded - push;
     p.faB = p.towardsB ? loaded : other;
     p.faA = p.towardsB ? other : loaded;
+    // Loads near the largest double can sum beyond it: no figure then, rather than an infinity.
+    if (!std::isfinite(p.fiA) || !std::isfinite(p.fiB) || !std::isfinite(loaded) ||
+        !std::isfinite(other)) {
+        const std::string why = "осевые нагрузки пары вне диапазона чисел";
+        p = TaperedPair{};
+        p.refusal = why;
+    }
     return p;
 }
 

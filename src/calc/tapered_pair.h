@@ -24,7 +24,7 @@ struct TaperedPair {
 
 // FaB = max(FiB, FiA + Ka), FaA = FaB − Ka for Ka >= 0; for Ka < 0
 // FaA = max(FiA, FiB − Ka), FaB = FaA + Ka. Refused: a radial load below 0, a Y not above 0,
-// anything not a finite number.
+// anything not a finite number, forces that leave the range of doubles.
 TaperedPair taperedPairLoads(double frA, double yA, double frB, double yB, double ka);
 
 // Which case applied, for a person: «Ka = … кН к B; FiA + Ka = … ≥ FiB = …: FaB = …, FaA = FiA».

@@ -199,27 +199,30 @@ bool sameKey(std::string_view a, std::string_view b) {
     return true;
 }
 
-constexpr std::array<std::string_view, 4> kKeys = {"designation", "Fr", "Fa", "n"};
+using Keys = std::array<std::string_view, 4>;
+constexpr Keys kKeys = {"designation", "Fr", "Fa", "n"};
+constexpr Keys kStepKeys = {"share", "Fr", "Fa", "n"};
 constexpr std::size_t kNoColumn = static_cast<std::size_t>(-1);
 
 // Where each key stands in the header row; `missing` names the needed keys not there.
-std::array<std::size_t, 4> headerColumns(const Record& header, std::string& missing) {
+std::array<std::size_t, 4> headerColumns(const Record& header, std::string& missing,
+                                         const Keys& keys) {
     std::array<std::size_t, 4> where;
     where.fill(kNoColumn);
     for (std::size_t c = 0; c < header.cells.size(); ++c) {
-        for (std::size_t k = 0; k < kKeys.size(); ++k) {
-            if (!sameKey(trim(header.cells[c]), kKeys[k])) continue;
+        for (std::size_t k = 0; k < keys.size(); ++k) {
+            if (!sameKey(trim(header.cells[c]), keys[k])) continue;
             if (where[k] != kNoColumn)
                 throw CasesError("в строке заголовка (строка " + std::to_string(header.line) +
-                                 ") столбец " + std::string(kKeys[k]) + " дважды");
+                                 ") столбец " + std::string(keys[k]) + " дважды");
             where[k] = c;
         }
     }
     missing.clear();
-    for (std::size_t k = 0; k < kKeys.size(); ++k) {
-        if (where[k] != kNoColumn || kKeys[k] == "Fa") continue;
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        if (where[k] != kNoColumn || keys[k] == "Fa") continue;
         missing += missing.empty() ? "" : ", ";
-        missing += kKeys[k];
+        missing += keys[k];
     }
     return where;
 }
@@ -241,14 +244,14 @@ constexpr Delimiter kDelimiters[] = {
     {'\t', "TAB", "tab"}, {',', "«,»", "comma"}, {';', "«;»", "semicolon"}};
 
 // The other delimiter with which the header would hold every needed column, if one would.
-const Delimiter* betterDelimiter(std::string_view text, char chosen) {
+const Delimiter* betterDelimiter(std::string_view text, char chosen, const Keys& keys) {
     for (const Delimiter& d : kDelimiters) {
         if (d.ch == chosen) continue;
         RecordReader reader(text, d.ch);
         const std::optional<Record> header = headerRow(reader);
         std::string missing;
         try {
-            if (header && (headerColumns(*header, missing), missing.empty())) return &d;
+            if (header && (headerColumns(*header, missing, keys), missing.empty())) return &d;
         } catch (const CasesError&) {
             // A column twice that way: no better.
         }
@@ -258,18 +261,19 @@ const Delimiter* betterDelimiter(std::string_view text, char chosen) {
 
 }  // namespace
 
-CaseReader::CaseReader(TextStream& text, char delimiter)
-    : reader_(std::make_unique<RecordReader>(&text, delimiter)) {
+CaseReader::CaseReader(TextStream& text, char delimiter, RowKey key)
+    : reader_(std::make_unique<RecordReader>(&text, delimiter)),
+      keys_(key == RowKey::Share ? kStepKeys : kKeys) {
     reader_->keepAll(true);
     const std::optional<Record> header = headerRow(*reader_);
     if (!header) throw CasesError("нет строки заголовка: таблица пуста");
     std::string missing;
-    where_ = headerColumns(*header, missing);
+    where_ = headerColumns(*header, missing, keys_);
     if (!missing.empty()) {
         std::string why = "в строке заголовка (строка " + std::to_string(header->line) +
-                          ") нет столбцов: " + missing +
-                          " (нужны designation, Fr, n и, кроме роликовых цилиндрических, Fa)";
-        if (const Delimiter* d = betterDelimiter(reader_->text(), delimiter))
+                          ") нет столбцов: " + missing + " (нужны " + std::string(keys_[0]) +
+                          ", Fr, n и, кроме роликовых цилиндрических, Fa)";
+        if (const Delimiter* d = betterDelimiter(reader_->text(), delimiter, keys_))
             why += "; похоже, столбцы разделены " + std::string(d->shown) + ": --delimiter " +
                    d->option;
         throw CasesError(why);
@@ -291,16 +295,16 @@ std::optional<CaseRow> CaseReader::next() {
         return where_[k] < r->cells.size() ? std::move(r->cells[where_[k]]) : std::string();
     };
     row.designation = cell(0);
-    if (trim(row.designation).empty()) row.errors.push_back("нет обозначения");
+    if (keys_ == kKeys && trim(row.designation).empty()) row.errors.push_back("нет обозначения");
     const std::pair<std::string*, Quantity> numbers[] = {
         {&row.fr, Quantity::Load}, {&row.fa, Quantity::Load}, {&row.n, Quantity::Speed}};
-    for (std::size_t k = 1; k < kKeys.size(); ++k) {
+    for (std::size_t k = 1; k < keys_.size(); ++k) {
         if (where_[k] == kNoColumn) continue;  // no Fa column: no axial load
         const auto [value, kind] = numbers[k - 1];
         *value = cell(k);
         std::string why;
         if (!readStrictQuantity(*value, kind, &why))
-            row.errors.push_back(std::string(kKeys[k]) + ": " + why);
+            row.errors.push_back(std::string(keys_[k]) + ": " + why);
     }
     return row;
 }

@@ -28,6 +28,10 @@ struct CasesError : std::runtime_error {
 class RecordReader;
 class TextStream;
 
+// What the first needed column of a table holds: the designation of a load case's bearing,
+// or the time share of a step of a load spectrum (read as `designation`, its text unchecked).
+enum class RowKey { Designation, Share };
+
 // Reads a table of load cases row by row as its text comes (UTF-8). A header row names the
 // columns designation, Fr, Fa and n in any order (case aside; Fa may be left out: no axial
 // load); other columns are passed over. TAB-separated rows are cut at each TAB; with a comma
@@ -37,7 +41,7 @@ class TextStream;
 class CaseReader {
   public:
     // Reads up to the header row; throws CasesError when it can't serve.
-    CaseReader(TextStream& text, char delimiter);
+    CaseReader(TextStream& text, char delimiter, RowKey key = RowKey::Designation);
     ~CaseReader();
     CaseReader(const CaseReader&) = delete;
     CaseReader& operator=(const CaseReader&) = delete;
@@ -48,6 +52,7 @@ class CaseReader {
   private:
     std::unique_ptr<RecordReader> reader_;
     std::array<std::size_t, 4> where_{};
+    std::array<std::string_view, 4> keys_{};
 };
 
 }  // namespace bearing::cli

@@ -12,7 +12,10 @@
 #include "cli/check.h"
 #include "cli/commands.h"
 #include "cli/help_format.h"
+#include "cli/load_steps.h"
+#include "cli/lubrication_options.h"
 #include "cli/nearest.h"
+#include "cli/pair_command.h"
 #include "cli/terminal_text.h"
 #include "cli/text_input.h"
 
@@ -71,7 +74,12 @@ constexpr char kLifeFooter[] =
     "note, method. P, P0 и L10h — те же тексты, что пишет окно (с --method iso281 у\n"
     "шариковых P и долговечности — по ISO 281); L10, s0 и Lnh в table и text округлены\n"
     "до 4 значащих цифр. В json числа — числа, а сообщение вроде «Очень много» — в\n"
-    "объекте messages по имени столбца.";
+    "объекте messages по имени столбца.\n"
+    "С вязкостью (--nu или --nu40, --nu100 и --temp) и чистотой смазки (--cleanliness\n"
+    "или --ec) за ними столбцы nu, nu1, kappa, eC, Cu, aISO и Lnmh — модифицированная\n"
+    "долговечность Lnmh = a1·aISO·L10h по ISO 281:2007; «Cu — оценка» в note: Cu\n"
+    "оценен по C0. Где ее нет (κ меньше 0.1), ячейки пусты, причина — в note, код\n"
+    "выхода 1.";
 
 constexpr char kSelectFooter[] =
     "Выводятся все подшипники типа, что выдерживают долговечность (L10h, а с\n"
@@ -81,13 +89,33 @@ constexpr char kSelectFooter[] =
     "размер. Подшипник с Fa/C0 больше 0.5 (НЕЛЬЗЯ!!!) не подходит никогда.\n"
     "Если не подходит ни один, код выхода 1, а в стандартный поток ошибок\n"
     "выводятся до трех ближайших в заданных размерах (с наибольшей\n"
-    "долговечностью) и на сколько процентов им ее не хватает.";
+    "долговечностью) и на сколько процентов им ее не хватает.\n"
+    "С вязкостью (--nu …) сравнивается модифицированная долговечность Lnmh.";
+
+constexpr char kSpectrumFooter[] =
+    "Таблица шагов (--steps): TSV или CSV, как таблица случаев life --cases; первая\n"
+    "строка — заголовок со столбцами share (доля времени: любые числа больше 0, они\n"
+    "нормируются), Fr, Fa, n. По строке на шаг в столбцах life (case — номер строки\n"
+    "в таблице шагов), затем строка «итого»: долговечность по правилу Палмгрена —\n"
+    "Майнера L = 1 / Σ(tᵢ/Lᵢ) в столбце L10h (и Lnh, Lnmh). Шаг без долговечности\n"
+    "(НЕЛЬЗЯ!!!) или строка с ошибкой — итог пуст, код выхода 1. Шаги читаются по\n"
+    "одному: память не растет с их числом.";
+
+constexpr char kPairFooter[] =
+    "Два однорядных конических роликовых подшипника, установленных враспор:\n"
+    "осевые силы от радиальных Fi = 0.5·Fr/Y (Y каждого — из каталога). При Ka ≥ 0\n"
+    "(к B) FaB = max(FiB, FiA + Ka), FaA = FaB − Ka; отрицательная Ka — к A, так же\n"
+    "с переменой имен. Две строки в столбцах life, A первой, в Fa — найденная осевая\n"
+    "нагрузка, в note — A или B; формат text объясняет, какой случай правила вышел.";
 
 constexpr char kCheckFooter[] =
     "Каждая проблема — строка «файл:строка: сообщение» (или «файл: сообщение»),\n"
     "затем по строке итога на файл: кодировка, концы строк, записи и строки\n"
     "сверх 32767, которые окно не читает.\n"
     "Коды выхода: 0 — проблем нет, 1 — есть проблемы, 2 — файл не читается.";
+
+// Said when no command is given.
+constexpr char kCommandList[] = "life, select, spectrum, pair или check";
 
 // The options as CLI11 fills them.
 struct Parsed {
@@ -225,9 +253,13 @@ int run(const std::vector<std::string>& args, Streams& io) {
         "life", "Долговечность одного подшипника, всех подшипников типа или по таблице случаев");
     CLI::App* select =
         app.add_subcommand("select", "Подбор подшипников, что выдерживают заданную долговечность");
+    CLI::App* spectrum = app.add_subcommand(
+        "spectrum", "Долговечность подшипника при спектре нагрузок (правило Палмгрена — Майнера)");
+    CLI::App* pair = app.add_subcommand(
+        "pair", "Пара конических роликовых подшипников враспор: осевые нагрузки и долговечность");
     CLI::App* check = app.add_subcommand(
         "check", "Проверка файлов каталога: всё, из-за чего окно прочтет их не так");
-    for (CLI::App* sub : {life, select, check}) {
+    for (CLI::App* sub : {life, select, spectrum, pair, check}) {
         sub->group(kCommandsGroup);
         sub->allow_extras();
         sub->get_help_ptr()->group(kOptionsGroup);
@@ -246,6 +278,8 @@ int run(const std::vector<std::string>& args, Streams& io) {
                                     "semicolon (иначе по расширению: .csv — запятая,\n"
                                     "прочие и стандартный ввод — TAB)");
     addOutput(life, v, lifeOptions);
+    LubricationOptions lifeLubrication;
+    lifeLubrication.addTo(life);
     life->footer(kLifeFooter);
 
     CommonOptions selectOptions = addCommon(select, v, true);
@@ -265,7 +299,41 @@ int run(const std::vector<std::string>& args, Streams& io) {
     CLI::Option* limit =
         option(select, "--limit", v.limit, "N", "Вывести не больше N подшипников (N от 1)");
     addOutput(select, v, selectOptions);
+    LubricationOptions selectLubrication;
+    selectLubrication.addTo(select);
     select->footer(kSelectFooter);
+
+    SpectrumArgs spectrumArgs;
+    CommonOptions spectrumOptions = addCommon(spectrum, v, false);
+    option(spectrum, "--bearing", spectrumArgs.bearing.emplace(), "ОБОЗНАЧЕНИЕ",
+           "Обозначение подшипника (пробелы по краям не в счет)");
+    option(spectrum, "--steps", spectrumArgs.steps.emplace(), "ФАЙЛ|-",
+           "Таблица шагов нагрузки: share, Fr, Fa, n; «-» —\n"
+           "стандартный ввод");
+    option(spectrum, "--delimiter", spectrumArgs.delimiter.emplace(), "РАЗД",
+           "Разделитель таблицы шагов: tab, comma или semicolon\n"
+           "(иначе по расширению, как у life --cases)");
+    addOutput(spectrum, v, spectrumOptions);
+    LubricationOptions spectrumLubrication;
+    spectrumLubrication.addTo(spectrum);
+    spectrum->footer(kSpectrumFooter);
+
+    PairArgs pairArgs;
+    CommonOptions pairOptions = addCommon(pair, v, false);
+    option(pair, "--a", pairArgs.a.emplace(), "ОБОЗНАЧЕНИЕ", "Подшипник A");
+    option(pair, "--b", pairArgs.b.emplace(), "ОБОЗНАЧЕНИЕ", "Подшипник B");
+    option(pair, "--fra", pairArgs.fra.emplace(), "КН",
+           "Радиальная нагрузка на A, кН, не меньше 0");
+    option(pair, "--frb", pairArgs.frb.emplace(), "КН",
+           "Радиальная нагрузка на B, кН, не меньше 0");
+    option(pair, "--ka", pairArgs.ka.emplace(), "КН",
+           "Внешняя осевая сила Ka, кН: больше или равна 0 — к B,\n"
+           "отрицательная — к A");
+    pairOptions.n = option(pair, "--n", v.n, "ОБ/МИН", kNHelp);
+    addOutput(pair, v, pairOptions);
+    LubricationOptions pairLubrication;
+    pairLubrication.addTo(pair);
+    pair->footer(kPairFooter);
 
     CLI::Option* checkDir =
         check->add_option("dir", v.checkDir, kDirHelp)->option_text("ПАПКА")->group(kOptionsGroup);
@@ -293,25 +361,26 @@ int run(const std::vector<std::string>& args, Streams& io) {
     }
 
     CLI::App* chosen = nullptr;
-    for (CLI::App* sub : {life, select, check})
+    for (CLI::App* sub : {life, select, spectrum, pair, check})
         if (sub->parsed()) chosen = sub;
     std::vector<std::string> extras = chosen != nullptr ? chosen->remaining() : app.remaining();
     std::erase(extras, "--");
     if (chosen == nullptr && (topDir->count() > 0 || topFormat->count() > 0) && extras.empty()) {
-        io.err << kProgram << ": укажите команду: life, select или check\n";
+        io.err << kProgram << ": укажите команду: " << kCommandList << '\n';
         io.err << "Справка: " << kProgram << " --help\n";
         return kExitError;
     }
     if (chosen == nullptr) {
         if (!extras.empty()) {
             io.err << kProgram << ": нет команды " << inQuotes(extras[0]);
-            if (const auto near = nearestName(extras[0], {"life", "select", "check"})) {
+            if (const auto near =
+                    nearestName(extras[0], {"life", "select", "spectrum", "pair", "check"})) {
                 io.err << "; может быть, " << *near << "?\n";
             } else {
-                io.err << "; есть life, select и check\n";
+                io.err << "; есть life, select, spectrum, pair и check\n";
             }
         } else {
-            io.err << kProgram << ": укажите команду: life, select или check\n";
+            io.err << kProgram << ": укажите команду: " << kCommandList << '\n';
         }
         io.err << "Справка: " << kProgram << " --help\n";
         return kExitError;
@@ -401,7 +470,34 @@ int run(const std::vector<std::string>& args, Streams& io) {
         a.cases = given(cases, v.cases);
         a.delimiter = given(delimiter, v.delimiter);
         a.all = all->count() > 0;
+        a.lubrication = lifeLubrication.given();
         return runLife(a, io);
+    }
+    if (chosen == spectrum || chosen == pair) {
+        // Only what was given: the strings emplaced for CLI11 stand for options not given too.
+        auto keep = [](std::optional<std::string>& value, const CLI::App* command,
+                       const char* name) {
+            if (command->get_option(name)->count() == 0) value.reset();
+        };
+        CommonArgs* common = chosen == spectrum ? static_cast<CommonArgs*>(&spectrumArgs)
+                                                : static_cast<CommonArgs*>(&pairArgs);
+        fill(*common, chosen == spectrum ? spectrumOptions : pairOptions, v);
+        if (topDir->count() > 0) common->dir = v.topDir;
+        if (topFormat->count() > 0) common->format = v.topFormat;
+        if (chosen == spectrum) {
+            keep(spectrumArgs.bearing, spectrum, "--bearing");
+            keep(spectrumArgs.steps, spectrum, "--steps");
+            keep(spectrumArgs.delimiter, spectrum, "--delimiter");
+            spectrumArgs.lubrication = spectrumLubrication.given();
+            return runSpectrum(spectrumArgs, io);
+        }
+        for (const auto& [value, name] :
+             {std::pair{&pairArgs.a, "--a"}, std::pair{&pairArgs.b, "--b"},
+              std::pair{&pairArgs.fra, "--fra"}, std::pair{&pairArgs.frb, "--frb"},
+              std::pair{&pairArgs.ka, "--ka"}})
+            keep(*value, pair, name);
+        pairArgs.lubrication = pairLubrication.given();
+        return runPair(pairArgs, io);
     }
     SelectArgs a;
     fill(a, selectOptions, v);
@@ -414,6 +510,7 @@ int run(const std::vector<std::string>& args, Streams& io) {
     a.s0 = given(s0, v.s0);
     a.sort = given(sort, v.sort);
     a.limit = given(limit, v.limit);
+    a.lubrication = selectLubrication.given();
     return runSelect(a, io);
 }
 

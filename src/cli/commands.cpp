@@ -14,9 +14,11 @@
 #include "cli/bearing_types.h"
 #include "cli/cases.h"
 #include "cli/limits.h"
+#include "cli/modified_columns.h"
 #include "cli/output.h"
 #include "cli/session.h"
 #include "cli/strict_number.h"
+#include "cli/table_source.h"
 #include "cli/terminal_text.h"
 #include "cli/text_input.h"
 #include "cli/text_stream.h"
@@ -122,6 +124,17 @@ Common common(const CommonArgs& a, bool loadsFromTable, Streams& io, Problems& p
     return c;
 }
 
+// The lubrication options checked; their problems join the others.
+std::optional<LubricationChoice> checkedLubrication(const CommonArgs& a, const Common& c,
+                                                    bool oneBearing, Problems& p) {
+    std::vector<std::string> problems;
+    auto choice = lubricationChoice(a.lubrication, c.reliability ? c.reliability->a1 : 1,
+                                    oneBearing, problems);
+    for (std::string& m : problems)
+        p.add(std::move(m));
+    return choice;
+}
+
 // The catalogue folder is the working directory while the command runs.
 class InFolder {
   public:
@@ -188,49 +201,11 @@ std::optional<Session> openSession(const InFolder& folder, const Common& c, Stre
 }
 
 char delimiterOf(const LifeArgs& a, Problems& p) {
-    if (a.delimiter) {
-        if (*a.delimiter == "tab" || *a.delimiter == "\t") return '\t';
-        if (*a.delimiter == "comma" || *a.delimiter == ",") return ',';
-        if (*a.delimiter == "semicolon" || *a.delimiter == ";") return ';';
-        p.add("--delimiter: " + inQuotes(*a.delimiter) + " — есть tab, comma, semicolon");
-        return '\t';
-    }
-    std::string ext = std::filesystem::path(*a.cases).extension().string();
-    for (char& ch : ext)
-        if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch + 32);
-    return ext == ".csv" ? ',' : '\t';
+    std::string problem;
+    const char d = tableDelimiter(a.delimiter, *a.cases, problem);
+    if (!problem.empty()) p.add(problem);
+    return d;
 }
-
-// The table of cases as it comes: a file of its own, or standard input.
-class CasesInput {
-  public:
-    // Opens the file; empty error() when it could be opened.
-    CasesInput(const std::string& source, Streams& io) {
-        if (source == "-") {
-            text_.emplace(io.inFd, io.inFd >= 0 ? nullptr : &io.in, kCasesByteLimit);
-            return;
-        }
-        try {
-            fd_ = openRegularFile(source);  // as the window's reader opens it
-            text_.emplace(fd_, nullptr, kCasesByteLimit);
-        } catch (const FileError& e) {
-            error_ = e.reason;
-        }
-    }
-    ~CasesInput() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    CasesInput(const CasesInput&) = delete;
-    CasesInput& operator=(const CasesInput&) = delete;
-
-    const std::string& error() const { return error_; }
-    TextStream& text() { return *text_; }
-
-  private:
-    int fd_ = -1;
-    std::optional<TextStream> text_;
-    std::string error_;
-};
 
 // What is said when the table of cases can't be read on.
 void sayUnread(const std::string& source, const std::string& why, Streams& io) {
@@ -249,12 +224,14 @@ int runLife(const LifeArgs& a, Streams& io) {
     if (!fromTable && a.delimiter) p.add("--delimiter — только вместе с --cases");
     const Common c = common(a, fromTable, io, p);
     const char delimiter = fromTable ? delimiterOf(a, p) : '\t';
+    const std::optional<LubricationChoice> lubrication =
+        checkedLubrication(a, c, a.bearing.has_value(), p);
     if (p.any()) return p.report(io.err, "life");
 
     // The table is opened and its header read before the working directory changes, so its
     // name is as typed; its rows are read as they are computed.
     const std::string source = fromTable && *a.cases == "-" ? "<stdin>" : a.cases.value_or("");
-    std::optional<CasesInput> input;
+    std::optional<TableSource> input;
     std::optional<CaseReader> cases;
     if (fromTable) {
         input.emplace(*a.cases, io);
@@ -287,14 +264,15 @@ int runLife(const LifeArgs& a, Streams& io) {
     }
     // A table of cases may be long: its columns are measured on the first rows.
     ResultWriter writer(io.out, c.format, c.reliability.has_value(), fromTable,
-                        fromTable ? kCasesTableBlock : SIZE_MAX);
+                        fromTable ? kCasesTableBlock : SIZE_MAX, lubrication.has_value());
     Result result;
     bool failed = false;
-    // A row without a life is written, and said to have failed.
-    // `line`: the row's line in the table of cases, 0 for a record of the catalogue.
+    // A row without a life (or a modified life, when asked for) is written, and said to have
+    // failed. `line`: the row's line in the table of cases, 0 for a record of the catalogue.
     auto add = [&](std::size_t line) {
+        if (lubrication) addModifiedLife(result, *lubrication, forPeople(c.format));
         writer.add(result);
-        if (!result.calc.forbidden) return;
+        if (!result.calc.forbidden && !(lubrication && modifiedLifeRefused(result))) return;
         if (line == 0) {
             io.err << kProgram;
         } else {
@@ -383,9 +361,14 @@ std::optional<Range> range(const std::optional<std::string>& text, const char* o
     return r;
 }
 
-// The life that select compares: L10h, or Lnh with a reliability; none when the life box
-// shows a message other than «Очень много».
-std::optional<double> comparedLife(const Result& r, const std::optional<Reliability>& rel) {
+// The life that select compares: L10h, or Lnh with a reliability, or Lnmh with a viscosity;
+// none when the life box shows a message other than «Очень много».
+std::optional<double> comparedLife(const Result& r, const std::optional<Reliability>& rel,
+                                   bool modified) {
+    if (modified) {
+        if (r.Lnmh.empty() || !std::isfinite(r.LnmhHours)) return std::nullopt;
+        return r.LnmhHours;
+    }
     const std::string& shown = rel ? r.Lnh : r.L10h;
     if (shown != kVeryMuchText && !readWholeNumber(shown)) return std::nullopt;
     return reliableLifeHours(r.calc, rel ? rel->a1 : 1);
@@ -440,7 +423,7 @@ struct Near {
 // What is said when no bearing fits: up to three of those within the size ranges with the
 // longest lives, and what each lacks.
 void sayNearest(std::vector<Near>& near, double hours, const std::optional<double>& s0, bool sized,
-                const std::optional<Reliability>& rel, Streams& io) {
+                const char* lifeName, Streams& io) {
     if (near.empty()) return;
     const std::size_t shown = std::min<std::size_t>(near.size(), 3);
     std::partial_sort(near.begin(), near.begin() + static_cast<std::ptrdiff_t>(shown), near.end(),
@@ -451,7 +434,7 @@ void sayNearest(std::vector<Near>& near, double hours, const std::optional<doubl
            << " (наибольшая долговечность):\n";
     for (std::size_t i = 0; i < shown; ++i) {
         const Near& n = near[i];
-        io.err << "  " << inQuotes(n.designation) << ": " << (rel ? "Lnh" : "L10h") << " = "
+        io.err << "  " << inQuotes(n.designation) << ": " << lifeName << " = "
                << withUnit(n.lifeShown, "ч");
         if (n.safety) {
             io.err << ", но s0 = " << roundedFigure(*n.safety) << " меньше " << showNumber(*s0);
@@ -476,6 +459,7 @@ int runSelect(const SelectArgs& a, Streams& io) {
     const std::optional<double> s0 = number(a.s0, "--s0", p);
     const std::optional<Order> sort = order(a.sort, p);
     const std::optional<std::size_t> most = limit(a.limit, p);
+    const std::optional<LubricationChoice> lubrication = checkedLubrication(a, c, false, p);
     if (p.any()) return p.report(io.err, "select");
 
     const InFolder folder(a.dir);
@@ -488,13 +472,14 @@ int runSelect(const SelectArgs& a, Streams& io) {
     Result r;
     for (int i = 0; i < session->count(); ++i) {
         session->calculate(i, c.loads, c.reliability, c.format == Format::Text, r);
+        if (lubrication) addModifiedLife(r, *lubrication, forPeople(c.format));
         Fit f{{}, 0, readNumber(r.D), readNumber(r.B), readNumber(r.d)};
         if (d && !d->holds(f.d)) continue;
         if (D && !D->holds(f.D)) continue;
         if (B && !B->holds(f.B)) continue;
         // A bearing that doesn't take the axial load has no life to compare.
         if (r.calc.forbidden) continue;
-        const std::optional<double> life = comparedLife(r, c.reliability);
+        const std::optional<double> life = comparedLife(r, c.reliability, lubrication.has_value());
         if (!life) continue;
         const double safety = lifeFigures(r.calc).safety;
         const bool lasts = *life >= *hours;
@@ -503,7 +488,7 @@ int runSelect(const SelectArgs& a, Streams& io) {
             // Short of the hours: the number itself, also above 10^6 h.
             Near n{r.designation, showNumber(*life), *life, i, std::nullopt};
             if (lasts) {
-                n.lifeShown = c.reliability ? r.Lnh : r.L10h;
+                n.lifeShown = lubrication ? r.Lnmh : c.reliability ? r.Lnh : r.L10h;
                 n.safety = safety;
             }
             near.push_back(std::move(n));
@@ -529,17 +514,65 @@ int runSelect(const SelectArgs& a, Streams& io) {
         });
     }
 
-    ResultWriter writer(io.out, c.format, c.reliability.has_value());
+    ResultWriter writer(io.out, c.format, c.reliability.has_value(), false, SIZE_MAX,
+                        lubrication.has_value());
     for (std::size_t i = 0; i < ordered.size() && i < *most; ++i)
         writer.add(fits[ordered[i]].result);
     writer.finish();
     if (writer.count() == 0) {
         io.err << kProgram << ": в " << bearingTypes()[static_cast<std::size_t>(c.type)].fileName
                << " нет подшипника, что подходит под эти условия\n";
-        sayNearest(near, *hours, s0, d || D || B, c.reliability, io);
+        sayNearest(near, *hours, s0, d || D || B,
+                   lubrication     ? "Lnmh"
+                   : c.reliability ? "Lnh"
+                                   : "L10h",
+                   io);
         return kExitPartly;
     }
     return kExitOk;
+}
+
+bool forPeople(Format f) { return f == Format::Table || f == Format::Text; }
+
+std::optional<CheckedCommon> checkCommon(const CommonArgs& a, const char* command,
+                                         const std::vector<std::string>& others, Streams& io) {
+    Problems p;
+    for (const std::string& m : others)
+        p.add(m);
+    const Common c = common(a, true, io, p);
+    if (p.any()) {
+        p.report(io.err, command);
+        return std::nullopt;
+    }
+    return CheckedCommon{c.type, c.reliability, c.format, c.method};
+}
+
+int inCatalogue(const std::optional<std::string>& dir, const CheckedCommon& checked, Streams& io,
+                const std::function<int(Session&)>& body) {
+    const InFolder folder(dir);
+    Common c;
+    c.type = checked.type;
+    c.reliability = checked.reliability;
+    c.format = checked.format;
+    c.method = checked.method;
+    std::optional<Session> session = openSession(folder, c, io);
+    if (!session) return kExitError;
+    return body(*session);
+}
+
+char tableDelimiter(const std::optional<std::string>& option, const std::string& source,
+                    std::string& problem) {
+    if (option) {
+        if (*option == "tab" || *option == "\t") return '\t';
+        if (*option == "comma" || *option == ",") return ',';
+        if (*option == "semicolon" || *option == ";") return ';';
+        problem = "--delimiter: " + inQuotes(*option) + " — есть tab, comma, semicolon";
+        return '\t';
+    }
+    std::string ext = std::filesystem::path(source).extension().string();
+    for (char& ch : ext)
+        if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch + 32);
+    return ext == ".csv" ? ',' : '\t';
 }
 
 }  // namespace bearing::cli

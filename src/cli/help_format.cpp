@@ -13,22 +13,37 @@ constexpr std::size_t kColumn = 26;
 // Usage lines, by command ("" for the program itself).
 std::string usageOf(const std::string& command) {
     const std::string common =
-        "  общие для life и select: [--reliability ПРОЦЕНТ] [--method МЕТОД]\n"
-        "                           [--format ФОРМАТ]\n";
+        "  общие для life, select, spectrum и pair: [--reliability ПРОЦЕНТ]\n"
+        "    [--method МЕТОД] [--format ФОРМАТ]\n";
+    const std::string lubrication =
+        "  смазка (модифицированная долговечность Lnmh): [--nu ММ2/С | --nu40 ММ2/С\n"
+        "    --nu100 ММ2/С --temp °C] [--cleanliness КЛАСС | --ec ЧИСЛО] [--cu КН]\n";
     if (command == "life") {
         return "Использование:\n"
                "  bearing-life-cli life [-C ПАПКА] --type ТИП --bearing ОБОЗНАЧЕНИЕ --fr КН\n"
                "                        [--fa КН] --n ОБ/МИН\n"
                "  bearing-life-cli life [-C ПАПКА] --type ТИП --all --fr КН [--fa КН] --n ОБ/МИН\n"
                "  bearing-life-cli life [-C ПАПКА] --type ТИП --cases ФАЙЛ|- [--delimiter РАЗД]\n" +
-               common;
+               common + lubrication;
     }
     if (command == "select") {
         return "Использование:\n"
                "  bearing-life-cli select [-C ПАПКА] --type ТИП --fr КН [--fa КН] --n ОБ/МИН\n"
                "                          --hours Ч [--d МИН:МАКС] [--D МИН:МАКС] [--B МИН:МАКС]\n"
                "                          [--s0 МИН] [--sort ПОРЯДОК] [--limit N]\n" +
-               common;
+               common + lubrication;
+    }
+    if (command == "spectrum") {
+        return "Использование:\n"
+               "  bearing-life-cli spectrum [-C ПАПКА] --type ТИП --bearing ОБОЗНАЧЕНИЕ\n"
+               "                            --steps ФАЙЛ|- [--delimiter РАЗД]\n" +
+               common + lubrication;
+    }
+    if (command == "pair") {
+        return "Использование:\n"
+               "  bearing-life-cli pair [-C ПАПКА] --type roll3 --a ОБОЗНАЧЕНИЕ --b ОБОЗНАЧЕНИЕ\n"
+               "                        --fra КН --frb КН --ka КН --n ОБ/МИН\n" +
+               common + lubrication;
     }
     if (command == "check") return "Использование:\n  bearing-life-cli check [ПАПКА]\n";
     return "Использование:\n"
@@ -39,8 +54,12 @@ std::string usageOf(const std::string& command) {
            "  bearing-life-cli select [-C ПАПКА] --type ТИП --fr КН [--fa КН] --n ОБ/МИН\n"
            "                          --hours Ч [--d МИН:МАКС] [--D МИН:МАКС] [--B МИН:МАКС]\n"
            "                          [--s0 МИН] [--sort ПОРЯДОК] [--limit N]\n"
+           "  bearing-life-cli spectrum [-C ПАПКА] --type ТИП --bearing ОБОЗНАЧЕНИЕ\n"
+           "                          --steps ФАЙЛ|-\n"
+           "  bearing-life-cli pair   [-C ПАПКА] --type roll3 --a ОБОЗНАЧЕНИЕ --b ОБОЗНАЧЕНИЕ\n"
+           "                          --fra КН --frb КН --ka КН --n ОБ/МИН\n"
            "  bearing-life-cli check  [ПАПКА]\n" +
-           common;
+           common + lubrication;
 }
 
 // Name and description in two columns; a description of several lines keeps its column.

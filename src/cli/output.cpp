@@ -26,7 +26,7 @@ struct Column {
     double Result::*behind = nullptr;
 };
 
-constexpr std::array<Column, 19> kColumns = {{
+constexpr std::array<Column, 26> kColumns = {{
     {"case", &Result::caseLine, false},
     {"type", &Result::type, true},
     {"designation", &Result::designation, true},
@@ -46,14 +46,28 @@ constexpr std::array<Column, 19> kColumns = {{
     {"Lnh", &Result::Lnh, false, &Result::LnhRounded, &Result::LnhHours},
     {"note", &Result::note, true},
     {"method", &Result::method, true},
+    // With a viscosity, the modified rating life.
+    {"nu", &Result::nu, false, &Result::nuRounded},
+    {"nu1", &Result::nu1, false, &Result::nu1Rounded},
+    {"kappa", &Result::kappa, false, &Result::kappaRounded},
+    {"eC", &Result::eC, false},
+    {"Cu", &Result::Cu, false, &Result::CuRounded},
+    {"aISO", &Result::aISO, false, &Result::aISORounded},
+    {"Lnmh", &Result::Lnmh, false, &Result::LnmhRounded, &Result::LnmhHours},
 }};
 
-// The columns written: Lnh with a reliability, case with a table of cases.
+// Where the modified life's columns begin.
+constexpr std::size_t kModifiedColumns = 19;
+
+// The columns written: Lnh with a reliability, case with a table of cases, the modified life's
+// from nu on with a viscosity.
 struct Shown {
     bool lnh = false;
     bool cases = false;
+    bool modified = false;
     bool operator()(const Column& c) const {
-        return (lnh || c.key != "Lnh") && (cases || c.key != "case");
+        return (lnh || c.key != "Lnh") && (cases || c.key != "case") &&
+               (modified || &c < &kColumns[kModifiedColumns]);
     }
 };
 
@@ -225,10 +239,15 @@ std::optional<Format> parseFormat(std::string_view text) {
 }
 
 ResultWriter::ResultWriter(std::ostream& out, Format format, bool withLnh, bool withCase,
-                           std::size_t tableBlock)
-    : out_(out), format_(format), withLnh_(withLnh), withCase_(withCase), tableBlock_(tableBlock) {
+                           std::size_t tableBlock, bool withModified)
+    : out_(out),
+      format_(format),
+      withLnh_(withLnh),
+      withCase_(withCase),
+      withModified_(withModified),
+      tableBlock_(tableBlock) {
     if (format_ == Format::Tsv || format_ == Format::Csv)
-        appendRow(buffer_, format_, Shown{withLnh_, withCase_}, nullptr);
+        appendRow(buffer_, format_, Shown{withLnh_, withCase_, withModified_}, nullptr);
     if (format_ == Format::Json) buffer_ += '[';
 }
 
@@ -237,15 +256,16 @@ void ResultWriter::add(const Result& r) {
     switch (format_) {
         case Format::Tsv:
         case Format::Csv:
-            appendRow(buffer_, format_, Shown{withLnh_, withCase_}, &r);
+            appendRow(buffer_, format_, Shown{withLnh_, withCase_, withModified_}, &r);
             break;
         case Format::Text:
             if (count_ > 1) buffer_ += '\n';
-            if (withCase_) buffer_ += "Строка таблицы случаев: " + r.caseLine + '\n';
+            if (withCase_ && !r.caseLine.empty())
+                buffer_ += "Строка таблицы случаев: " + r.caseLine + '\n';
             buffer_ += r.report;
             break;
         case Format::Json:
-            appendJsonObject(buffer_, Shown{withLnh_, withCase_}, r, count_ == 1);
+            appendJsonObject(buffer_, Shown{withLnh_, withCase_, withModified_}, r, count_ == 1);
             break;
         case Format::Table:
             if (widths_.empty()) {
@@ -260,7 +280,7 @@ void ResultWriter::add(const Result& r) {
 }
 
 void ResultWriter::appendTableRow(const Result* r) {
-    const std::vector<const Column*> cols = shownColumns(Shown{withLnh_, withCase_});
+    const std::vector<const Column*> cols = shownColumns(Shown{withLnh_, withCase_, withModified_});
     cells_.clear();
     for (const Column* c : cols)
         cells_.push_back(tableCellOf(*c, r));
@@ -268,7 +288,7 @@ void ResultWriter::appendTableRow(const Result* r) {
 }
 
 void ResultWriter::writeKept() {
-    const std::vector<const Column*> cols = shownColumns(Shown{withLnh_, withCase_});
+    const std::vector<const Column*> cols = shownColumns(Shown{withLnh_, withCase_, withModified_});
     widths_.assign(cols.size(), 0);
     for (std::size_t c = 0; c < cols.size(); ++c) {
         widths_[c] = tableCellOf(*cols[c], nullptr).width;

@@ -31,8 +31,9 @@ struct TableCell {
 class ResultWriter {
   public:
     // withCase: the rows come from a table of cases, and each begins with its line there.
+    // withModified: the modified life's columns follow the others.
     ResultWriter(std::ostream& out, Format format, bool withLnh, bool withCase = false,
-                 std::size_t tableBlock = SIZE_MAX);
+                 std::size_t tableBlock = SIZE_MAX, bool withModified = false);
     ResultWriter(const ResultWriter&) = delete;
     ResultWriter& operator=(const ResultWriter&) = delete;
 
@@ -54,6 +55,7 @@ class ResultWriter {
     Format format_;
     bool withLnh_;
     bool withCase_;
+    bool withModified_ = false;
     std::string buffer_;
     std::size_t tableBlock_;
     std::vector<Result> kept_;

@@ -74,5 +74,24 @@ TEST(CombinedLife, AStepWithoutLifeLeavesNone) {
     }
 }
 
+TEST(CombinedLife, ShownAsTheLifeBoxShowsALife) {
+    struct Case {
+        const char* name;
+        double hours;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"rounded half up", 2285.5, "2286"},
+        {"rounded down", 2285.49, "2285"},
+        {"exactly the limit stays a number", 1e6, "1000000"},
+        {"above the limit", 1000000.5, "Очень много"},
+        {"no step wears", kInfinity, "Очень много"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(combinedLifeText(c.hours), c.text);
+    }
+}
+
 }  // namespace
 }  // namespace bearing

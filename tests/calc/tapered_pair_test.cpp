@@ -62,6 +62,10 @@ TEST(TaperedPair, RefusesWhatHasNoForce) {
         {-1, 1.6, 6, 1.5, 0, "Fr A = -1: радиальная нагрузка должна быть не меньше 0"},
         {8, 1.6, 6, 0, 0, "Y B = 0: коэффициент должен быть больше 0"},
         {8, 1.6, 6, 1.5, std::nan(""), "Ka = Не определено: осевая сила должна быть числом"},
+        // FiA = 0.5·1e308/1e-10 leaves the doubles, and so would FaB.
+        {1e308, 1e-10, 6, 1.5, 0, "осевые нагрузки пары вне диапазона чисел"},
+        // FiA = 1.7e308 and Ka as large: FiA + Ka leaves them.
+        {1.7e308, 0.5, 6, 1.5, 1.7e308, "осевые нагрузки пары вне диапазона чисел"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.refusal);

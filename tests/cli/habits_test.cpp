@@ -217,7 +217,7 @@ TEST(CliHabits, MisspeltNamesAndArgumentsTooMany) {
          "bearing-life-cli: нет команды «chek»; может быть, check?\n"
          "Справка: bearing-life-cli --help\n"},
         {{"compute"},
-         "bearing-life-cli: нет команды «compute»; есть life, select и check\n"
+         "bearing-life-cli: нет команды «compute»; есть life, select, spectrum, pair и check\n"
          "Справка: bearing-life-cli --help\n"},
         {{"--reliabilty=95"},
          "bearing-life-cli: life: нет параметра «--reliabilty»; может быть, --reliability?\n" +

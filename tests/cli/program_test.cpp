@@ -84,7 +84,7 @@ TEST(CliProgram, BadInputIsToldNeverACrash) {
     const std::string sample = BEARING_SAMPLE_DIR;
     const Case cases[] = {
         {{},
-         "bearing-life-cli: укажите команду: life, select или check\n"
+         "bearing-life-cli: укажите команду: life, select, spectrum, pair или check\n"
          "Справка: bearing-life-cli --help\n"},
         {{"lfe"},
          "bearing-life-cli: нет команды «lfe»; может быть, life?\n"

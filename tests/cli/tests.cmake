@@ -8,7 +8,10 @@ add_executable(cli_tests
     cli/hostile_test.cpp
     cli/cli_support.cpp
     cli/life_test.cpp
+    cli/load_steps_test.cpp
+    cli/lubrication_test.cpp
     cli/method_test.cpp
+    cli/pair_test.cpp
     cli/program_test.cpp
     cli/select_test.cpp
     cli/strict_number_test.cpp

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "calc/calculation.h"
+#include "calc/contamination.h"
+#include "calc/modified_life.h"
 #include "calc/result_text.h"
 #include "catalogue/bearing_types.h"
 #include "catalogue/catalogue_check.h"
@@ -153,6 +155,49 @@ TEST(CliWindowFigures, LifeAllOverTheSample) {
         FormState s = windowWith(type);
         expectLifeAll(type, {"3", "1", "1200"}, count(s.List2));
     }
+}
+
+// With a lubrication, each row's aISO and Lnmh are modifiedLife() of the window's calculation
+// for that record.
+void expectModifiedLifeAll(int type, const Typed& t, int records) {
+    const test::CliRun run = test::runCli(
+        {"life", "--type", std::to_string(type + 1), "--all", "--fr", t.fr, "--fa", t.fa, "--n",
+         t.n, "--nu", "30", "--cleanliness", "normal", "--reliability", "99", "--format", "tsv"});
+    ASSERT_LE(run.status, cli::kExitPartly) << run.err;
+    const test::Table table = test::parseTsv(run.out);
+    ASSERT_EQ(table.rows.size(), static_cast<std::size_t>(records));
+    FormState s = windowWith(type);
+    for (int i = 0; i < records; ++i) {
+        const std::size_t row = static_cast<std::size_t>(i);
+        setSelection(s, ListId::List2, i);
+        s.Text1[0].text = t.fr;
+        s.Text1[1].text = t.fa;
+        s.Text1[2].text = t.n;
+        const Calculation calc = calculate(s);
+        Lubrication lubrication;
+        lubrication.nu = 30;
+        lubrication.eC = contaminationFactor(Cleanliness::Normal, calc.dm);
+        lubrication.a1 = 0.25;
+        const ModifiedLife m = modifiedLife(calc, lubrication);
+        ASSERT_EQ(table.at(row, "aISO"), m.refusal.empty() ? showNumber(m.aIso) : "")
+            << "row " << i;
+        ASSERT_EQ(table.at(row, "Lnmh"), m.refusal.empty() ? m.text : "") << "row " << i;
+    }
+}
+
+TEST(CliWindowFigures, ModifiedLifeIsTheCoresForEveryRow) {
+    test::TempDir dir;
+    for (const auto& entry : std::filesystem::directory_iterator(BEARING_SAMPLE_DIR))
+        std::filesystem::copy_file(entry.path(), entry.path().filename());
+    for (int type = 0; type < 4; ++type) {
+        SCOPED_TRACE(type);
+        FormState s = windowWith(type);
+        expectModifiedLifeAll(type, {"3", "1", "1200"}, count(s.List2));
+    }
+    // Over a catalogue at capacity: overloaded balls and some without C0 among them.
+    test::TempDir large;
+    writeLargeCatalogue();
+    expectModifiedLifeAll(0, {"5", "1.5", "1000"}, kRecords);
 }
 
 // select writes the rows of life --all for the bearings it keeps, unchanged.

@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: MIT
 # The bash completion of bearing-life-cli, loaded as bash-completion loads it: it is the
 # completion of the command, completes the commands, each command's options (every one its
-# --help lists), the listed values of --type, --format, --method, --sort and --delimiter,
-# and folders after -C.
+# --help lists), the listed values of --type, --format, --method, --sort, --delimiter and
+# --cleanliness, and folders after -C.
 # completion_test.sh COMPLETION_FILE BEARING_LIFE_CLI
 set -uo pipefail
 completion=$1 cli=$(realpath "$2")
@@ -37,7 +37,7 @@ mkdir -p "$folder/каталог" "$folder/катушки" "$folder/с проб�
 touch "$folder/кадр.txt"
 cd "$folder" || exit 1
 
-expect "--help --version check life select" bearing-life-cli ""
+expect "--help --version check life pair select spectrum" bearing-life-cli ""
 expect "life" bearing-life-cli li
 expect "--help --version" bearing-life-cli --
 expect "--type" bearing-life-cli life --ty
@@ -52,10 +52,15 @@ expect "с пробелом" bearing-life-cli life -C с
 expect "каталог катушки" bearing-life-cli check ка
 expect "" bearing-life-cli life --fr ""
 expect "--s0 --sort" bearing-life-cli select --s
+expect "extreme high normal severe slight typical very-severe" bearing-life-cli life --cleanliness ""
+expect "severe" bearing-life-cli spectrum --cleanliness se
+expect "--nu --nu100 --nu40" bearing-life-cli pair --nu
+expect "кадр.txt" bearing-life-cli spectrum --steps кад
+expect "spectrum" bearing-life-cli sp
 
 # Every option that a command's --help lists is offered after that command (-h,--help as
 # --help).
-for command in life select check; do
+for command in life select spectrum pair check; do
     all=" $(offered bearing-life-cli "$command" -) "
     while read -r option; do
         [[ $all == *" $option "* ]] || fail "$command: $option is not offered"

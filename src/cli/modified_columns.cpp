@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: MIT
+#include "cli/modified_columns.h"
+
+#include <cmath>
+
+#include "calc/fatigue_load_limit.h"
+#include "calc/result_text.h"
+#include "state/numbers.h"
+
+namespace bearing::cli {
+namespace {
+
+void joinNote(std::string& note, const std::string& more) {
+    note += note.empty() ? "" : "; ";
+    note += more;
+}
+
+// A figure beside the results for people, as the table and the text show L10 and s0.
+std::string people(double x) { return roundedFigure(x, 4); }
+
+}  // namespace
+
+ModifiedLife addModifiedLife(Result& r, const LubricationChoice& choice, bool rounded) {
+    const ModifiedLife m = modifiedLife(r.calc, lubricationFor(choice, r.calc));
+    const bool holds = m.refusal.empty();
+    r.nu = choice.nuText;
+    r.nu1 = m.ratio.nu1 > 0 ? showNumber(m.ratio.nu1) : std::string();
+    r.kappa = holds ? showNumber(m.ratio.kappa) : std::string();
+    std::string other;
+    r.eC = eCText(choice, m.eC, other);
+    r.Cu = holds ? showNumber(m.cu) : std::string();
+    r.aISO = holds ? showNumber(m.aIso) : std::string();
+    r.Lnmh = holds ? m.text : std::string();
+    r.LnmhHours = holds ? m.hours : NAN;
+    if (rounded || !r.report.empty()) {
+        r.nuRounded = people(choice.nu);
+        r.nu1Rounded = m.ratio.nu1 > 0 ? people(m.ratio.nu1) : std::string();
+        r.kappaRounded = holds ? people(m.ratio.kappa) : std::string();
+        r.CuRounded = holds ? people(m.cu) : std::string();
+        r.aISORounded = holds ? people(m.aIso) : std::string();
+        r.LnmhRounded = holds && readWholeNumber(m.text) ? people(m.hours) : r.Lnmh;
+    }
+    if (holds && m.cuEstimated) joinNote(r.note, kCuEstimatedText);
+    // An overloaded ball or one without C0 has its reason in the note already.
+    if (!holds && !r.calc.forbidden && !r.calc.noC0) joinNote(r.note, m.refusal);
+    if (!r.report.empty()) {
+        std::string& t = r.report;
+        if (!holds) {
+            t += "Модифицированная долговечность Lnmh не дается: " + m.refusal + '\n';
+            return m;
+        }
+        t += "Модифицированная долговечность (ISO 281:2007): ν = " + roundedFigure(choice.nu) +
+             " мм²/с, ν1 = " + roundedFigure(m.ratio.nu1) +
+             " мм²/с, κ = " + roundedFigure(m.ratio.kappa) +
+             (m.ratio.clamped ? " (ν/ν1 больше 4: считается 4)" : "") + '\n';
+        t += "eC = " + showNumber(m.eC) + ", Cu = " + roundedFigure(m.cu) + " кН" +
+             (m.cuEstimated ? std::string(" (") + kCuEstimatedText + ")" : std::string()) +
+             ", eC·Cu/P = " + roundedFigure(m.x) + ", aISO = " + roundedFigure(m.aIso) +
+             ", a1 = " + showNumber(m.a1) + '\n';
+        t += "Долговечность Lnmh = a1·aISO·L10h = " + withUnit(r.LnmhRounded, "ч") + '\n';
+    }
+    return m;
+}
+
+bool modifiedLifeRefused(const Result& r) { return r.Lnmh.empty(); }
+
+}  // namespace bearing::cli

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The modified rating life beside a result: its columns, its note and its lines in the text
+// report, from the core's modifiedLife of the result's calculation.
+
+#include "calc/modified_life.h"
+#include "cli/lubrication_options.h"
+#include "cli/session.h"
+
+namespace bearing::cli {
+
+// Computes the modified life of r.calc and writes its columns; an estimated Cu and a refusal
+// join r.note (a refusal only where the note doesn't already say why there is no life), and
+// the report gets their lines when it is there. Returns the figures.
+ModifiedLife addModifiedLife(Result& r, const LubricationChoice& choice, bool rounded);
+
+// Whether the modified life of a result is refused, so the row has no Lnmh.
+bool modifiedLifeRefused(const Result& r);
+
+}  // namespace bearing::cli

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// bearing-life-cli pair: two tapered roller bearings adjusted against each other, their axial
+// loads from the external axial force and their induced forces, and the life of each.
+
+#include <optional>
+#include <string>
+
+#include "cli/commands.h"
+
+namespace bearing::cli {
+
+struct PairArgs : CommonArgs {
+    std::optional<std::string> a, b, fra, frb, ka;
+};
+
+// Two rows in the columns of life, A first, each with its resolved axial load in Fa; the text
+// report says which case of the rule applied.
+int runPair(const PairArgs& args, Streams& io);
+
+}  // namespace bearing::cli

@@ -1,0 +1,216 @@
+// SPDX-License-Identifier: MIT
+// life and select with the modified rating life: the lubrication options, their columns and
+// their refusals, through the command line.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "cli/cli.h"
+#include "cli/cli_support.h"
+#include "support/temp_dir.h"
+
+namespace bearing {
+namespace {
+
+// A ball bearing with dm = 38.5 mm and a tapered one with dm = 33.5 mm.
+void lubricatedCatalogue() {
+    test::writeCatalogue("B1\t30000\t20000\t25\t52\t15\n", "R1\t20000\t15000\t20\t47\t14\n",
+                         "S1\t50000\t40000\t0.35\t1.9\t2.9\t1.9\t25\t52\t18\n",
+                         "T1\t40000\t30000\t0.5\t1.6\t0.9\t20\t47\t15.25\n");
+}
+
+std::vector<std::string> with(std::vector<std::string> args, const std::vector<std::string>& more) {
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+}
+
+double number(const std::string& text) { return std::stod(text); }
+
+TEST(CliLubrication, FiguresComputedByHand) {
+    test::TempDir dir;
+    lubricatedCatalogue();
+    // B1 at Fr 5, Fa 1, 1000 rev/min: P = 5 kN, L10h = 216e6 / 60000.1 = 3599.994 h.
+    // ν1 = 4500·1000^−0.5·38.5^−0.5 = 22.934; κ = 46/22.934 = 2.0057; Cu = C0/22 = 0.90909
+    // (estimated); x = 0.5·0.90909/5 = 0.090909; aISO = 0.1·[1 − (2.5671 −
+    // 1.9987/κ^0.071739)^0.83·x^(1/3)]^−9.3 = 3.6504; Lnmh = 3.6504·3599.994 = 13141.4.
+    const test::CliRun ball =
+        test::runCli({"life", "--type", "balls", "--bearing", "B1", "--fr", "5", "--fa", "1", "--n",
+                      "1000", "--nu", "46", "--cleanliness", "normal", "--format", "json"});
+    ASSERT_EQ(ball.status, cli::kExitOk) << ball.err;
+    const test::Table b = test::parseJson(ball.out);
+    const std::vector<std::string> tail = {"note", "method", "nu",   "nu1", "kappa",
+                                           "eC",   "Cu",     "aISO", "Lnmh"};
+    EXPECT_EQ(std::vector<std::string>(b.keys.end() - 9, b.keys.end()), tail);
+    EXPECT_EQ(b.at(0, "L10h"), "3600");
+    EXPECT_EQ(b.at(0, "nu"), "46");
+    EXPECT_NEAR(number(b.at(0, "nu1")), 22.934, 1e-3);
+    EXPECT_NEAR(number(b.at(0, "kappa")), 2.0057, 1e-4);
+    EXPECT_EQ(b.at(0, "eC"), "0.5");
+    EXPECT_NEAR(number(b.at(0, "Cu")), 0.90909, 1e-5);
+    EXPECT_NEAR(number(b.at(0, "aISO")), 3.6504, 1e-4);
+    EXPECT_EQ(b.at(0, "Lnmh"), "13141");
+    EXPECT_EQ(b.at(0, "note"), "Cu — оценка");
+
+    // T1 at Fr 4, Fa 2: P = 4.8 kN, L10h = 19554.37 h. ν = 100 gives κ = 100/24.586 = 4.07,
+    // taken as 4; Cu = 2 kN as given, eC = 0.2: x = 0.08333; aISO = 0.1·[1 − (1.5859 −
+    // 1.2348/4^0.071739)·x^0.4]^−9.185 = 0.57374; at 99 % a1 = 0.25: Lnmh = 0.25·0.57374·
+    // 19554.37 = 2804.8.
+    const test::CliRun roller =
+        test::runCli({"life", "--type", "roll3", "--bearing",     "T1",   "--fr",     "4",
+                      "--fa", "2",      "--n",   "1000",          "--nu", "100",      "--ec",
+                      "0.2",  "--cu",   "2",     "--reliability", "99",   "--format", "tsv"});
+    ASSERT_EQ(roller.status, cli::kExitOk) << roller.err;
+    const test::Table r = test::parseTsv(roller.out);
+    EXPECT_EQ(r.at(0, "kappa"), "4");
+    EXPECT_EQ(r.at(0, "Cu"), "2");
+    EXPECT_NEAR(number(r.at(0, "aISO")), 0.57374, 1e-5);
+    EXPECT_EQ(r.at(0, "Lnh"), "4889");
+    EXPECT_EQ(r.at(0, "Lnmh"), "2805");
+    EXPECT_EQ(r.at(0, "note"), "");
+
+    // ISO VG 68 (ν40 = 68, ν100 = 8.7) at 70 °C has 20.1 mm²/s.
+    const test::CliRun oil = test::runCli({"life", "--type", "balls", "--bearing", "B1", "--fr",
+                                           "5", "--n", "1000", "--nu40", "68", "--nu100", "8.7",
+                                           "--temp", "70", "--ec", "1", "--format", "csv"});
+    ASSERT_EQ(oil.status, cli::kExitOk) << oil.err;
+    EXPECT_NEAR(number(test::parseCsv(oil.out).at(0, "nu")), 20.1, 0.05);
+}
+
+TEST(CliLubrication, EveryFormatSaysTheEstimate) {
+    test::TempDir dir;
+    lubricatedCatalogue();
+    const std::vector<std::string> args = {
+        "life", "--type", "balls", "--bearing", "B1", "--fr",          "5",     "--fa",
+        "1",    "--n",    "1000",  "--nu",      "46", "--cleanliness", "normal"};
+    const test::CliRun table = test::runCli(with(args, {"--format", "table"}));
+    EXPECT_NE(table.out.find("Cu — оценка"), std::string::npos) << table.out;
+    const test::CliRun text = test::runCli(with(args, {"--format", "text"}));
+    EXPECT_NE(text.out.find("Cu = 0.909 кН (Cu — оценка), eC·Cu/P = 0.0909, aISO = 3.65, a1 = 1\n"),
+              std::string::npos)
+        << text.out;
+    EXPECT_NE(text.out.find("Долговечность Lnmh = a1·aISO·L10h = 13140 ч\n"), std::string::npos)
+        << text.out;
+    // A life above 10^6 hours reads as the life box shows it; JSON keeps the hours beside.
+    const test::CliRun light =
+        test::runCli({"life", "--type", "balls", "--bearing", "B1", "--fr", "0.5", "--n", "1000",
+                      "--nu", "46", "--ec", "1", "--format", "json"});
+    const nlohmann::json row = nlohmann::json::parse(light.out).at(0);
+    EXPECT_TRUE(row.at("Lnmh").is_number()) << light.out;
+    EXPECT_GT(row.at("Lnmh").get<double>(), 1e6);
+    EXPECT_EQ(row.at("messages").at("Lnmh"), "Очень много");
+}
+
+TEST(CliLubrication, RefusalsAndTheirExitStatus) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        int status;
+        const char* err;  // a part of standard error
+    };
+    const std::vector<std::string> life = {"life", "--type", "balls", "--bearing", "B1",
+                                           "--fr", "5",      "--n",   "1000"};
+    const std::vector<std::string> all = {"life", "--type", "balls", "--all",
+                                          "--fr", "5",      "--n",   "1000"};
+    const std::vector<std::string> select = {"select", "--type", "balls",   "--fr", "5",
+                                             "--n",    "1000",   "--hours", "1000"};
+    const Case cases[] = {
+        {"a viscosity needs a cleanliness", with(life, {"--nu", "46"}), cli::kExitError,
+         "с вязкостью нужна и чистота смазки: --cleanliness extreme, high, normal, slight, "
+         "typical, severe, very-severe или --ec ЧИСЛО (от 0 до 1)"},
+        {"a cleanliness needs a viscosity", with(life, {"--ec", "0.5"}), cli::kExitError,
+         "--cleanliness, --ec и --cu — только вместе с вязкостью"},
+        {"two viscosities",
+         with(life, {"--nu", "46", "--nu40", "68", "--nu100", "8.7", "--temp", "70", "--ec", "1"}),
+         cli::kExitError, "вязкость дважды: либо --nu, либо --nu40, --nu100 и --temp"},
+        {"two contaminations", with(life, {"--nu", "46", "--ec", "1", "--cleanliness", "high"}),
+         cli::kExitError, "загрязнение дважды: либо --cleanliness, либо --ec"},
+        {"a misspelt class", with(life, {"--nu", "46", "--cleanliness", "nromal"}), cli::kExitError,
+         "--cleanliness: «nromal» — нет такого класса; может быть, normal?; есть extreme"},
+        {"a decimal comma", with(life, {"--nu", "4,6", "--ec", "1"}), cli::kExitError,
+         "--nu: «4,6» не число: десятичная точка — «.», пишите «4.6»"},
+        {"no viscosity", with(life, {"--nu", "0", "--ec", "1"}), cli::kExitError,
+         "--nu: «0» — вязкость должна быть больше 0"},
+        {"a temperature missing", with(life, {"--nu40", "68", "--nu100", "8.7", "--ec", "1"}),
+         cli::kExitError, "вязкость по температуре: нужны --nu40, --nu100 и --temp, нет --temp"},
+        {"an oil that thickens",
+         with(life, {"--nu40", "68", "--nu100", "80", "--temp", "70", "--ec", "1"}),
+         cli::kExitError, "ν100 = 80 не меньше ν40 = 68"},
+        {"a temperature out of range",
+         with(life, {"--nu40", "68", "--nu100", "8.7", "--temp", "250", "--ec", "1"}),
+         cli::kExitError, "t = 250 °C: температура масла должна быть от -40 до 200 °C"},
+        {"an eC above 1", with(life, {"--nu", "46", "--ec", "1.5"}), cli::kExitError,
+         "--ec: eC = 1.5: коэффициент загрязнения должен быть от 0 до 1"},
+        {"a Cu of 0", with(life, {"--nu", "46", "--ec", "1", "--cu", "0"}), cli::kExitError,
+         "--cu: «0» — предел усталостной нагрузки должен быть больше 0"},
+        {"Cu over every record", with(all, {"--nu", "46", "--ec", "1", "--cu", "2"}),
+         cli::kExitError, "--cu — только вместе с --bearing"},
+        {"Cu in a selection", with(select, {"--nu", "46", "--ec", "1", "--cu", "2"}),
+         cli::kExitError, "--cu — только вместе с --bearing"},
+        // 1 mm²/s at 10 rev/min: ν1 = 45000·10^−0.83·38.5^−0.5 = 1072.7, κ = 0.000932.
+        {"κ below 0.1 has no modified life",
+         {"life", "--type", "balls", "--bearing", "B1", "--fr", "5", "--n", "10", "--nu", "1",
+          "--ec", "1"},
+         cli::kExitPartly,
+         "bearing-life-cli: «B1»: κ = ν/ν1 = 0.000932 меньше 0.1: смазка слишком жидкая для "
+         "метода, долговечности нет\n"},
+    };
+    test::TempDir dir;
+    lubricatedCatalogue();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const test::CliRun run = test::runCli(c.args);
+        EXPECT_EQ(run.status, c.status) << run.err;
+        EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
+        if (c.status == cli::kExitError) {
+            EXPECT_EQ(run.out, "");
+        }
+    }
+    // The refused row keeps its L10h and says why in its note; its modified cells are null.
+    const test::CliRun refused =
+        test::runCli({"life", "--type", "balls", "--bearing", "B1", "--fr", "5", "--n", "10",
+                      "--nu", "1", "--ec", "1", "--format", "json"});
+    const test::Table t = test::parseJson(refused.out);
+    EXPECT_NE(t.at(0, "L10h"), "");
+    EXPECT_EQ(t.at(0, "kappa"), "");
+    EXPECT_EQ(t.at(0, "aISO"), "");
+    EXPECT_EQ(t.at(0, "Lnmh"), "");
+    EXPECT_TRUE(t.at(0, "note").starts_with("κ = ν/ν1 = 0.000932 меньше 0.1")) << t.at(0, "note");
+    EXPECT_NE(refused.out.find("\"Lnmh\": null"), std::string::npos);
+}
+
+TEST(CliLubrication, SelectComparesTheModifiedLife) {
+    test::TempDir dir;
+    lubricatedCatalogue();
+    // B1's L10h is 3600 h, its Lnmh 13141 h (above).
+    const std::vector<std::string> args = {
+        "select", "--type", "balls", "--fr",          "5",      "--fa",   "1", "--n",
+        "1000",   "--nu",   "46",    "--cleanliness", "normal", "--hours"};
+    const test::CliRun fits = test::runCli(with(args, {"10000"}));
+    ASSERT_EQ(fits.status, cli::kExitOk) << fits.err;
+    EXPECT_EQ(test::parseTsv(fits.out).at(0, "Lnmh"), "13141");
+    const test::CliRun short_ = test::runCli(with(args, {"14000"}));
+    EXPECT_EQ(short_.status, cli::kExitPartly);
+    // Short by (14000 − 13141)/14000, on the whole hours as shown.
+    EXPECT_NE(short_.err.find("«B1»: Lnmh = 13141 ч — на 6.14 % меньше 14000 ч"), std::string::npos)
+        << short_.err;
+}
+
+TEST(CliLubrication, HelpNamesTheOptions) {
+    for (const char* command : {"life", "select", "spectrum", "pair"}) {
+        SCOPED_TRACE(command);
+        const test::CliRun help = test::runCli({command, "--help"});
+        EXPECT_EQ(help.status, cli::kExitOk);
+        for (const char* text :
+             {"--nu ММ2/С", "Рабочая вязкость масла", "--nu40 ММ2/С", "--nu100 ММ2/С", "--temp °C",
+              "--cleanliness КЛАСС", "very-severe — очень сильное", "--ec ЧИСЛО", "--cu КН"})
+            EXPECT_NE(help.out.find(text), std::string::npos) << text;
+    }
+    EXPECT_NE(test::runCli({"spectrum", "--help"}).out.find("--steps ФАЙЛ|-"), std::string::npos);
+    EXPECT_NE(test::runCli({"pair", "--help"}).out.find("--ka КН"), std::string::npos);
+    EXPECT_NE(test::runCli({"--help"}).out.find("spectrum"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace bearing
