@@ -14,7 +14,6 @@
 #include "state/numbers.h"
 
 namespace bearing::cli {
-namespace {
 
 struct Column {
     std::string_view key;
@@ -25,6 +24,8 @@ struct Column {
     // The number behind a message in the column, which JSON gives beside the message.
     double Result::*behind = nullptr;
 };
+
+namespace {
 
 constexpr std::array<Column, 19> kColumns = {{
     {"case", &Result::caseLine, false},
@@ -160,11 +161,59 @@ bool plainText(std::string_view value) {
     return std::all_of(value.begin(), value.end(), [](char ch) { return ch >= 0x20 && ch < 0x7F; });
 }
 
+// What a character of a cell asks of the writer: not printable ASCII (a text cell then goes
+// through fileText), quoting in CSV, a space in its place in TSV.
+enum CharClass : std::uint8_t { kNotPrintable = 1, kCsvQuoted = 2, kTsvReplaced = 4 };
+
+constexpr std::array<std::uint8_t, 256> charClasses() {
+    std::array<std::uint8_t, 256> classes{};
+    for (int ch = 0; ch < 256; ++ch) {
+        if (ch < 0x20 || ch >= 0x7F) classes[static_cast<std::size_t>(ch)] |= kNotPrintable;
+        if (ch == ',' || ch == '"' || ch == '\r' || ch == '\n')
+            classes[static_cast<std::size_t>(ch)] |= kCsvQuoted;
+        if (ch == '\t' || ch == '\n' || ch == '\r')
+            classes[static_cast<std::size_t>(ch)] |= kTsvReplaced;
+    }
+    return classes;
+}
+constexpr std::array<std::uint8_t, 256> kCharClasses = charClasses();
+
+// The usual row, whose cells all go out as they are (no text cell that fileText would change,
+// nothing to quote or replace), copied in one pass; false, with nothing written, for any other
+// row, which appendRow then writes cell by cell.
+bool appendPlainRow(std::string& buffer, Format format, std::span<const Column* const> cols,
+                    const Result& r) {
+    constexpr std::size_t kRowRoom = 1024;
+    std::size_t total = cols.size();
+    for (const Column* c : cols)
+        total += (r.*c->value).size();
+    if (total > kRowRoom) return false;
+    const std::uint8_t refused = format == Format::Csv ? kCsvQuoted : kTsvReplaced;
+    char row[kRowRoom];
+    char* p = row;
+    for (std::size_t i = 0; i < cols.size(); ++i) {
+        if (i > 0) *p++ = format == Format::Csv ? ',' : '\t';
+        const std::string& value = r.*cols[i]->value;
+        std::uint8_t classes = 0;
+        for (const char ch : value) {
+            *p++ = ch;
+            classes |= kCharClasses[static_cast<unsigned char>(ch)];
+        }
+        if (classes & refused) return false;
+        if (cols[i]->text && ((classes & kNotPrintable) || !plainText(value))) return false;
+    }
+    buffer.append(row, p);
+    buffer += format == Format::Csv ? "\r\n" : "\n";
+    return true;
+}
+
 // One row of TSV or CSV (each record ends with CR LF there), from the keys or a result.
-void appendRow(std::string& buffer, Format format, Shown shown, const Result* r) {
+void appendRow(std::string& buffer, Format format, std::span<const Column* const> cols,
+               const Result* r) {
+    if (r != nullptr && appendPlainRow(buffer, format, cols, *r)) return;
     bool first = true;
-    for (const Column& c : kColumns) {
-        if (!shown(c)) continue;
+    for (const Column* col : cols) {
+        const Column& c = *col;
         if (!first) buffer += format == Format::Csv ? ',' : '\t';
         first = false;
         std::string guarded;
@@ -226,9 +275,14 @@ std::optional<Format> parseFormat(std::string_view text) {
 
 ResultWriter::ResultWriter(std::ostream& out, Format format, bool withLnh, bool withCase,
                            std::size_t tableBlock)
-    : out_(out), format_(format), withLnh_(withLnh), withCase_(withCase), tableBlock_(tableBlock) {
+    : out_(out),
+      format_(format),
+      withLnh_(withLnh),
+      withCase_(withCase),
+      tableBlock_(tableBlock),
+      cols_(shownColumns(Shown{withLnh, withCase})) {
     if (format_ == Format::Tsv || format_ == Format::Csv)
-        appendRow(buffer_, format_, Shown{withLnh_, withCase_}, nullptr);
+        appendRow(buffer_, format_, cols_, nullptr);
     if (format_ == Format::Json) buffer_ += '[';
 }
 
@@ -237,7 +291,7 @@ void ResultWriter::add(const Result& r) {
     switch (format_) {
         case Format::Tsv:
         case Format::Csv:
-            appendRow(buffer_, format_, Shown{withLnh_, withCase_}, &r);
+            appendRow(buffer_, format_, cols_, &r);
             break;
         case Format::Text:
             if (count_ > 1) buffer_ += '\n';
@@ -260,15 +314,14 @@ void ResultWriter::add(const Result& r) {
 }
 
 void ResultWriter::appendTableRow(const Result* r) {
-    const std::vector<const Column*> cols = shownColumns(Shown{withLnh_, withCase_});
     cells_.clear();
-    for (const Column* c : cols)
+    for (const Column* c : cols_)
         cells_.push_back(tableCellOf(*c, r));
-    appendTableLine(buffer_, cols, cells_, widths_);
+    appendTableLine(buffer_, cols_, cells_, widths_);
 }
 
 void ResultWriter::writeKept() {
-    const std::vector<const Column*> cols = shownColumns(Shown{withLnh_, withCase_});
+    const std::vector<const Column*>& cols = cols_;
     widths_.assign(cols.size(), 0);
     for (std::size_t c = 0; c < cols.size(); ++c) {
         widths_[c] = tableCellOf(*cols[c], nullptr).width;

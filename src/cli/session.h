@@ -79,8 +79,11 @@ class Session {
     Method method_;
     bool rounded_ = true;
     std::unordered_map<std::string, int> positions_;  // filled at the first find
-    // The loads of the last calculation and their texts as shown: one case for many records.
+    // The loads of the last calculation, their numbers and their texts as shown: one case for
+    // many records.
     Loads shownLoads_;
+    BoxLoads boxLoads_;
+    bool loadsRead_ = false;
     std::string frText_, faText_, nText_;
 };
 
