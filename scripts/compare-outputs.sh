@@ -76,6 +76,8 @@ for where in "$root/data" "$gen"; do
                 add "life2-$name life $base --all --fr 0.7 --fa 3.5 --n 120"
                 add "sel1-$name select $base --fr 5 --fa 1 --n 1000 --hours 4000"
                 add "sel2-$name select $base --fr 2 --fa 0.5 --n 3000 --hours 20000 --d 20:60 --sort life --s0 2"
+                add "sel3-$name select $base --fr 5 --fa 1 --n 1000 --hours 1e12 --limit 5"
+                add "sel4-$name select $base --fr 5 --n 1000 --hours 10 --s0 1000 --D 40:"
                 add "cases-$name life $base --cases $dir/cases-$tag-$type.tsv"
                 add "casescsv-$name life $base --cases $dir/cases-$tag-$type.csv"
             done

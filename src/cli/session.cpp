@@ -57,7 +57,7 @@ std::optional<int> Session::find(std::string_view designation) {
         for (int i = count() - 1; i >= 0; --i)
             positions_[std::string(trim(s_.List2.items[static_cast<std::size_t>(i)]))] = i;
     }
-    const auto it = positions_.find(std::string(trim(designation)));
+    const auto it = positions_.find(trim(designation));
     if (it == positions_.end()) return std::nullopt;
     return it->second;
 }
