@@ -200,7 +200,10 @@ bool appendPlainRow(std::string& buffer, Format format, std::span<const Column* 
             classes |= kCharClasses[static_cast<unsigned char>(ch)];
         }
         if (classes & refused) return false;
-        if (cols[i]->text && ((classes & kNotPrintable) || !plainText(value))) return false;
+        // plainText, of which the characters are judged already: the first one alone is left.
+        if (cols[i]->text &&
+            ((classes & kNotPrintable) || !plainText(std::string_view(value).substr(0, 1))))
+            return false;
     }
     buffer.append(row, p);
     buffer += format == Format::Csv ? "\r\n" : "\n";
