@@ -59,6 +59,17 @@ cases() {
     }' "$1"
 }
 
+# And a table of the odd ways to write a number: spaces, signs, points, exponents, commas.
+odd() {
+    awk -F'\t' '{ d[NR - 1] = $1 } END {
+        n = split("5| 5 |+5|5.|.5|1e0|-0|-1|1,5|1 000||0|0.0000001|123456789012345678|1e400|2E-3|0x10|5kN", v, "|");
+        print "designation\tFr\tFa\tn";
+        for (i = 0; i < 3000; i++)
+            printf "%s\t%s\t%s\t%s\n", d[i % NR], v[i % n + 1], v[int(i / n) % n + 1],
+                (i % 7 ? v[int(i / 3) % n + 1] : 1000);
+    }' "$1"
+}
+
 runs="$dir/runs"
 : >"$runs"
 add() { printf '%s\n' "$*" >>"$runs"; }
@@ -68,6 +79,7 @@ for where in "$root/data" "$gen"; do
     for type in balls roll1 roll2 roll3; do
         cases "$where/$type.dat" 0 >"$dir/cases-$tag-$type.tsv"
         cases "$where/$type.dat" 1 >"$dir/cases-$tag-$type.csv"
+        odd "$where/$type.dat" >"$dir/odd-$tag-$type.tsv"
         for format in tsv csv json table text; do
             for opts in "" "--reliability 95" "--method iso281" "--reliability 99 --method iso281"; do
                 base="-C $where --type $type --format $format $opts"
@@ -79,6 +91,7 @@ for where in "$root/data" "$gen"; do
                 add "sel3-$name select $base --fr 5 --fa 1 --n 1000 --hours 1e12 --limit 5"
                 add "sel4-$name select $base --fr 5 --n 1000 --hours 10 --s0 1000 --D 40:"
                 add "cases-$name life $base --cases $dir/cases-$tag-$type.tsv"
+                add "odd-$name life $base --cases $dir/odd-$tag-$type.tsv"
                 add "casescsv-$name life $base --cases $dir/cases-$tag-$type.csv"
             done
         done
