@@ -14,6 +14,7 @@
 #include "state/numbers.h"
 
 namespace bearing::cli {
+namespace {
 
 struct Column {
     std::string_view key;
@@ -24,8 +25,6 @@ struct Column {
     // The number behind a message in the column, which JSON gives beside the message.
     double Result::*behind = nullptr;
 };
-
-namespace {
 
 constexpr std::array<Column, 19> kColumns = {{
     {"case", &Result::caseLine, false},
@@ -67,6 +66,14 @@ std::string tableCell(std::string_view value) {
     if (charsPrefix(shown, kTableCellWidth) == shown.size()) return shown;
     // One character fewer, for the "…".
     return shown.substr(0, charsPrefix(shown, kTableCellWidth - 1)) + "…";
+}
+
+// The positions in kColumns of the columns shown, in their order.
+std::vector<std::size_t> shownColumnIndices(Shown shown) {
+    std::vector<std::size_t> cols;
+    for (std::size_t c = 0; c < kColumns.size(); ++c)
+        if (shown(kColumns[c])) cols.push_back(c);
+    return cols;
 }
 
 // The columns shown, in their order.
@@ -181,19 +188,20 @@ constexpr std::array<std::uint8_t, 256> kCharClasses = charClasses();
 // The usual row, whose cells all go out as they are (no text cell that fileText would change,
 // nothing to quote or replace), copied in one pass; false, with nothing written, for any other
 // row, which appendRow then writes cell by cell.
-bool appendPlainRow(std::string& buffer, Format format, std::span<const Column* const> cols,
+bool appendPlainRow(std::string& buffer, Format format, std::span<const std::size_t> cols,
                     const Result& r) {
     constexpr std::size_t kRowRoom = 1024;
     std::size_t total = cols.size();
-    for (const Column* c : cols)
-        total += (r.*c->value).size();
+    for (const std::size_t c : cols)
+        total += (r.*kColumns[c].value).size();
     if (total > kRowRoom) return false;
     const std::uint8_t refused = format == Format::Csv ? kCsvQuoted : kTsvReplaced;
     char row[kRowRoom];
     char* p = row;
     for (std::size_t i = 0; i < cols.size(); ++i) {
         if (i > 0) *p++ = format == Format::Csv ? ',' : '\t';
-        const std::string& value = r.*cols[i]->value;
+        const Column& c = kColumns[cols[i]];
+        const std::string& value = r.*c.value;
         std::uint8_t classes = 0;
         for (const char ch : value) {
             *p++ = ch;
@@ -201,7 +209,7 @@ bool appendPlainRow(std::string& buffer, Format format, std::span<const Column* 
         }
         if (classes & refused) return false;
         // plainText, of which the characters are judged already: the first one alone is left.
-        if (cols[i]->text &&
+        if (c.text &&
             ((classes & kNotPrintable) || !plainText(std::string_view(value).substr(0, 1))))
             return false;
     }
@@ -211,12 +219,12 @@ bool appendPlainRow(std::string& buffer, Format format, std::span<const Column* 
 }
 
 // One row of TSV or CSV (each record ends with CR LF there), from the keys or a result.
-void appendRow(std::string& buffer, Format format, std::span<const Column* const> cols,
+void appendRow(std::string& buffer, Format format, std::span<const std::size_t> cols,
                const Result* r) {
     if (r != nullptr && appendPlainRow(buffer, format, cols, *r)) return;
     bool first = true;
-    for (const Column* col : cols) {
-        const Column& c = *col;
+    for (const std::size_t col : cols) {
+        const Column& c = kColumns[col];
         if (!first) buffer += format == Format::Csv ? ',' : '\t';
         first = false;
         std::string guarded;
@@ -283,7 +291,7 @@ ResultWriter::ResultWriter(std::ostream& out, Format format, bool withLnh, bool 
       withLnh_(withLnh),
       withCase_(withCase),
       tableBlock_(tableBlock),
-      cols_(shownColumns(Shown{withLnh, withCase})) {
+      cols_(shownColumnIndices(Shown{withLnh, withCase})) {
     if (format_ == Format::Tsv || format_ == Format::Csv)
         appendRow(buffer_, format_, cols_, nullptr);
     if (format_ == Format::Json) buffer_ += '[';
@@ -337,14 +345,15 @@ void ResultWriter::addRowText(std::string_view row) {
 }
 
 void ResultWriter::appendTableRow(const Result* r) {
+    const std::vector<const Column*> cols = shownColumns(Shown{withLnh_, withCase_});
     cells_.clear();
-    for (const Column* c : cols_)
+    for (const Column* c : cols)
         cells_.push_back(tableCellOf(*c, r));
-    appendTableLine(buffer_, cols_, cells_, widths_);
+    appendTableLine(buffer_, cols, cells_, widths_);
 }
 
 void ResultWriter::writeKept() {
-    const std::vector<const Column*>& cols = cols_;
+    const std::vector<const Column*> cols = shownColumns(Shown{withLnh_, withCase_});
     widths_.assign(cols.size(), 0);
     for (std::size_t c = 0; c < cols.size(); ++c) {
         widths_[c] = tableCellOf(*cols[c], nullptr).width;

@@ -17,9 +17,6 @@ enum class Format { Table, Tsv, Csv, Json, Text };
 // "table", "tsv", "csv", "json" or "text".
 std::optional<Format> parseFormat(std::string_view text);
 
-// One column of the output: its key and where its value stands in a Result.
-struct Column;
-
 // A cell as a terminal shows it, with its width in characters.
 struct TableCell {
     std::string text;
@@ -68,8 +65,8 @@ class ResultWriter {
     std::string buffer_;
     std::size_t tableBlock_;
     std::vector<Result> kept_;
-    // The columns written, in their order; the definitions are output.cpp's own.
-    std::vector<const Column*> cols_;
+    // TSV and CSV: the positions of the columns written among output.cpp's columns, in order.
+    std::vector<std::size_t> cols_;
     std::vector<std::size_t> widths_;  // the table's, once measured
     std::vector<TableCell> cells_;     // of the row in hand, reused
     std::size_t count_ = 0;
