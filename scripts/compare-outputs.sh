@@ -13,7 +13,8 @@ dir="$(mktemp -d)"
 trap 'rm -rf "$dir"' EXIT
 
 # 32767 records a type, with what the procedures treat apart: no C0, ratings of 0, long and
-# repeated designations, quotes and commas, fractions of a millimetre.
+# repeated designations, quotes and commas, Cyrillic, control characters, fractions of a
+# millimetre.
 gen="$dir/gen"
 mkdir "$gen"
 cp "$root/data/tarvel.cfg" "$gen/"
@@ -26,6 +27,9 @@ awk -v dir="$gen" 'BEGIN {
         if (i % 1499 == 7) name = "=" name;
         if (i % 4001 == 9) name = name "-" name "-" name "-" name;
         if (i % 3001 == 11) name = series[1] sprintf("%05d", i - 1) tail[(i - 1) % 6 + 1];
+        if (i % 2003 == 13) name = "Ш" name;
+        if (i % 2503 == 17) name = name "\001\177";
+        if (i % 2707 == 19) name = "@" name " ";
         c = 4000 + (i * 37) % 90000;
         c0 = i % 211 == 3 ? 0 : 2000 + (i * 29) % 60000;
         if (i % 509 == 1) c = 0;
