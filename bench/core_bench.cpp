@@ -75,8 +75,8 @@ ProbeLoad runLoadProbe() {
 }
 
 // The first List1_Click in a fresh process, which touches every page that the columns and
-// List2 take for the first time, beside the reload of BM_List1_Click, which finds them in
-// place. The probe's own reload, right after its first load, is the counter reload_ms.
+// List2 take for the first time. Its peer is the probe's own reload right after it, in the
+// same process, which finds them in place: the counter reload_ms.
 void BM_List1_Click_FirstLoad(benchmark::State& state) {
     enterCatalogue(static_cast<int>(state.range(0)));
     double reloads = 0;

@@ -26,6 +26,9 @@ struct Goal {
     const char* measured;  // benchmark name
     const char* base;      // what it is compared with; null: an absolute limit
     double limit;          // at most this ratio, or these seconds without a base
+    // The base is this counter of the base benchmark, in milliseconds, instead of its time:
+    // a figure that the same child process measured beside the one compared.
+    const char* baseCounter = nullptr;
 };
 
 // The goals as ratios of two benchmarks of this run, or as time limits.
@@ -34,16 +37,18 @@ constexpr Goal kGoals[] = {
      "BM_LoadFloor/32767", 2},
     {"window's load: List1_Click with the catalogue check, 32767 lines, vs List1_Click",
      "BM_List1_Click_Checked/32767", "BM_List1_Click/32767", 2},
-    {"List1_Click, 32767 lines, first in a fresh process, vs a reload",
-     "BM_List1_Click_FirstLoad/32767", "BM_List1_Click/32767", 1.3},
+    {"List1_Click, 32767 lines, first in a fresh process (the load probe), vs that process's "
+     "own reload",
+     "BM_List1_Click_FirstLoad/32767", "BM_List1_Click_FirstLoad/32767", 1.3, "reload_ms"},
     {"Command2_Click no match, 32767 entries, vs trim+compare+5 showNumber",
      "BM_Command2_Click_NoMatch/32767", "BM_SearchFloor/32767", 3},
     {"window: choose roll2, 32767 lines, click to updated view, vs FormState only",
      "BM_Window_List1_Click/32767", "BM_List1_Click_Checked/32767", 1.5},
     {"window: search no match, 32767 entries, click to updated view, vs FormState only",
      "BM_Window_Command2_Click_NoMatch/32767", "BM_Command2_Click_NoMatch/32767", 1.5},
-    {"start-up to first painted window, vs bare Qt window with one label", "BM_Startup/program",
-     "BM_Startup/bare", 1.25},
+    {"start-up to first painted window, whole process, vs a bare Qt window with one label, "
+     "whole process",
+     "BM_Startup/program", "BM_Startup/bare", 1.25},
     {"life --all, 32767 records, vs List1_Click + 32767 x Command1_Click", "BM_Cli_LifeAll/32767",
      "BM_LoadPlusCommand1/32767", 2},
     {"life --all with lubrication, 32767 records, vs without", "BM_Cli_LifeAllLubricated/32767",
@@ -104,11 +109,14 @@ void SummaryReporter::printGoals() const {
         }
         const Figure* b = find(g.base);
         if (b == nullptr) continue;
-        const double ratio = m->seconds / b->seconds;
+        if (g.baseCounter != nullptr && b->counters.count(g.baseCounter) == 0) continue;
+        const double base =
+            g.baseCounter != nullptr ? b->counters.at(g.baseCounter) / 1e3 : b->seconds;
+        const double ratio = m->seconds / base;
         const std::string goal = g.limit > 0 ? "≤ " + fixed(g.limit, 2) + "×" : "(report)";
         const char* met = g.limit <= 0 ? "" : ratio <= g.limit ? "yes" : "**no**";
         std::printf("| %s | %s | %s | %s× | %s | %s |\n", g.figure, duration(m->seconds).c_str(),
-                    duration(b->seconds).c_str(), fixed(ratio, 2).c_str(), goal.c_str(), met);
+                    duration(base).c_str(), fixed(ratio, 2).c_str(), goal.c_str(), met);
     }
     const Figure* bare = find("BM_Startup/bare");
     const Figure* loaded = find("BM_Startup/program_with_catalogue");

@@ -90,11 +90,24 @@ awk -F'\t' '{ d[NR - 1] = $1 } END { print "designation\tFr\tFa\tn";
     for (i = 0; i < 1000000; i++) printf "%s\t%s\t1\t1000\n", d[i % NR], (i % 3 ? "5" : "x") }' \
     "$dir/balls.dat" >"$dir/cases.tsv"
 least=""
+least_other=""
 for ((r = 0; r < 3; r++)); do
-    start=$EPOCHREALTIME
-    $cli life -C "$dir" --type balls --cases "$dir/cases.tsv" --format tsv >/dev/null 2>&1 || true
-    end=$EPOCHREALTIME
-    us=$(((${end/./} - ${start/./})))
-    if [[ -z "$least" || $us -lt $least ]]; then least=$us; fi
+    for which in $(printf '%s\n' this ${other:+other} | shuf); do
+        program="$cli"
+        [[ $which == other ]] && program="$other"
+        start=$EPOCHREALTIME
+        $program life -C "$dir" --type balls --cases "$dir/cases.tsv" --format tsv >/dev/null 2>&1 || true
+        end=$EPOCHREALTIME
+        us=$(((${end/./} - ${start/./})))
+        if [[ $which == other ]]; then
+            if [[ -z "$least_other" || $us -lt $least_other ]]; then least_other=$us; fi
+        elif [[ -z "$least" || $us -lt $least ]]; then
+            least=$us
+        fi
+    done
 done
-echo "| life --cases, 10^6 rows (⅓ failing), TSV | $(ms $least) | | $(awk -v u=$least 'BEGIN { printf "%.0f rows/s", 1e12 / u }') | ≥ 10^6 rows/s |"
+rate() { awk -v u="$1" 'BEGIN { printf "%.0f rows/s", 1e12 / u }'; }
+echo "| life --cases, 10^6 rows (⅓ failing), TSV | $(ms $least) | | $(rate $least) | ≥ 10^6 rows/s |"
+if [[ -n "$other" ]]; then
+    echo "| life --cases, the other build, same rounds | $(ms $least_other) | | $(rate $least_other) | (reported) |"
+fi

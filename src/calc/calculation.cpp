@@ -81,13 +81,19 @@ void roll3(Calculation& k, const FormState& s) {
 
 }  // namespace
 
-Calculation calculate(const FormState& s) {
+BoxLoads readLoads(const FormState& s) {
+    return {readNumber(s.Text1[0].text), readNumber(s.Text1[1].text), readNumber(s.Text1[2].text)};
+}
+
+Calculation calculate(const FormState& s) { return calculate(s, readLoads(s)); }
+
+Calculation calculate(const FormState& s, const BoxLoads& loads) {
     Calculation k;
-    k.fa = readNumber(s.Text1[1].text);
-    k.fr = readNumber(s.Text1[0].text);
+    k.fa = loads.fa;
+    k.fr = loads.fr;
     k.c0 = readNumber(s.Text3.text);
     k.c = readNumber(s.Text2.text);
-    k.n = readNumber(s.Text1[2].text);
+    k.n = loads.n;
     k.perHour = k.n * 60 + 0.1;
     k.type = s.List1.selection;
     if (k.type >= 0 && k.type <= 3) {

@@ -41,6 +41,16 @@ struct Calculation {
 // nothing. Only meaningful when a branch runs (type 0..3).
 Calculation calculate(const FormState& s);
 
+// The numbers of the boxes Fr, Fa and n as calculate reads them. A caller that types the same
+// loads for many records reads them once and hands them over with the boxes' texts unchanged.
+struct BoxLoads {
+    double fr = 0, fa = 0, n = 0;
+};
+BoxLoads readLoads(const FormState& s);
+
+// calculate, with the loads already read from the boxes as they stand.
+Calculation calculate(const FormState& s, const BoxLoads& loads);
+
 // Figures beside the specified results, for the tooltips and reports.
 struct LifeFigures {
     double revolutions = 0;  // L10, millions of revolutions: (C/P)^p

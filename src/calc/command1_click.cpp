@@ -9,8 +9,10 @@ namespace bearing {
 
 void Command1_Click(FormState& s) { clickCalculation(s); }
 
-Calculation clickCalculation(FormState& s) {
-    const Calculation k = calculate(s);
+Calculation clickCalculation(FormState& s) { return clickCalculation(s, readLoads(s)); }
+
+Calculation clickCalculation(FormState& s, const BoxLoads& loads) {
+    const Calculation k = calculate(s, loads);
     if (k.type >= 0 && k.type <= 3) {
         if (k.forbidden) s.Text1[1].text = kForbiddenText;
         s.Text4.text = k.noC0 ? kNoC0Text : loadText(k.p);

@@ -13,4 +13,8 @@ void Command1_Click(FormState& s);
 // beside the results need no second reading of the boxes.
 Calculation clickCalculation(FormState& s);
 
+// The same, with the loads of the boxes Fr, Fa and n already read (readLoads) from the texts
+// they hold now.
+Calculation clickCalculation(FormState& s, const BoxLoads& loads);
+
 }  // namespace bearing

@@ -28,20 +28,33 @@ class RecordReader {
     RecordReader(std::string_view text, char delimiter) : buffer_(text), delimiter_(delimiter) {}
 
     std::optional<Record> next() {
-        haveRecord();
-        rest_ = std::string_view(buffer_).substr(at_);
-        if (rest_.empty()) return std::nullopt;
         Record r;
-        r.line = line_;
-        if (delimiter_ == '\t') {
-            readTsv(r);
-        } else {
-            readCsv(r);
-        }
-        at_ = buffer_.size() - rest_.size();
+        if (!next(r)) return std::nullopt;
         return r;
     }
 
+    // The next record into one kept from call to call, whose cells keep their room; null at
+    // the end of the text.
+    Record* nextKept() { return next(kept_) ? &kept_ : nullptr; }
+
+  private:
+    bool next(Record& r) {
+        haveRecord();
+        rest_ = std::string_view(buffer_).substr(at_);
+        if (rest_.empty()) return false;
+        r.line = line_;
+        r.error.clear();
+        if (delimiter_ == '\t') {
+            readTsv(r);
+        } else {
+            r.cells.clear();
+            readCsv(r);
+        }
+        at_ = buffer_.size() - rest_.size();
+        return true;
+    }
+
+  public:
     // Keeps the text read so far, for a look at the header with another delimiter.
     void keepAll(bool keep) { keepAll_ = keep; }
     const std::string& text() const { return buffer_; }
@@ -106,16 +119,22 @@ class RecordReader {
     }
 
     void readTsv(Record& r) {
-        const std::size_t end = std::min(rest_.find_first_of("\r\n"), rest_.size());
+        // A loop of its own: find_first_of looks up each character in the set by memchr.
+        std::size_t end = 0;
+        while (end < rest_.size() && rest_[end] != '\r' && rest_[end] != '\n')
+            ++end;
         std::string_view line = rest_.substr(0, end);
         rest_.remove_prefix(end);
         lineEnd();
+        std::size_t count = 0;
         while (true) {
             const std::size_t tab = line.find('\t');
-            r.cells.emplace_back(line.substr(0, tab));
+            if (count == r.cells.size()) r.cells.emplace_back();
+            r.cells[count++].assign(line.substr(0, tab));
             if (tab == std::string_view::npos) break;
             line.remove_prefix(tab + 1);
         }
+        r.cells.resize(count);
     }
 
     void readCsv(Record& r) {
@@ -180,6 +199,7 @@ class RecordReader {
     std::string_view rest_;
     char delimiter_;
     std::size_t line_ = 1;
+    Record kept_;
 };
 
 namespace {
@@ -284,8 +304,8 @@ CaseReader::CaseReader(TextStream& text, char delimiter, RowKey key)
 CaseReader::~CaseReader() = default;
 
 std::optional<CaseRow> CaseReader::next() {
-    std::optional<Record> r;
-    while ((r = reader_->next()) && blank(*r) && r->error.empty()) {
+    Record* r = nullptr;
+    while ((r = reader_->nextKept()) != nullptr && blank(*r) && r->error.empty()) {
     }
     if (!r) return std::nullopt;
     CaseRow row;

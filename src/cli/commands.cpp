@@ -398,9 +398,10 @@ std::optional<std::size_t> limit(const std::optional<std::string>& text, Problem
     return std::nullopt;
 }
 
-// A bearing that fits, with what it is sorted by.
+// A bearing that fits, with what it is sorted by. `row`: its result, or its row's text where
+// the format writes each row alone (a row's text takes a tenth of a result's room).
 struct Fit {
-    Result result;
+    std::size_t row = 0;
     double life = 0;
     double D = 0, B = 0, d = 0;
 };
@@ -414,6 +415,8 @@ bool smaller(const Fit& a, const Fit& b) {
 
 // A bearing within the size ranges that falls short, for the message when none fits.
 struct Near {
+    // lifeShown: the life as shown when it is s0 that the bearing lacks; otherwise the life is
+    // shown only if the bearing is named.
     std::string designation, lifeShown;
     double life = 0;
     int position = 0;
@@ -435,7 +438,7 @@ void sayNearest(std::vector<Near>& near, double hours, const std::optional<doubl
     for (std::size_t i = 0; i < shown; ++i) {
         const Near& n = near[i];
         io.err << "  " << inQuotes(n.designation) << ": " << lifeName << " = "
-               << withUnit(n.lifeShown, "ч");
+               << withUnit(n.safety ? n.lifeShown : showNumber(n.life), "ч");
         if (n.safety) {
             io.err << ", но s0 = " << roundedFigure(*n.safety) << " меньше " << showNumber(*s0);
         } else {
@@ -466,14 +469,20 @@ int runSelect(const SelectArgs& a, Streams& io) {
     std::optional<Session> session = openSession(folder, c, io);
     if (!session) return kExitError;
 
+    // The header goes out with the first rows, after the sort.
+    ResultWriter writer(io.out, c.format, c.reliability.has_value(), false, SIZE_MAX,
+                        lubrication.has_value());
+    const bool rowTexts = writer.writesRowsAlone();
     std::vector<Fit> fits;
-    fits.reserve(static_cast<std::size_t>(session->count()));
+    std::vector<Result> results;
+    std::string rows;
+    std::vector<std::size_t> rowStarts;
     std::vector<Near> near;
     Result r;
     for (int i = 0; i < session->count(); ++i) {
         session->calculate(i, c.loads, c.reliability, c.format == Format::Text, r);
         if (lubrication) addModifiedLife(r, *lubrication, forPeople(c.format));
-        Fit f{{}, 0, readNumber(r.D), readNumber(r.B), readNumber(r.d)};
+        Fit f{0, 0, readNumber(r.D), readNumber(r.B), readNumber(r.d)};
         if (d && !d->holds(f.d)) continue;
         if (D && !D->holds(f.D)) continue;
         if (B && !B->holds(f.B)) continue;
@@ -486,7 +495,7 @@ int runSelect(const SelectArgs& a, Streams& io) {
         const bool strong = !s0 || safety >= *s0;
         if (!lasts || !strong) {
             // Short of the hours: the number itself, also above 10^6 h.
-            Near n{r.designation, showNumber(*life), *life, i, std::nullopt};
+            Near n{r.designation, std::string(), *life, i, std::nullopt};
             if (lasts) {
                 n.lifeShown = lubrication ? r.Lnmh : c.reliability ? r.Lnh : r.L10h;
                 n.safety = safety;
@@ -494,10 +503,18 @@ int runSelect(const SelectArgs& a, Streams& io) {
             near.push_back(std::move(n));
             continue;
         }
-        f.result = r;
         f.life = *life;
-        fits.push_back(std::move(f));
+        if (rowTexts) {
+            f.row = rowStarts.size();
+            rowStarts.push_back(rows.size());
+            writer.appendRowText(r, rows);
+        } else {
+            f.row = results.size();
+            results.push_back(r);
+        }
+        fits.push_back(f);
     }
+    rowStarts.push_back(rows.size());
     // The positions are sorted, not the results, whose many texts would move at every step.
     std::vector<std::size_t> ordered(fits.size());
     for (std::size_t i = 0; i < ordered.size(); ++i)
@@ -514,10 +531,15 @@ int runSelect(const SelectArgs& a, Streams& io) {
         });
     }
 
-    ResultWriter writer(io.out, c.format, c.reliability.has_value(), false, SIZE_MAX,
-                        lubrication.has_value());
-    for (std::size_t i = 0; i < ordered.size() && i < *most; ++i)
-        writer.add(fits[ordered[i]].result);
+    for (std::size_t i = 0; i < ordered.size() && i < *most; ++i) {
+        const std::size_t row = fits[ordered[i]].row;
+        if (rowTexts) {
+            writer.addRowText(
+                std::string_view(rows).substr(rowStarts[row], rowStarts[row + 1] - rowStarts[row]));
+        } else {
+            writer.add(results[row]);
+        }
+    }
     writer.finish();
     if (writer.count() == 0) {
         io.err << kProgram << ": в " << bearingTypes()[static_cast<std::size_t>(c.type)].fileName

@@ -82,6 +82,14 @@ std::string tableCell(std::string_view value) {
     return shown.substr(0, charsPrefix(shown, kTableCellWidth - 1)) + "…";
 }
 
+// The positions in kColumns of the columns shown, in their order.
+std::vector<std::size_t> shownColumnIndices(Shown shown) {
+    std::vector<std::size_t> cols;
+    for (std::size_t c = 0; c < kColumns.size(); ++c)
+        if (shown(kColumns[c])) cols.push_back(c);
+    return cols;
+}
+
 // The columns shown, in their order.
 std::vector<const Column*> shownColumns(Shown shown) {
     std::vector<const Column*> cols;
@@ -174,11 +182,63 @@ bool plainText(std::string_view value) {
     return std::all_of(value.begin(), value.end(), [](char ch) { return ch >= 0x20 && ch < 0x7F; });
 }
 
+// What a character of a cell asks of the writer: not printable ASCII (a text cell then goes
+// through fileText), quoting in CSV, a space in its place in TSV.
+enum CharClass : std::uint8_t { kNotPrintable = 1, kCsvQuoted = 2, kTsvReplaced = 4 };
+
+constexpr std::array<std::uint8_t, 256> charClasses() {
+    std::array<std::uint8_t, 256> classes{};
+    for (int ch = 0; ch < 256; ++ch) {
+        if (ch < 0x20 || ch >= 0x7F) classes[static_cast<std::size_t>(ch)] |= kNotPrintable;
+        if (ch == ',' || ch == '"' || ch == '\r' || ch == '\n')
+            classes[static_cast<std::size_t>(ch)] |= kCsvQuoted;
+        if (ch == '\t' || ch == '\n' || ch == '\r')
+            classes[static_cast<std::size_t>(ch)] |= kTsvReplaced;
+    }
+    return classes;
+}
+constexpr std::array<std::uint8_t, 256> kCharClasses = charClasses();
+
+// The usual row, whose cells all go out as they are (no text cell that fileText would change,
+// nothing to quote or replace), copied in one pass; false, with nothing written, for any other
+// row, which appendRow then writes cell by cell.
+bool appendPlainRow(std::string& buffer, Format format, std::span<const std::size_t> cols,
+                    const Result& r) {
+    constexpr std::size_t kRowRoom = 1024;
+    std::size_t total = cols.size();
+    for (const std::size_t c : cols)
+        total += (r.*kColumns[c].value).size();
+    if (total > kRowRoom) return false;
+    const std::uint8_t refused = format == Format::Csv ? kCsvQuoted : kTsvReplaced;
+    char row[kRowRoom];
+    char* p = row;
+    for (std::size_t i = 0; i < cols.size(); ++i) {
+        if (i > 0) *p++ = format == Format::Csv ? ',' : '\t';
+        const Column& c = kColumns[cols[i]];
+        const std::string& value = r.*c.value;
+        std::uint8_t classes = 0;
+        for (const char ch : value) {
+            *p++ = ch;
+            classes |= kCharClasses[static_cast<unsigned char>(ch)];
+        }
+        if (classes & refused) return false;
+        // plainText, of which the characters are judged already: the first one alone is left.
+        if (c.text &&
+            ((classes & kNotPrintable) || !plainText(std::string_view(value).substr(0, 1))))
+            return false;
+    }
+    buffer.append(row, p);
+    buffer += format == Format::Csv ? "\r\n" : "\n";
+    return true;
+}
+
 // One row of TSV or CSV (each record ends with CR LF there), from the keys or a result.
-void appendRow(std::string& buffer, Format format, Shown shown, const Result* r) {
+void appendRow(std::string& buffer, Format format, std::span<const std::size_t> cols,
+               const Result* r) {
+    if (r != nullptr && appendPlainRow(buffer, format, cols, *r)) return;
     bool first = true;
-    for (const Column& c : kColumns) {
-        if (!shown(c)) continue;
+    for (const std::size_t col : cols) {
+        const Column& c = kColumns[col];
         if (!first) buffer += format == Format::Csv ? ',' : '\t';
         first = false;
         std::string guarded;
@@ -245,9 +305,10 @@ ResultWriter::ResultWriter(std::ostream& out, Format format, bool withLnh, bool 
       withLnh_(withLnh),
       withCase_(withCase),
       withModified_(withModified),
-      tableBlock_(tableBlock) {
+      tableBlock_(tableBlock),
+      cols_(shownColumnIndices(Shown{withLnh, withCase, withModified})) {
     if (format_ == Format::Tsv || format_ == Format::Csv)
-        appendRow(buffer_, format_, Shown{withLnh_, withCase_, withModified_}, nullptr);
+        appendRow(buffer_, format_, cols_, nullptr);
     if (format_ == Format::Json) buffer_ += '[';
 }
 
@@ -256,7 +317,7 @@ void ResultWriter::add(const Result& r) {
     switch (format_) {
         case Format::Tsv:
         case Format::Csv:
-            appendRow(buffer_, format_, Shown{withLnh_, withCase_, withModified_}, &r);
+            appendRow(buffer_, format_, cols_, &r);
             break;
         case Format::Text:
             if (count_ > 1) buffer_ += '\n';
@@ -276,6 +337,26 @@ void ResultWriter::add(const Result& r) {
             }
             break;
     }
+    flushIfFull();
+}
+
+bool ResultWriter::writesRowsAlone() const {
+    return format_ == Format::Tsv || format_ == Format::Csv || format_ == Format::Json;
+}
+
+void ResultWriter::appendRowText(const Result& r, std::string& row) const {
+    if (format_ == Format::Json) {
+        appendJsonObject(row, Shown{withLnh_, withCase_, withModified_}, r, true);
+    } else {
+        appendRow(row, format_, cols_, &r);
+    }
+}
+
+void ResultWriter::addRowText(std::string_view row) {
+    ++count_;
+    // A later object of the array follows a comma.
+    if (format_ == Format::Json && count_ > 1) buffer_ += ',';
+    buffer_ += row;
     flushIfFull();
 }
 

@@ -38,6 +38,14 @@ class ResultWriter {
     ResultWriter& operator=(const ResultWriter&) = delete;
 
     void add(const Result& r);
+
+    // Whether this format writes each row from its own result alone (TSV, CSV, JSON), so that
+    // a caller that orders its rows later may keep their texts instead of the results.
+    bool writesRowsAlone() const;
+    // Appends the text that add would write for r (JSON: as the array's first object).
+    void appendRowText(const Result& r, std::string& row) const;
+    // Writes a text from appendRowText as add would write its result.
+    void addRowText(std::string_view row);
     std::size_t count() const { return count_; }
     // Writes what is kept and what is left in the buffer; nothing is written without it but
     // what a full buffer sent on. A failed write, here or on the way, throws OutputFailed.
@@ -59,6 +67,8 @@ class ResultWriter {
     std::string buffer_;
     std::size_t tableBlock_;
     std::vector<Result> kept_;
+    // TSV and CSV: the positions of the columns written among output.cpp's columns, in order.
+    std::vector<std::size_t> cols_;
     std::vector<std::size_t> widths_;  // the table's, once measured
     std::vector<TableCell> cells_;     // of the row in hand, reused
     std::size_t count_ = 0;

@@ -57,7 +57,7 @@ std::optional<int> Session::find(std::string_view designation) {
         for (int i = count() - 1; i >= 0; --i)
             positions_[std::string(trim(s_.List2.items[static_cast<std::size_t>(i)]))] = i;
     }
-    const auto it = positions_.find(std::string(trim(designation)));
+    const auto it = positions_.find(trim(designation));
     if (it == positions_.end()) return std::nullopt;
     return it->second;
 }
@@ -68,8 +68,19 @@ void Session::calculate(int position, const Loads& loads, const std::optional<Re
     s_.Text1[0].text = loads.fr;
     s_.Text1[1].text = loads.fa;
     s_.Text1[2].text = loads.n;
+    // One case for many records: its texts are read and shown once, while they stay the same.
+    const bool newLoads = !loadsRead_ || loads.fr != shownLoads_.fr || loads.fa != shownLoads_.fa ||
+                          loads.n != shownLoads_.n;
+    if (newLoads) {
+        shownLoads_ = loads;
+        boxLoads_ = readLoads(s_);
+        loadsRead_ = true;
+        frText_ = showNumber(boxLoads_.fr);
+        faText_ = showNumber(boxLoads_.fa);
+        nText_ = showNumber(boxLoads_.n);
+    }
     // «Расчет» itself, and the numbers it wrote its results from.
-    Calculation calc = clickCalculation(s_);
+    Calculation calc = clickCalculation(s_, boxLoads_);
     // By ISO the ball type's factors and P change; the life follows from them by the same steps.
     // ISO's factors need an axial load and C0 (loads are never negative here); without them
     // both ways give the same. A rating C of 0 or less still has its P by ISO.
@@ -82,13 +93,6 @@ void Session::calculate(int position, const Loads& loads, const std::optional<Re
         calc.p = calc.load = iso->p;
     }
 
-    if (frText_.empty() || loads.fr != shownLoads_.fr || loads.fa != shownLoads_.fa ||
-        loads.n != shownLoads_.n) {
-        shownLoads_ = loads;
-        frText_ = showNumber(calc.fr);
-        faText_ = showNumber(calc.fa);
-        nText_ = showNumber(calc.n);
-    }
     out.type = bearingTypes()[static_cast<std::size_t>(type_)].name;
     out.designation = selectedText(s_.List2);
     out.d = s_.Label3[0].caption;

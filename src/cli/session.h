@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -83,9 +84,20 @@ class Session {
     std::string typeName_;
     Method method_;
     bool rounded_ = true;
-    std::unordered_map<std::string, int> positions_;  // filled at the first find
-    // The loads of the last calculation and their texts as shown: one case for many records.
+    // Looked up by the designation's view, without a copy of it for every row of cases.
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const {
+            return std::hash<std::string_view>{}(text);
+        }
+    };
+    std::unordered_map<std::string, int, TextHash, std::equal_to<>>
+        positions_;  // filled at the first find
+    // The loads of the last calculation, their numbers and their texts as shown: one case for
+    // many records.
     Loads shownLoads_;
+    BoxLoads boxLoads_;
+    bool loadsRead_ = false;
     std::string frText_, faText_, nText_;
 };
 

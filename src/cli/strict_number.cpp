@@ -8,6 +8,8 @@
 namespace bearing::cli {
 
 std::optional<double> readStrictNumber(std::string_view text, std::string* why) {
+    // The usual text, a plain decimal, read in one pass to the value readWholeNumber gives.
+    if (const auto x = readPlainNumber(trim(text))) return x;
     if (const auto x = readWholeNumber(text)) return x;
     if (why == nullptr) return std::nullopt;
     const std::string_view t = trim(text);
