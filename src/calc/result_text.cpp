@@ -41,6 +41,25 @@ std::string figureText(double x) {
     return showNumber(x);
 }
 
+namespace {
+
+// "4.360e-310" as showNumber writes an exponent: "4.36E-310".
+std::string subnormalText(std::string_view scientific) {
+    const std::size_t e = scientific.find('e');
+    std::string_view mantissa = scientific.substr(0, e);
+    if (mantissa.find('.') != std::string_view::npos) {
+        while (mantissa.back() == '0')
+            mantissa.remove_suffix(1);
+        if (mantissa.back() == '.') mantissa.remove_suffix(1);
+    }
+    std::string text(mantissa);
+    text += 'E';
+    text += scientific.substr(e + 1);
+    return text;
+}
+
+}  // namespace
+
 std::string roundedFigure(double x, int digits) {
     if (!std::isfinite(x)) return figureText(x);
     // The decimal rounding of to_chars, read back: the double nearest the decimal of `digits`,
@@ -51,6 +70,11 @@ std::string roundedFigure(double x, int digits) {
     double rounded = 0;
     // Next to the largest double, rounding up leaves the range: the figure is shown whole.
     if (std::from_chars(buf, written.ptr, rounded).ec != std::errc()) return showNumber(x);
+    // A subnormal double holds fewer digits than showNumber writes, which would then give the
+    // digits of the nearest subnormal (4.35999999999998E-310 for 4.36E-310): the decimal is
+    // written itself, in showNumber's form of an exponent (E-310).
+    if (rounded != 0 && std::fabs(rounded) < std::numeric_limits<double>::min())
+        return subnormalText(std::string_view(buf, static_cast<std::size_t>(written.ptr - buf)));
     return showNumber(rounded);
 }
 

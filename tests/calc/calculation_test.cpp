@@ -125,6 +125,10 @@ TEST(RoundedFigure, GivesThreeSignificantDigitsAsShownNumbersAreWritten) {
         {"negative", -0.0049999, "-0.005"},
         {"beyond the plain range", 1.23456e25, "1.23E+25"},
         {"zero", 0, "0"},
+        // A subnormal holds too few digits for showNumber's fifteen.
+        {"subnormal", 4.35999999999998e-310, "4.36E-310"},
+        {"negative subnormal", -5e-324, "-4.94E-324"},
+        {"subnormal of one digit", 1e-310, "1E-310"},
         // Rounding up would leave the range of doubles: shown as showNumber shows it.
         {"the largest double", std::numeric_limits<double>::max(), "1.79769313486231E+308"},
         {"no real value", std::numeric_limits<double>::quiet_NaN(), kUndefinedText},
