@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "calc/iso281.h"
+#include "calc/reliability.h"
 #include "calc/result_text.h"
 
 namespace bearing {
@@ -46,6 +47,8 @@ LifeCurves lifeCurves(const Calculation& k, const Lubrication* lubrication) {
     c.refusal = refusalOf(k);
     if (!c.refusal.empty()) return c;
     c.operating = {k.p, lifeFigures(k).hours};
+    c.operatingLabel = "P = " + withUnit(loadText(k.p), "кН") +
+                       ", L10h = " + withUnit(reliableLifeText(k, 1), "ч");
     c.loadAxis = {k.p / kLoadSpan, k.p * kLoadSpan, 2};
     const bool iso = hasIsoComparison(k);
     const bool modified = lubrication && modifiedLife(k, *lubrication).refusal.empty();

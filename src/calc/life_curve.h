@@ -40,6 +40,8 @@ struct LifeCurves {
     // Lnmh = a1·aISO·L10h, when a lubrication was given and the method gives a figure.
     std::vector<LifePoint> modified;
     LifePoint operating;  // P and L10h of the calculation
+    // Its label, the figures as the boxes show them: «P = 5 кН, L10h = 744 ч».
+    std::string operatingLabel;
     LogAxis loadAxis;     // kN: P/4 to 4·P, ticks at powers of 2
     LogAxis hoursAxis;    // h: whole decades around the curves and kVeryMuchHours
     std::string refusal;  // why there is no chart; empty when the points above hold

@@ -24,14 +24,15 @@ TEST(LifeCurve, BasicCurveIsTheLifeFormulaFromAQuarterToFourTimesP) {
         double p;
         // 10^6·(C/P')^p / (60·n + 0.1) at P' = P/4, P, 4·P, by hand.
         double first, middle, last;
+        const char* label;
     };
     const Case cases[] = {
         // (20.3/1.25)^3 = 4283.09; /90000.1 · 10^6.
-        {"balls", ball6206(), 5, 47589.93, 743.5927, 11.61864},
+        {"balls", ball6206(), 5, 47589.93, 743.5927, 11.61864, "P = 5 кН, L10h = 744 ч"},
         // (30/2.5)^3.3333333 · 10^6 / 60000.1; the exponent 10/3 in single precision.
         {"cylindrical rollers", calculate(boxes(1, "10", "", "1000", "30", "20")), 10,
          std::pow(12.0, kRollerExponent) * 1e6 / 60000.1, 649.0112,
-         std::pow(0.75, kRollerExponent) * 1e6 / 60000.1},
+         std::pow(0.75, kRollerExponent) * 1e6 / 60000.1, "P = 10 кН, L10h = 649 ч"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -46,6 +47,7 @@ TEST(LifeCurve, BasicCurveIsTheLifeFormulaFromAQuarterToFourTimesP) {
         // The operating point is the middle of the curve: P and L10h of «Расчет».
         EXPECT_EQ(curves.operating.load, c.p);
         EXPECT_EQ(curves.operating.hours, lifeFigures(c.k).hours);
+        EXPECT_EQ(curves.operatingLabel, c.label);
         EXPECT_EQ(curves.basic[kLifeCurvePoints / 2].hours, curves.operating.hours);
         // Evenly spaced on a log scale: each step multiplies P by 16^(1/40).
         const double step = std::pow(16.0, 1.0 / (kLifeCurvePoints - 1));
@@ -67,6 +69,10 @@ TEST(LifeCurve, HoursAxisHoldsTheCurvesAndTheVeryMuchLimitInWholeDecades) {
     const LifeCurves light = lifeCurves(calculate(boxes(0, "0.5", "0", "1500", "20.3", "11.2")));
     EXPECT_EQ(light.hoursAxis.min, 1e4);
     EXPECT_EQ(light.hoursAxis.max, 1e8);
+    // Its own life, 743593 h, is below the limit; at 0.4 kN, 1452330 h, above it.
+    EXPECT_EQ(light.operatingLabel, "P = 0.5 кН, L10h = 743593 ч");
+    EXPECT_EQ(lifeCurves(calculate(boxes(0, "0.4", "0", "1500", "20.3", "11.2"))).operatingLabel,
+              "P = 0.4 кН, L10h = Очень много");
 }
 
 TEST(LifeCurve, IsoCurveIsTheIsoLifeOfTheLoadsScaledWithP) {
