@@ -119,6 +119,13 @@ std::string calculationReport(const FormState& after, const Calculation& calc,
     return reportText(calculationReportContent(after, calc, typeName, designation, typed));
 }
 
+std::string reportValue(const ReportContent& content, std::string_view label) {
+    for (const ReportSection& section : content.sections)
+        for (const ReportLine& l : section.lines)
+            if (l.label == label) return l.value;
+    return {};
+}
+
 ReportSection textSection(std::string title, std::string_view text) {
     ReportSection section{std::move(title), {}};
     while (!text.empty()) {

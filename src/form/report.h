@@ -60,6 +60,9 @@ std::string calculationReport(const FormState& after, const Calculation& calc,
                               std::string_view typeName, std::string_view designation,
                               const TypedInputs* typed = nullptr);
 
+// The value of the first line with this label («d» → «30»); empty when there is none.
+std::string reportValue(const ReportContent& content, std::string_view label);
+
 // A block of report lines written as text, as a section: each line is split at its first
 // " = " or ": " into label and value; a line with neither is a value alone.
 ReportSection textSection(std::string title, std::string_view text);
