@@ -47,6 +47,17 @@ struct LifeCurves {
     std::string refusal;  // why there is no chart; empty when the points above hold
 };
 
+// The chart's texts, for whatever front end draws it.
+inline constexpr char kLifeChartTitle[] = "Долговечность в зависимости от нагрузки";
+inline constexpr char kLifeChartRefusedText[] = "График не построен: ";  // then the reason
+inline constexpr char kLoadAxisTitle[] = "Эквивалентная динамическая нагрузка P, кН";
+inline constexpr char kHoursAxisTitle[] = "Долговечность, ч";
+inline constexpr char kBasicCurveName[] = "L10h";
+inline constexpr char kIsoCurveName[] = "L10h по ISO 281";
+inline constexpr char kModifiedCurveName[] = "Lnmh";
+inline constexpr char kVeryMuchLineName[] = "10^6 ч: выше — «Очень много»";
+inline constexpr char kOperatingPointName[] = "Расчет";
+
 // The curves of one calculation («Расчет» for a type 0..3). Refused, with the reason: no
 // type, no C0 for an axial load, «НЕЛЬЗЯ!!!», and P, C, n or the life not above 0 or beyond
 // the doubles anywhere on the curve.

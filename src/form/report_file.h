@@ -17,6 +17,12 @@ inline constexpr char kSavePdfDialogTitle[] = "Сохранить отчёт в 
 // Its filter of file types.
 inline constexpr char kPdfFilesFilter[] = "Документы PDF (*.pdf)";
 
+// The PDF's lines above the report: when, by which program, from which catalogue.
+inline constexpr char kReportWhenLabel[] = "Дата и время";
+inline constexpr char kReportProgramLabel[] = "Программа";
+inline constexpr char kReportFolderLabel[] = "Папка каталога";
+inline constexpr char kReportFileLabel[] = "Файл каталога";
+
 // `<designation>-<date>.pdf`: the designation with what a file name can't hold or a file
 // manager would misread (/, \, :, *, ?, ", <, >, |, control characters) as "_", spaces around
 // it dropped, at most 100 characters; "отчёт" without one. `date` as yyyy-mm-dd.
