@@ -92,8 +92,10 @@ LifeCurves lifeCurves(const Calculation& k, const Lubrication* lubrication) {
             most = std::max(most, point.hours);
         }
     }
+    // A curve or the limit on a whole decade would lie on the frame: a decade more.
     c.hoursAxis = {decadeBelow(least), decadeAbove(most), 10};
-    if (c.hoursAxis.max <= c.hoursAxis.min) c.hoursAxis.max = c.hoursAxis.min * 10;
+    if (c.hoursAxis.min == least) c.hoursAxis.min /= 10;
+    if (c.hoursAxis.max == most) c.hoursAxis.max *= 10;
     return c;
 }
 

@@ -43,7 +43,8 @@ struct LifeCurves {
     // Its label, the figures as the boxes show them: «P = 5 кН, L10h = 744 ч».
     std::string operatingLabel;
     LogAxis loadAxis;     // kN: P/4 to 4·P, ticks at powers of 2
-    LogAxis hoursAxis;    // h: whole decades around the curves and kVeryMuchHours
+    LogAxis hoursAxis;    // h: whole decades around the curves and kVeryMuchHours, with a
+                          // decade more where one of them lies on a whole decade
     std::string refusal;  // why there is no chart; empty when the points above hold
 };
 

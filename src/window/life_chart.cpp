@@ -17,9 +17,13 @@ namespace {
 
 QString text(const char* utf8) { return QString::fromUtf8(utf8); }
 
-// Tick labels as plain numbers up to 10^7 ("0.125", "16", "1000000"), with an exponent
+// Tick labels as plain numbers up to 10^9 ("0.125", "16", "1000000"), with an exponent
 // beyond; the decimal point, as everywhere in the program, is ".".
-constexpr char kTickFormat[] = "%.7g";
+constexpr char kTickFormat[] = "%.9g";
+
+// Where the operating point's label stands, as factors of its P and life.
+constexpr double kLabelRight = 1.6;
+constexpr double kLabelUp = 1.3;
 
 QLogValueAxis* logAxis(const LogAxis& range, const char* title, const QFont& font) {
     auto* axis = new QLogValueAxis;
@@ -30,6 +34,8 @@ QLogValueAxis* logAxis(const LogAxis& range, const char* title, const QFont& fon
     axis->setTitleText(text(title));
     axis->setTitleFont(font);
     axis->setLabelsFont(font);
+    axis->setGridLineColor(QColor(185, 185, 185));
+    axis->setMinorGridLineColor(QColor(232, 232, 232));
     return axis;
 }
 
@@ -91,11 +97,19 @@ void showCurves(QChart* chart, const LifeCurves& c) {
     point->setMarkerSize(9);
     point->setColor(Qt::black);
     point->setBorderColor(Qt::black);
-    point->setPointLabelsFormat(QString::fromStdString(c.operatingLabel));
-    point->setPointLabelsVisible(true);
-    point->setPointLabelsFont(font);
-    point->setPointLabelsClipping(false);
     attach(chart, point, x, y);
+
+    // The point's label above and to the right of it, where a falling curve leaves room:
+    // the label of a line of one point there, which draws nothing else.
+    auto* label = new QLineSeries;
+    label->append(c.operating.load * kLabelRight, c.operating.hours * kLabelUp);
+    label->setPointLabelsFormat(QString::fromStdString(c.operatingLabel));
+    label->setPointLabelsVisible(true);
+    label->setPointLabelsFont(font);
+    label->setPointLabelsClipping(false);
+    attach(chart, label, x, y);
+    for (QLegendMarker* marker : chart->legend()->markers(label))
+        marker->setVisible(false);
 }
 
 QChart* newChart() {

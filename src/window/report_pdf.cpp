@@ -23,7 +23,7 @@ constexpr double kMargin = 15;             // mm on every side
 constexpr double kSketchMillimetres = 46;  // wide; its height keeps the picture's proportions
 constexpr double kColumnGap = 6;           // mm between the report's lines and the sketch
 constexpr double kLeastChart = 70;         // mm: a chart less high goes to a page of its own
-constexpr double kMostChart = 100;         // mm
+constexpr double kMostChart = 125;         // mm
 constexpr int kChartPixelWidth = 720;      // the chart is laid out as a widget this wide
 
 QString text(const std::string& utf8) { return QString::fromStdString(utf8); }
@@ -127,14 +127,13 @@ void drawSection(Sheet& sheet, const ReportSection& section, double width, doubl
     }
 }
 
-double labelColumn(const ReportContent& content) {
-    const QFontMetricsF metrics(pdfFont(9.5), nullptr);
+double labelColumn(const ReportContent& content, QPaintDevice* page) {
+    const QFontMetricsF metrics(pdfFont(9.5), page);
     double widest = 0;
     for (const ReportSection& section : content.sections)
         for (const ReportLine& line : section.lines)
             widest = std::max(widest, metrics.horizontalAdvance(text(line.label)));
-    // Measured at 72 dots per inch; the page has 300.
-    return std::min(widest * kDotsPerInch / 72.0 + Sheet::mm(1), Sheet::mm(45));
+    return std::min(widest + Sheet::mm(1), Sheet::mm(45));
 }
 
 }  // namespace
@@ -183,7 +182,7 @@ QByteArray reportPdf(const PdfReport& r) {
     drawSketch(sheet, sketch, r.content);
     const double sketchBottom = sketch.bottom();
     const double columns = width - sketchWidth - Sheet::mm(kColumnGap);
-    const double labels = labelColumn(r.content);
+    const double labels = labelColumn(r.content, &writer);
     const double firstPageTop = sheet.y;
     for (const ReportSection& section : r.content.sections)
         drawSection(sheet, section, columns, labels);

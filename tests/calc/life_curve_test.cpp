@@ -60,10 +60,11 @@ TEST(LifeCurve, BasicCurveIsTheLifeFormulaFromAQuarterToFourTimesP) {
 }
 
 TEST(LifeCurve, HoursAxisHoldsTheCurvesAndTheVeryMuchLimitInWholeDecades) {
-    // 6206: 11.6 h to 47590 h, and the limit 10^6 h: 10 h to 10^6 h.
+    // 6206: 11.6 h to 47590 h, and the limit 10^6 h, which would lie on the frame: 10 h to
+    // 10^7 h.
     const LifeCurves curves = lifeCurves(ball6206());
     EXPECT_EQ(curves.hoursAxis.min, 10);
-    EXPECT_EQ(curves.hoursAxis.max, 1e6);
+    EXPECT_EQ(curves.hoursAxis.max, 1e7);
     EXPECT_EQ(curves.hoursAxis.base, 10);
     // At Fr = 0.5 kN the life is 743.6·10^3 h at P, 47.6·10^6 h at P/4: up to 10^8 h.
     const LifeCurves light = lifeCurves(calculate(boxes(0, "0.5", "0", "1500", "20.3", "11.2")));

@@ -8,6 +8,8 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLogValueAxis>
 #include <QMenu>
 #include <QProcess>
@@ -218,7 +220,12 @@ TEST(LifeChartTest, ShowsTheCoresCurvesOnLogAxes) {
     EXPECT_EQ(names,
               QStringList({utf8(kVeryMuchLineName), utf8(kBasicCurveName), utf8(kIsoCurveName),
                            utf8(kOperatingPointName) + QStringLiteral(": ") +
-                               QString::fromStdString(curves.operatingLabel)}));
+                               QString::fromStdString(curves.operatingLabel),
+                           QString()}));  // the point's label, beside it
+    // The label's own series shows no marker in the legend.
+    const auto label = chart.chart()->legend()->markers(chart.chart()->series().back());
+    ASSERT_EQ(label.size(), 1);
+    EXPECT_FALSE(label[0]->isVisible());
     const auto* basic = qobject_cast<QXYSeries*>(chart.chart()->series()[1]);
     ASSERT_NE(basic, nullptr);
     ASSERT_EQ(basic->count(), kLifeCurvePoints);
@@ -235,7 +242,7 @@ TEST(LifeChartTest, ShowsTheCoresCurvesOnLogAxes) {
     EXPECT_EQ(load->min(), 1.25);
     EXPECT_EQ(load->max(), 20);
     EXPECT_EQ(hours->min(), 10);
-    EXPECT_EQ(hours->max(), 1e6);
+    EXPECT_EQ(hours->max(), 1e7);
     EXPECT_EQ(load->titleText(), utf8(kLoadAxisTitle));
 
     // Set again with refused curves: no series, the reason as its title.
