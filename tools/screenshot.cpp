@@ -4,6 +4,7 @@
 // saved as PNG at the screen's device pixel ratio. Fails when the sketch in it is not black
 // and white. Run by scripts/screenshot.sh under Xvfb. Given a second file, it also saves the
 // report of that calculation there as PDF, as «Сохранить отчёт в PDF…» does.
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QListView>
@@ -13,6 +14,7 @@
 #include <string>
 #include <utility>
 
+#include "form/report_file.h"
 #include "state/form_state.h"
 #include "window/application.h"
 #include "window/form1.h"
@@ -115,7 +117,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (argc == 3) {
-        QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        // The window's action itself: a shortcut needs the window active, which a bare X
+        // server without a window manager may not make it.
+        for (QAction* action : window.actions())
+            if (action->text() == QString::fromUtf8(bearing::kSavePdfReportText)) action->trigger();
         if (!QFile::exists(QString::fromLocal8Bit(argv[2]))) return 1;  // reported on stderr
     }
     return state.Text6.text.empty() ? 1 : 0;  // no result: the picture would show no calculation
