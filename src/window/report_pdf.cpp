@@ -7,12 +7,14 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTextOption>
 #include <algorithm>
 
 #include "form/report_file.h"
 #include "window/controls.h"
 #include "window/fonts.h"
 #include "window/life_chart.h"
+#include "window/list_model.h"
 #include "window/sketch.h"
 
 namespace bearing {
@@ -26,7 +28,9 @@ constexpr double kLeastChart = 70;         // mm: a chart less high goes to a pa
 constexpr double kMostChart = 125;         // mm
 constexpr int kChartPixelWidth = 720;      // the chart is laid out as a widget this wide
 
-QString text(const std::string& utf8) { return QString::fromStdString(utf8); }
+// A text of the page, cut as the lists cut a designation: a name of megabytes from a file
+// would otherwise fill pages.
+QString text(const std::string& utf8) { return shownText(utf8); }
 
 QFont pdfFont(double points, bool bold = false) {
     QFont font(formFontFamily());
@@ -61,10 +65,11 @@ class Sheet {
                  QColor colour = Qt::black, int align = Qt::AlignLeft) {
         painter_.setFont(font);
         painter_.setPen(colour);
-        const int flags = align | Qt::AlignTop | Qt::TextWordWrap;
-        const QRectF box(x, top, w, height_);
-        const QRectF used = painter_.boundingRect(box, flags, s);
-        painter_.drawText(QRectF(x, top, w, used.height()), flags, s);
+        // At word boundaries, and inside a word that is wider than the column.
+        QTextOption option(Qt::Alignment(align) | Qt::AlignTop);
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        const QRectF used = painter_.boundingRect(QRectF(x, top, w, height_), s, option);
+        painter_.drawText(QRectF(x, top, w, used.height()), s, option);
         return used.height();
     }
 

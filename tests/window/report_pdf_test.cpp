@@ -23,6 +23,7 @@
 #include "form_fixture.h"
 #include "window/fonts.h"
 #include "window/life_chart.h"
+#include "window/list_model.h"
 
 namespace bearing::test {
 namespace {
@@ -170,6 +171,34 @@ TEST_F(ReportPdfTest, AnA4PageWithTheDesignationTheLoadsAndTheLife) {
         << fonts.toStdString();
     EXPECT_FALSE(fonts.contains(QRegularExpression(QStringLiteral("Identity-H\\s+no"))))
         << fonts.toStdString();
+}
+
+TEST_F(ReportPdfTest, AHugeDesignationIsCutAsTheListCutsIt) {
+    dir.write("balls.dat", std::string(100000, 'X') + "\t19500\t10000\t30\t62\t16\n");
+    clickRow("List1", 0);
+    // By the keyboard: the middle of so wide a row lies outside the list.
+    list("List2")->setFocus();
+    key(Qt::Key_Home);
+    ASSERT_EQ(selectedRow("List2"), 0);
+    typeInto("Text1(0)", "5");
+    typeInto("Text1(1)", "1.5");
+    typeInto("Text1(2)", "1500");
+    click("Command1");
+    const QString path = inDir("huge.pdf");
+    saveWithShortcut(path);
+    ASSERT_TRUE(QFile::exists(path));
+    const QString info = poppler("pdfinfo", {path});
+    if (info.isNull()) GTEST_SKIP() << "poppler-utils is not installed (scripts/deps.sh)";
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))))
+        << info.toStdString();
+    const QString text = poppler("pdftotext", {path, QStringLiteral("-")});
+    // Its first 300 characters and «…», wrapped inside the word; the rest isn't drawn.
+    QString letters = text;
+    letters.remove(QRegularExpression(QStringLiteral("\\s")));
+    EXPECT_TRUE(letters.contains(QString(ListModel::kMaxShownChars, QLatin1Char('X')) +
+                                 QStringLiteral("…")))
+        << text.left(2000).toStdString();
+    EXPECT_FALSE(letters.contains(QString(ListModel::kMaxShownChars + 1, QLatin1Char('X'))));
 }
 
 TEST_F(ReportPdfTest, AFileThatCantBeWrittenIsReportedAndNothingElseChanges) {
