@@ -1,10 +1,11 @@
 # SPDX-License-Identifier: MIT
 # What a user gets beside the programs, and the Debian package of it all: the manual pages,
 # the bash completion, README, changelog and licence; `cpack -G DEB` in the release build
-# writes bearing-life_VERSION_amd64.deb. The release date is the top entry of CHANGELOG.md (a
-# test checks it against the version and the metainfo file).
+# writes bearing-life_VERSION_amd64.deb. The release date is the top release of CHANGELOG.md,
+# below an "## [Unreleased]" entry if there is one (a test checks it against the version and
+# the metainfo file).
 include(GNUInstallDirs)
-file(STRINGS ${PROJECT_SOURCE_DIR}/CHANGELOG.md release_line REGEX "^## \\[" LIMIT_COUNT 1)
+file(STRINGS ${PROJECT_SOURCE_DIR}/CHANGELOG.md release_line REGEX "^## \\[[0-9]" LIMIT_COUNT 1)
 string(REGEX REPLACE "^## \\[[^]]*\\] - " "" BEARING_RELEASE_DATE "${release_line}")
 
 add_subdirectory(${PROJECT_SOURCE_DIR}/share/man ${PROJECT_BINARY_DIR}/share/man)

@@ -1,9 +1,10 @@
 # SPDX-License-Identifier: MIT
-# The one version of the build against everything that states it: the top entry of
-# CHANGELOG.md, the newest release of the metainfo file (same date), every release of the
-# changelog in the metainfo, and what both programs say to --version.
+# The one version of the build against everything that states it: the top release of
+# CHANGELOG.md (an "## [Unreleased]" entry above it is not one yet), the newest release of the
+# metainfo file (same date), every release of the changelog in the metainfo, and what both
+# programs say to --version.
 # cmake -DVERSION=... -DSOURCE_DIR=... -DCLI=... [-DWINDOW=...] -P version_check.cmake
-file(STRINGS "${SOURCE_DIR}/CHANGELOG.md" releases REGEX "^## \\[")
+file(STRINGS "${SOURCE_DIR}/CHANGELOG.md" releases REGEX "^## \\[[0-9]")
 list(GET releases 0 top)
 if(NOT top MATCHES "^## \\[([0-9.]+)\\] - ([0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9])$")
     message(FATAL_ERROR "CHANGELOG.md: the top entry is not '## [VERSION] - DATE': '${top}'")
