@@ -78,6 +78,55 @@ TEST(ReportContent, SectionsOfTheWorkedBallCase) {
     EXPECT_EQ(reportValue(r, "Lnmh"), "");
 }
 
+TEST(ReportContent, EachTypeHasItsSectionsAndOnlyBallsTheIsoComparison) {
+    struct Case {
+        const char* name;
+        FormState s;
+        std::vector<std::string> sections;
+        std::vector<std::string> inputs;  // the labels of «Нагрузки и частота вращения»
+    };
+    FormState roll2 = boxes(2, "10", "3", "500", "50", "40");
+    roll2.selE = 0.35;
+    roll2.selY1 = 1.9;
+    roll2.selY2 = 2.9;
+    roll2.selY0 = 1.9;
+    const Case cases[] = {
+        {"balls with an axial load",
+         boxes(0, "5", "1.5", "1500", "20.3", "11.2"),
+         {"Подшипник", "Нагрузки и частота вращения", "Результаты", "Сравнение с ISO 281"},
+         {"Fr", "Fa", "n"}},
+        {"balls, radial only",
+         boxes(0, "5", "0", "1500", "20.3", "11.2"),
+         {"Подшипник", "Нагрузки и частота вращения", "Результаты"},
+         {"Fr", "Fa", "n"}},
+        {"balls overloaded axially",
+         boxes(0, "5", "12", "1500", "20.3", "11.2"),
+         {"Подшипник", "Нагрузки и частота вращения", "Результаты"},
+         {"Fr", "Fa", "НЕЛЬЗЯ!!!", "n"}},
+        {"cylindrical rollers",
+         boxes(1, "10", "3", "1000", "30", "20"),
+         {"Подшипник", "Нагрузки и частота вращения", "Результаты"},
+         {"Fr", "n"}},
+        {"spherical rollers",
+         roll2,
+         {"Подшипник", "Нагрузки и частота вращения", "Результаты"},
+         {"Fr", "Fa", "n"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ReportContent r = contentOf(c.s, "X");
+        std::vector<std::string> sections;
+        for (const ReportSection& s : r.sections)
+            sections.push_back(s.title);
+        EXPECT_EQ(sections, c.sections);
+        std::vector<std::string> inputs;
+        for (const ReportLine& l : r.sections.at(1).lines)
+            inputs.push_back(l.label);
+        EXPECT_EQ(inputs, c.inputs);
+        EXPECT_EQ(r.sections.at(2).lines.size(), 5u);  // P, P0, L10h, L10, s0
+    }
+}
+
 TEST(ReportContent, TheGuardsNotesGoWithTheirInputsAndNotIntoTheText) {
     struct Case {
         const char* name;

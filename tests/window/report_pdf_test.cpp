@@ -164,6 +164,9 @@ TEST_F(ReportPdfTest, AnA4PageWithTheDesignationTheLoadsAndTheLife) {
         SCOPED_TRACE(expected);
         EXPECT_TRUE(text.contains(utf8(expected))) << text.toStdString();
     }
+    // The sketch and the chart are strokes and text: no picture in the file.
+    const QString images = poppler("pdfimages", {QStringLiteral("-list"), path});
+    EXPECT_EQ(images.trimmed().count(QLatin1Char('\n')), 1) << images.toStdString();  // the heading
     // The window's font, embedded: every font's "emb" column says yes.
     const QString fonts = poppler("pdffonts", {path});
     const QString family = formFontFamily().remove(QLatin1Char(' '));
