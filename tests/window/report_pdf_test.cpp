@@ -12,6 +12,7 @@
 #include <QLegendMarker>
 #include <QLogValueAxis>
 #include <QMenu>
+#include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
@@ -24,6 +25,7 @@
 #include "window/fonts.h"
 #include "window/life_chart.h"
 #include "window/list_model.h"
+#include "window/sketch.h"
 
 namespace bearing::test {
 namespace {
@@ -236,6 +238,41 @@ TEST_F(ReportPdfTest, AFileThatCantBeWrittenIsReportedAndNothingElseChanges) {
     saveWithShortcut(QString());
     EXPECT_TRUE(messenger.messages.empty());
     EXPECT_EQ(QDir(inDir("")).entryList(QDir::Files | QDir::Hidden).size(), 6);
+}
+
+// The PDF's sketch is the window's, as strokes: painted at 1:1, each of its black pixels lies
+// within a pixel of a black pixel of the window's picture, and the other way round.
+TEST(VectorSketchTest, IsTheWindowsSketchToAPixel) {
+    const QImage pixels = drawSketch(1);
+    QImage vector(pixels.size(), QImage::Format_RGB32);
+    vector.fill(Qt::white);
+    {
+        QPainter painter(&vector);
+        paintSketch(painter, QRectF(0, 0, kSketchWidth, kSketchHeight));
+    }
+    const auto black = [](const QImage& image, int x, int y) {
+        return x >= 0 && y >= 0 && x < image.width() && y < image.height() &&
+               qGray(image.pixel(x, y)) < 128;
+    };
+    const auto near = [&](const QImage& image, int x, int y) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (black(image, x + dx, y + dy)) return true;
+        return false;
+    };
+    int strokes = 0;
+    for (int y = 0; y < pixels.height(); ++y) {
+        for (int x = 0; x < pixels.width(); ++x) {
+            if (black(pixels, x, y)) {
+                ++strokes;
+                ASSERT_TRUE(near(vector, x, y)) << "no stroke near " << x << "," << y;
+            }
+            if (black(vector, x, y)) {
+                ASSERT_TRUE(near(pixels, x, y)) << "a stroke too many at " << x << "," << y;
+            }
+        }
+    }
+    EXPECT_GT(strokes, 2000);
 }
 
 TEST(LifeChartTest, ShowsTheCoresCurvesOnLogAxes) {
