@@ -28,6 +28,9 @@ inline constexpr char kReportFileLabel[] = "Файл каталога";
 // it dropped, at most 100 characters; "отчёт" without one. `date` as yyyy-mm-dd.
 std::string reportFileName(std::string_view designation, std::string_view date);
 
+// The reason when Qt's PDF writer gives nothing to write.
+inline constexpr char kPdfNotMadeReason[] = "не удалось составить PDF";
+
 // The message when the report can't be written: the path and the reason.
 std::string reportNotWrittenMessage(std::string_view path, std::string_view reason);
 

@@ -367,7 +367,10 @@ void Form1::saveReportPdf() {
         report.folder = QDir::toNativeSeparators(folder).toStdString();
         report.file = std::string(bearingTypes()[static_cast<std::size_t>(k.type)].fileName);
         const QByteArray pdf = reportPdf(report);
-        reason = writeWholeFile(path, std::string_view(pdf.constData(), std::size_t(pdf.size())));
+        reason =
+            pdf.isEmpty()
+                ? kPdfNotMadeReason
+                : writeWholeFile(path, std::string_view(pdf.constData(), std::size_t(pdf.size())));
     } catch (const std::bad_alloc&) {
         reason = kOutOfMemory;
     }

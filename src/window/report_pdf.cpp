@@ -52,11 +52,17 @@ class Sheet {
     double width() const { return width_; }
     double y = 0;
 
+    int page = 1;
+
     // Room for `h` more below y, else a new page.
     void ensure(double h) {
         if (y + h <= height_ || y == 0) return;
+        newPage();
+    }
+    void newPage() {
         writer_.newPage();
         y = 0;
+        ++page;
     }
     double left() const { return height_ - y; }
 
@@ -152,10 +158,11 @@ QByteArray reportPdf(const PdfReport& r) {
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                      QMarginsF(kMargin, kMargin, kMargin, kMargin),
                                      QPageLayout::Millimeter));
-    writer.setTitle(text(r.content.title + ": " + reportValue(r.content, "Подшипник")));
+    writer.setTitle(text(r.content.title));
     writer.setCreator(text(r.version));
 
     QPainter painter(&writer);
+    if (!painter.isActive()) return {};
     Sheet sheet(writer, painter);
     const double width = sheet.width();
 
@@ -188,17 +195,13 @@ QByteArray reportPdf(const PdfReport& r) {
     const double sketchBottom = sketch.bottom();
     const double columns = width - sketchWidth - Sheet::mm(kColumnGap);
     const double labels = labelColumn(r.content, &writer);
-    const double firstPageTop = sheet.y;
     for (const ReportSection& section : r.content.sections)
         drawSection(sheet, section, columns, labels);
     // Still on the first page: below the sketch as well.
-    if (sheet.y >= firstPageTop) sheet.y = std::max(sheet.y, sketchBottom);
+    if (sheet.page == 1) sheet.y = std::max(sheet.y, sketchBottom);
 
     sheet.y += Sheet::mm(4);
-    if (sheet.left() < Sheet::mm(kLeastChart)) {
-        writer.newPage();
-        sheet.y = 0;
-    }
+    if (sheet.left() < Sheet::mm(kLeastChart)) sheet.newPage();
     const double chartHeight = std::min(sheet.left(), Sheet::mm(kMostChart));
     const QSize layout(kChartPixelWidth, static_cast<int>(kChartPixelWidth * chartHeight / width));
     paintLifeChart(painter, QRectF(0, sheet.y, width, chartHeight), r.curves, layout);

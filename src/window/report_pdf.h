@@ -23,7 +23,7 @@ struct PdfReport {
 };
 
 // The PDF, A4 portrait, in the window's font (embedded); a second page only when the content
-// doesn't fit on one with the chart.
+// doesn't fit on one with the chart. Empty when Qt can't paint one.
 QByteArray reportPdf(const PdfReport& report);
 
 }  // namespace bearing

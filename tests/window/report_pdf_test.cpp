@@ -25,6 +25,7 @@
 #include "window/fonts.h"
 #include "window/life_chart.h"
 #include "window/list_model.h"
+#include "window/report_pdf.h"
 #include "window/sketch.h"
 
 namespace bearing::test {
@@ -238,6 +239,36 @@ TEST_F(ReportPdfTest, AFileThatCantBeWrittenIsReportedAndNothingElseChanges) {
     saveWithShortcut(QString());
     EXPECT_TRUE(messenger.messages.empty());
     EXPECT_EQ(QDir(inDir("")).entryList(QDir::Files | QDir::Hidden).size(), 6);
+}
+
+// A block added to the report (the modified life) is laid out like the others; what doesn't
+// fit goes on to a second page, the chart after it.
+TEST_F(ReportPdfTest, AnAddedSectionIsLaidOutAndWhatDoesntFitGoesOn) {
+    PdfReport report;
+    report.content.title = "Расчет";
+    std::string block;
+    for (int i = 0; i < 60; ++i)
+        block += "Строка " + std::to_string(i) + " = " + std::to_string(i * 10) + " ч\n";
+    report.content.sections.push_back(textSection("Модифицированная долговечность", block));
+    FormState s;
+    s.List1.selection = 1;
+    s.Text1 = {TextBox{"5"}, TextBox{""}, TextBox{"1000"}};
+    s.Text2.text = "30";
+    report.curves = lifeCurves(bearing::calculate(s));
+    const QByteArray pdf = reportPdf(report);
+    const QString path = inDir("long.pdf");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(pdf);
+    file.close();
+    const QString info = poppler("pdfinfo", {path});
+    if (info.isNull()) GTEST_SKIP() << "poppler-utils is not installed (scripts/deps.sh)";
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))))
+        << info.toStdString();
+    const QString second = poppler(
+        "pdftotext", {QStringLiteral("-f"), QStringLiteral("2"), path, QStringLiteral("-")});
+    EXPECT_TRUE(second.contains(QStringLiteral("590 ч"))) << second.toStdString();
+    EXPECT_TRUE(second.contains(utf8(kLifeChartTitle))) << second.toStdString();
 }
 
 // The PDF's sketch is the window's, as strokes: painted at 1:1, each of its black pixels lies
