@@ -56,10 +56,14 @@ void Messenger::reportNotWritten(QWidget*, const std::string& message) {
 }
 
 std::string MessageBoxMessenger::reportPath(QWidget* parent, const std::string& proposed) {
-    const QString path = QFileDialog::getSaveFileName(
-        parent, QString::fromUtf8(kSavePdfDialogTitle), QString::fromStdString(proposed),
-        QString::fromUtf8(kPdfFilesFilter), nullptr, QFileDialog::DontUseNativeDialog);
-    return path.toStdString();
+    QFileDialog dialog(parent, QString::fromUtf8(kSavePdfDialogTitle));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);  // Qt's own, in Russian
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(QString::fromUtf8(kPdfFilesFilter));
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));  // a name typed without it gets it
+    dialog.selectFile(QString::fromStdString(proposed));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().constFirst().toStdString();
 }
 
 void MessageBoxMessenger::reportNotWritten(QWidget* parent, const std::string& message) {

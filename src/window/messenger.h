@@ -37,7 +37,7 @@ class MessageBoxMessenger : public Messenger {
     void fileError(QWidget* parent, const FileError& error) override;
     void outOfMemory(QWidget* parent) override;
     // Qt's own file dialog (in Russian with the window's translation), asking before it
-    // replaces a file.
+    // replaces a file; a name without ".pdf" gets it.
     std::string reportPath(QWidget* parent, const std::string& proposed) override;
     // A warning box; on the error stream too.
     void reportNotWritten(QWidget* parent, const std::string& message) override;

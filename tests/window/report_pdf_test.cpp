@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLogValueAxis>
@@ -16,6 +17,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 #include <QXYSeries>
 
 #include "calc/life_curve.h"
@@ -239,6 +241,42 @@ TEST_F(ReportPdfTest, AFileThatCantBeWrittenIsReportedAndNothingElseChanges) {
     saveWithShortcut(QString());
     EXPECT_TRUE(messenger.messages.empty());
     EXPECT_EQ(QDir(inDir("")).entryList(QDir::Files | QDir::Hidden).size(), 6);
+}
+
+// The program's own dialog: Qt's file dialog, titled and filtered in Russian, on the proposed
+// file; what the user accepts is the path, a name without ".pdf" getting it.
+TEST_F(ReportPdfTest, TheFileDialogProposesTheNameAndGivesThePathAccepted) {
+    MessageBoxMessenger real;
+    const QString proposed = inDir("206-2026-12-25.pdf");
+    QString title;
+    QStringList filters;
+    QTimer::singleShot(0, form.get(), [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        title = dialog->windowTitle();
+        filters = dialog->nameFilters();
+        static_cast<QDialog*>(dialog)->accept();  // as the «Сохранить» button does
+    });
+    EXPECT_EQ(QString::fromStdString(real.reportPath(form.get(), proposed.toStdString())),
+              proposed);
+    EXPECT_EQ(title, utf8(kSavePdfDialogTitle));
+    EXPECT_EQ(filters, QStringList(utf8(kPdfFilesFilter)));
+
+    QTimer::singleShot(0, form.get(), [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->selectFile(QStringLiteral("typed"));
+        static_cast<QDialog*>(dialog)->accept();  // as the «Сохранить» button does
+    });
+    EXPECT_EQ(QString::fromStdString(real.reportPath(form.get(), proposed.toStdString())),
+              inDir("typed.pdf"));
+
+    QTimer::singleShot(0, form.get(), [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->reject();
+    });
+    EXPECT_EQ(real.reportPath(form.get(), proposed.toStdString()), "");
 }
 
 // A block added to the report (the modified life) is laid out like the others; what doesn't
