@@ -10,6 +10,9 @@
 #   xvfb xauth                         the window tests and the screenshot under an X server
 #   x11-utils                          xwininfo: the test that the window's class is the entry's
 #   qt6-translations-l10n              Qt's own texts (context menus, dialogs) in Russian
+#   qt6-charts-dev libqt6opengl6-dev   Qt Charts: the chart of life against load (its CMake
+#                                      files need Qt6OpenGL's, which qt6-charts-dev doesn't bring)
+#   poppler-utils                      pdfinfo, pdftotext: the tests read the PDF report
 #   appstream desktop-file-utils       the validators of the metainfo file and the desktop entry
 #   locales                            the test under a Russian locale
 #   clang-format                       the format check of the test command
@@ -27,6 +30,8 @@ packages=(
     fonts-liberation2 fonts-dejavu-core
     xvfb xauth x11-utils
     qt6-translations-l10n
+    qt6-charts-dev libqt6opengl6-dev
+    poppler-utils
     appstream desktop-file-utils
     locales
     clang-format

@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: MIT
 # Makes docs/screenshot.png and docs/screenshot-2x.png (at QT_SCALE_FACTOR=2): the window on
 # the sample catalogue in data/, with a search and a calculation done, under Xvfb; and
-# docs/modified-life-dialog.png, the modified-life dialog after that calculation. Installs
-# what is missing and builds the helpers first.
+# docs/modified-life-dialog.png, the modified-life dialog after that calculation; and
+# docs/report-example.png, the PDF report of that calculation at 80 dpi. Installs what is
+# missing and builds the helpers first.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/deps.sh"
@@ -18,8 +19,10 @@ cp "$root"/data/* "$work"/
 mkdir -p "$root/docs"
 cd "$work"
 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" \
-    "$build/tools/bearing_screenshot" "$root/docs/screenshot.png"
+    "$build/tools/bearing_screenshot" "$root/docs/screenshot.png" "$work/report.pdf"
 echo "wrote docs/screenshot.png"
+pdftoppm -png -r 80 -singlefile "$work/report.pdf" "$root/docs/report-example"
+echo "wrote docs/report-example.png"
 # At twice the pixel density: the sketch drawn for it, still black and white only.
 QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=2 xvfb-run -a -s "-screen 0 2048x1536x24 -dpi 96" \
     "$build/tools/bearing_screenshot" "$root/docs/screenshot-2x.png"

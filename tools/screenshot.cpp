@@ -2,13 +2,19 @@
 // Makes the README's screenshot: the real window on the catalogue in the working directory,
 // driven as a user would (choose a type, search a designation, type the loads, calculate),
 // saved as PNG at the screen's device pixel ratio. Fails when the sketch in it is not black
-// and white. Run by scripts/screenshot.sh under Xvfb.
+// and white. Run by scripts/screenshot.sh under Xvfb. Given a second file, it also saves the
+// report of that calculation there as PDF, as «Сохранить отчёт в PDF…» does.
+#include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QListView>
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
+#include <string>
+#include <utility>
 
+#include "form/report_file.h"
 #include "state/form_state.h"
 #include "window/application.h"
 #include "window/form1.h"
@@ -62,17 +68,27 @@ bool sketchIsBlackAndWhite(QWidget& window, const QImage& shot) {
     return true;
 }
 
+// Answers the file dialog with the given path at once.
+class SavingMessenger : public bearing::MessageBoxMessenger {
+  public:
+    explicit SavingMessenger(std::string path) : path_(std::move(path)) {}
+    std::string reportPath(QWidget*, const std::string&) override { return path_; }
+
+  private:
+    std::string path_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     bearing::setUpApplication();
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT.png\n", argv[0]);
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: %s OUTPUT.png [REPORT.pdf]\n", argv[0]);
         return 2;
     }
     bearing::FormState state;
-    bearing::MessageBoxMessenger messenger;
+    SavingMessenger messenger(argc == 3 ? argv[2] : "");
     bearing::Form1 window(state, messenger);
     if (!window.load()) return 1;
     window.show();
@@ -99,6 +115,13 @@ int main(int argc, char** argv) {
     if (!shot.save(QString::fromLocal8Bit(argv[1]), "PNG")) {
         std::fprintf(stderr, "cannot write %s\n", argv[1]);
         return 1;
+    }
+    if (argc == 3) {
+        // The window's action itself: a shortcut needs the window active, which a bare X
+        // server without a window manager may not make it.
+        for (QAction* action : window.actions())
+            if (action->text() == QString::fromUtf8(bearing::kSavePdfReportText)) action->trigger();
+        if (!QFile::exists(QString::fromLocal8Bit(argv[2]))) return 1;  // reported on stderr
     }
     return state.Text6.text.empty() ? 1 : 0;  // no result: the picture would show no calculation
 }

@@ -26,8 +26,9 @@ void noteCalculation(GuardMemory& m, const FormState& after, const Calculation& 
     m.lastBearing = m.ratings;
     m.lastDesignation = reportedDesignation(m, k.type);
     const TypedInputs typedInputs = {typed[0], typed[1], typed[2]};
-    m.report =
-        calculationReport(after, k, selectedText(after.List1), m.lastDesignation, &typedInputs);
+    m.reportContent = calculationReportContent(after, k, selectedText(after.List1),
+                                               m.lastDesignation, &typedInputs);
+    m.report = reportText(m.reportContent);
     if (k.forbidden) {
         m.refusedFa = typed[1];
         m.refusedRatio = k.fa / k.c0;

@@ -12,6 +12,7 @@
 
 #include "calc/calculation.h"
 #include "form/events.h"
+#include "form/report.h"
 #include "state/form_state.h"
 
 namespace bearing {
@@ -31,6 +32,7 @@ struct GuardMemory {
     // The last calculation that wrote results (a type was chosen), and its report.
     std::optional<Calculation> last;
     std::string report;
+    ReportContent reportContent;  // what the report says, for the PDF; `report` is its text
     // What it was made for besides the numbers it read: the bearing of the C and C0 boxes
     // then, and that bearing as the report names it.
     std::optional<Ratings> lastBearing;

@@ -32,8 +32,7 @@ BoxNote marked(std::string text) { return {!text.empty(), std::move(text)}; }
 
 // A load below zero or a speed not above it: the calculation runs on it, but its figures
 // mean nothing. A text without a number already says that it reads as 0.
-std::string rangeNote(std::size_t index, const TextBox& box, const GuardMemory& m) {
-    const std::string_view t = box.text;
+std::string rangeNote(std::size_t index, std::string_view t, bool calculated) {
     const bool blank = t.find_first_not_of(" \t") == std::string_view::npos;
     const double x = readNumber(t);
     const std::string value = showNumber(x);
@@ -43,7 +42,7 @@ std::string rangeNote(std::size_t index, const TextBox& box, const GuardMemory& 
             "долговечность в часах при ней не имеет смысла";
         // An empty box says nothing until «Расчет» has been pressed: from then on it stands
         // for a speed of 0.
-        if (blank) return m.last ? std::string("Пусто, читается как n = 0") + kSpeed : "";
+        if (blank) return calculated ? std::string("Пусто, читается как n = 0") + kSpeed : "";
         if (numberLength(t) == 0 || x > 0) return {};
         return "n = " + value + kSpeed;
     }
@@ -53,7 +52,7 @@ std::string rangeNote(std::size_t index, const TextBox& box, const GuardMemory& 
 }
 
 BoxNote inputNote(std::size_t index, const TextBox& box, const GuardMemory& m) {
-    return marked(lines({readingNote(box.text), rangeNote(index, box, m)}));
+    return marked(inputBoxNote(index, box.text, m.last.has_value()));
 }
 
 BoxNote faNote(const FormState& s, const GuardMemory& m) {
@@ -126,6 +125,10 @@ std::string readingNote(std::string_view text) {
         note += quotedText(rest) + " после числа не учитывается";
     }
     return note;
+}
+
+std::string inputBoxNote(std::size_t index, std::string_view text, bool calculated) {
+    return lines({readingNote(text), rangeNote(index, text, calculated)});
 }
 
 Guards guards(const FormState& s, const GuardMemory& m) {

@@ -18,41 +18,63 @@ std::string typed(std::string_view name, std::string_view text, std::string_view
 
 }  // namespace
 
-std::string modifiedLifeReportLines(const FormState& s, const GuardMemory& m,
-                                    const ModifiedLifeInputs& in) {
-    if (!m.last) return {};
+std::optional<ReportSection> modifiedLifeReportSection(const FormState& s, const GuardMemory& m,
+                                                       const ModifiedLifeInputs& in) {
+    if (!m.last) return std::nullopt;
     const ModifiedLifeView v = modifiedLifeView(s, m, in);
-    std::string out = std::string(kModifiedLifeTitle) + '\n';
+    ReportSection section{std::string(kModifiedLifeTitle), {}, true};
+    const auto line = [&](std::string label, std::string separator, std::string value) {
+        section.lines.push_back({std::move(label), std::move(separator), std::move(value), {}});
+    };
     if (in.fromOilData) {
-        out += "Вязкость: " + typed("ν40", in.nu40, "мм²/с") + ", " +
-               typed("ν100", in.nu100, "мм²/с") + ", " + typed("t", in.temperature, "°C") + '\n';
+        line("Вязкость", ": ",
+             typed("ν40", in.nu40, "мм²/с") + ", " + typed("ν100", in.nu100, "мм²/с") + ", " +
+                 typed("t", in.temperature, "°C"));
     } else {
-        out += "Вязкость: " + typed("ν", in.nu, "мм²/с") + '\n';
+        line("Вязкость", ": ", typed("ν", in.nu, "мм²/с"));
     }
     if (const CleanlinessClass* chosen = chosenCleanliness(in)) {
-        out += "Чистота смазки: " + std::string(chosen->russianName) + ", eC = " + v.eCFill + '\n';
+        line("Чистота смазки", ": ", std::string(chosen->russianName) + ", eC = " + v.eCFill);
     } else {
-        out += typed("eC", in.eC, "") + " (введен)\n";
+        line({}, {}, typed("eC", in.eC, "") + " (введен)");
     }
     if (v.cuSource.empty()) {
-        out += typed("Cu", in.cu, "кН") + " (введен)\n";
+        line({}, {}, typed("Cu", in.cu, "кН") + " (введен)");
     } else {
-        out += "Cu = " + withUnit(v.cuFill, "кН") + " (" + v.cuSource + ")\n";
+        line("Cu", " = ", withUnit(v.cuFill, "кН") + " (" + v.cuSource + ")");
     }
-    out += "Надежность: " + showNumber(chosenReliability(in).percent) + " %\n";
-    if (!v.refusal.empty()) return out + "Не рассчитана: " + v.refusal + '\n';
+    line("Надежность", ": ", showNumber(chosenReliability(in).percent) + " %");
+    if (!v.refusal.empty()) {
+        line("Не рассчитана", ": ", v.refusal);
+        return section;
+    }
     for (std::size_t i = 0; i < kModifiedLifeFigures.size(); ++i) {
         if (v.figures[i].empty()) continue;
-        out += figureLine(i, v.figures[i]) + '\n';
+        section.lines.push_back(textSection({}, figureLine(i, v.figures[i])).lines.front());
     }
-    return out;
+    return section;
+}
+
+std::string modifiedLifeReportLines(const FormState& s, const GuardMemory& m,
+                                    const ModifiedLifeInputs& in) {
+    const std::optional<ReportSection> section = modifiedLifeReportSection(s, m, in);
+    return section ? sectionText(*section) : std::string();
+}
+
+ReportContent reportContentWithModifiedLife(const FormState& s, const GuardMemory& m,
+                                            const ModifiedLifeInputs* in) {
+    ReportContent content = currentReportContent(s, m);
+    if (in && !m.report.empty()) {
+        if (std::optional<ReportSection> section = modifiedLifeReportSection(s, m, *in))
+            content.sections.push_back(std::move(*section));
+    }
+    return content;
 }
 
 std::string reportWithModifiedLife(const FormState& s, const GuardMemory& m,
                                    const ModifiedLifeInputs* in) {
-    std::string report = currentReport(s, m);
-    if (in && !report.empty()) report += modifiedLifeReportLines(s, m, *in);
-    return report;
+    if (m.report.empty()) return {};
+    return reportText(reportContentWithModifiedLife(s, m, in));
 }
 
 }  // namespace bearing

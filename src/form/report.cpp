@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "form/report.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "calc/result_text.h"
@@ -13,17 +14,20 @@
 namespace bearing {
 namespace {
 
-std::string line(std::string_view name, std::string_view value, std::string_view unit = {}) {
-    return std::string(name) + " = " + withUnit(std::string(value), unit) + '\n';
+ReportLine line(std::string name, std::string_view value, std::string_view unit = {}) {
+    return {std::move(name), " = ", withUnit(std::string(value), unit), {}};
 }
 
 // A load or speed as read, and as typed when the text doesn't read whole: «1,5» reads as 1.
-std::string inputLine(std::string_view name, double value, std::string_view unit,
-                      std::optional<std::string_view> typed) {
-    std::string text = withUnit(showNumber(value), unit);
-    if (typed && !readingNote(*typed).empty())
-        text += " (введено " + quotedText(trim(*typed)) + ")";
-    return std::string(name) + " = " + text + '\n';
+// The box's guard note goes with it.
+ReportLine inputLine(std::size_t index, std::string name, double value, std::string_view unit,
+                     std::optional<std::string_view> typed) {
+    ReportLine l = line(std::move(name), showNumber(value), unit);
+    if (typed) {
+        if (!readingNote(*typed).empty()) l.value += " (введено " + quotedText(trim(*typed)) + ")";
+        l.note = inputBoxNote(index, *typed, true);
+    }
+    return l;
 }
 
 std::string factors(const Calculation& k) {
@@ -32,22 +36,22 @@ std::string factors(const Calculation& k) {
         case 0:
             // The table's own values read as they are; interpolated ones (by ISO) are cut
             // to 4 digits for a person.
-            return "e = " + roundedFigure(k.e, 4) + ", Y = " + roundedFigure(k.y1, 4) + "\n";
+            return "e = " + roundedFigure(k.e, 4) + ", Y = " + roundedFigure(k.y1, 4);
         case 1:
-            return "нет: только радиальная нагрузка\n";
+            return "нет: только радиальная нагрузка";
         case 2:
             return "e = " + n(k.e) + ", Y1 = " + n(k.y1) + ", Y2 = " + n(k.y2) +
-                   ", Y0 = " + n(k.y0) + "\n";
+                   ", Y0 = " + n(k.y0);
         default:
-            return "e = " + n(k.e) + ", Y = " + n(k.y1) + ", Y0 = " + n(k.y0) + "\n";
+            return "e = " + n(k.e) + ", Y = " + n(k.y1) + ", Y0 = " + n(k.y0);
     }
 }
 
 }  // namespace
 
-std::string calculationReport(const FormState& after, const Calculation& k,
-                              std::string_view typeName, std::string_view designation,
-                              const TypedInputs* typed) {
+ReportContent calculationReportContent(const FormState& after, const Calculation& k,
+                                       std::string_view typeName, std::string_view designation,
+                                       const TypedInputs* typed) {
     // Without the typed texts, the boxes as «Расчет» left them; its message is not what was
     // typed.
     std::array<std::optional<std::string_view>, 3> typedText;
@@ -58,31 +62,96 @@ std::string calculationReport(const FormState& after, const Calculation& k,
             typedText[i] = after.Text1[i].text;
         }
     }
-    std::string out = "Расчет долговечности подшипника\n";
+    ReportContent r;
+    r.title = "Расчет долговечности подшипника";
+
+    ReportSection bearing{"Подшипник", {}};
     // The names come from the files: what can't be seen is shown by its code, as in the lists.
-    out += "Тип: " + displayText(typeName) + "\n";
-    out += "Подшипник: " + displayText(designation) + "\n";
-    out += line("C", after.Text2.text, "кН");
-    out += line("C0", after.Text3.text, "кН");
-    out += line("d", after.Label3[0].caption);
-    out += line("D", after.Label3[1].caption);
-    out += line("B", after.Label3[2].caption);
-    out += "Коэффициенты: " + factors(k);
-    out += inputLine("Fr", k.fr, "кН", typedText[0]);
+    bearing.lines.push_back({"Тип", ": ", displayText(typeName), {}});
+    bearing.lines.push_back({"Подшипник", ": ", displayText(designation), {}});
+    bearing.lines.push_back(line("C", after.Text2.text, "кН"));
+    bearing.lines.push_back(line("C0", after.Text3.text, "кН"));
+    bearing.lines.push_back(line("d", after.Label3[0].caption));
+    bearing.lines.push_back(line("D", after.Label3[1].caption));
+    bearing.lines.push_back(line("B", after.Label3[2].caption));
+    bearing.lines.push_back({"Коэффициенты", ": ", factors(k), {}});
+    r.sections.push_back(std::move(bearing));
+
+    ReportSection inputs{"Нагрузки и частота вращения", {}};
+    inputs.lines.push_back(inputLine(0, "Fr", k.fr, "кН", typedText[0]));
     if (k.type != 1) {
-        out += inputLine("Fa", k.fa, "кН", typedText[1]);
-        if (k.forbidden) out += std::string(kForbiddenText) + ": " + overloadNote(k) + "\n";
+        inputs.lines.push_back(inputLine(1, "Fa", k.fa, "кН", typedText[1]));
+        if (k.forbidden) inputs.lines.push_back({kForbiddenText, ": ", overloadNote(k), {}});
     }
-    out += inputLine("n", k.n, "об/мин", typedText[2]);
-    out += line("P", after.Text4.text, "кН");
-    out += line("P0", after.Text5.text, "кН");
-    out += line("Долговечность L10h", after.Text6.text, "ч");
+    inputs.lines.push_back(inputLine(2, "n", k.n, "об/мин", typedText[2]));
+    r.sections.push_back(std::move(inputs));
+
+    ReportSection results{"Результаты", {}};
+    results.lines.push_back(line("P", after.Text4.text, "кН"));
+    results.lines.push_back(line("P0", after.Text5.text, "кН"));
+    results.lines.push_back(line("Долговечность L10h", after.Text6.text, "ч"));
     const LifeFigures f = lifeFigures(k);
     // A person reads the report: L10 to 4 significant digits beside the whole hours.
-    out += line("L10", k.noC0 ? std::string(kNoC0Text) : roundedFigure(f.revolutions, 4), "млн об");
-    out += line("s0 = C0/P0", roundedFigure(f.safety));
-    if (const std::string iso = isoComparisonNote(k); !iso.empty()) out += iso + '\n';
+    results.lines.push_back(
+        line("L10", k.noC0 ? std::string(kNoC0Text) : roundedFigure(f.revolutions, 4), "млн об"));
+    results.lines.push_back(line("s0 = C0/P0", roundedFigure(f.safety)));
+    r.sections.push_back(std::move(results));
+
+    if (const std::string iso = isoComparisonNote(k); !iso.empty())
+        r.sections.push_back(textSection("Сравнение с ISO 281", iso));
+    return r;
+}
+
+std::string sectionText(const ReportSection& section) {
+    std::string out;
+    if (section.titleInText) out += section.title + '\n';
+    for (const ReportLine& l : section.lines)
+        out += l.label + l.separator + l.value + '\n';
     return out;
+}
+
+std::string reportText(const ReportContent& r) {
+    std::string out;
+    if (!r.notice.empty()) out += r.notice + '\n';
+    out += r.title + '\n';
+    for (const ReportSection& section : r.sections)
+        out += sectionText(section);
+    return out;
+}
+
+std::string calculationReport(const FormState& after, const Calculation& calc,
+                              std::string_view typeName, std::string_view designation,
+                              const TypedInputs* typed) {
+    return reportText(calculationReportContent(after, calc, typeName, designation, typed));
+}
+
+std::string reportValue(const ReportContent& content, std::string_view label) {
+    for (const ReportSection& section : content.sections)
+        for (const ReportLine& l : section.lines)
+            if (l.label == label) return l.value;
+    return {};
+}
+
+ReportSection textSection(std::string title, std::string_view text) {
+    ReportSection section{std::move(title), {}};
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        const std::string_view row = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        const std::size_t equals = row.find(" = ");
+        const std::size_t colon = row.find(": ");
+        const std::size_t at = std::min(equals, colon);
+        if (at == std::string_view::npos) {
+            section.lines.push_back({{}, {}, std::string(row), {}});
+        } else {
+            const std::size_t width = at == equals ? 3 : 2;
+            section.lines.push_back({std::string(row.substr(0, at)),
+                                     std::string(row.substr(at, width)),
+                                     std::string(row.substr(at + width)),
+                                     {}});
+        }
+    }
+    return section;
 }
 
 }  // namespace bearing

@@ -71,9 +71,16 @@ std::string staleNote(const FormState& s, const GuardMemory& m) {
 
 std::string currentReport(const FormState& s, const GuardMemory& m) {
     if (m.report.empty()) return {};
+    return reportText(currentReportContent(s, m));
+}
+
+ReportContent currentReportContent(const FormState& s, const GuardMemory& m) {
+    ReportContent r = m.reportContent;
+    if (m.report.empty()) return r;
     const std::vector<std::string> changes = changesSince(s, m);
-    if (changes.empty()) return m.report;
-    return "Отчет о прежнем расчете, после него изменено: " + joined(changes) + "\n" + m.report;
+    if (!changes.empty())
+        r.notice = "Отчет о прежнем расчете, после него изменено: " + joined(changes);
+    return r;
 }
 
 }  // namespace bearing

@@ -26,4 +26,7 @@ std::string staleNote(const FormState& s, const GuardMemory& m);
 // since, if anything; empty before any calculation.
 std::string currentReport(const FormState& s, const GuardMemory& m);
 
+// The same report as content, for the PDF: its notice says what has changed since.
+ReportContent currentReportContent(const FormState& s, const GuardMemory& m);
+
 }  // namespace bearing

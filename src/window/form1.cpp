@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "window/form1.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -11,12 +13,17 @@
 #include <new>
 #include <string>
 
+#include "calc/life_curve.h"
+#include "catalogue/bearing_types.h"
+#include "form/command_line.h"
 #include "form/events.h"
 #include "form/form_load.h"
 #include "form/guard_memory.h"
 #include "form/guards.h"
 #include "form/modified_life_report.h"
+#include "form/report_file.h"
 #include "form/stale_results.h"
+#include "state/file_writer.h"
 #include "state/text_file.h"
 #include "window/fonts.h"
 #include "window/guards_view.h"
@@ -27,6 +34,7 @@
 #include "window/modified_life_dialog.h"
 #include "window/picture_box.h"
 #include "window/report_action.h"
+#include "window/report_pdf.h"
 #include "window/sketch.h"
 
 namespace bearing {
@@ -128,6 +136,8 @@ Form1::Form1(FormState& state, Messenger& messenger, QWidget* parent)
         if (!modifiedLife_) modifiedLife_ = new ModifiedLifeDialog(state_, memory_, this);
         modifiedLife_->present();
     });
+    pdfAction_ = new SavePdfAction([this] { saveReportPdf(); }, this);
+    reportAction_->addBeside(pdfAction_);
 
     const auto entries = controlSpecs();
     controls_.reserve(entries.size());  // mouseSources_ points into it
@@ -349,6 +359,44 @@ void Form1::fail(const std::function<void()>& report) {
     emit fatalError();
 }
 
+void Form1::saveReportPdf() {
+    if (failed_ || memory_.report.empty() || !memory_.last) return;
+    const Calculation& k = *memory_.last;
+    const QDateTime now = QDateTime::currentDateTime();
+    const std::string designation = memory_.lastBearing ? memory_.lastBearing->designation : "";
+    const QString folder = QDir::currentPath();
+    const std::string proposed =
+        QDir(folder)
+            .filePath(QString::fromStdString(reportFileName(
+                designation, now.toString(QStringLiteral("yyyy-MM-dd")).toStdString())))
+            .toStdString();
+    const std::string path = messenger_.reportPath(this, proposed);
+    if (path.empty()) return;
+    std::string reason;
+    try {
+        PdfReport report;
+        const ModifiedLifeInputs* inputs = modifiedLife_ ? modifiedLife_->inputs() : nullptr;
+        report.content = reportContentWithModifiedLife(state_, memory_, inputs);
+        // The Lnmh curve joins the chart when the dialog's inputs give a lubrication.
+        std::optional<TypedLubrication> lubrication;
+        if (inputs) lubrication = typedLubrication(k, *inputs);
+        report.curves = lifeCurves(
+            k, lubrication && lubrication->refusal.empty() ? &lubrication->lubrication : nullptr);
+        report.when = now.toString(QStringLiteral("dd.MM.yyyy HH:mm")).toStdString();
+        report.version = QString::fromStdString(windowVersionText()).trimmed().toStdString();
+        report.folder = QDir::toNativeSeparators(folder).toStdString();
+        report.file = std::string(bearingTypes()[static_cast<std::size_t>(k.type)].fileName);
+        const QByteArray pdf = reportPdf(report);
+        reason =
+            pdf.isEmpty()
+                ? kPdfNotMadeReason
+                : writeWholeFile(path, std::string_view(pdf.constData(), std::size_t(pdf.size())));
+    } catch (const std::bad_alloc&) {
+        reason = kOutOfMemory;
+    }
+    if (!reason.empty()) messenger_.reportNotWritten(this, reportNotWrittenMessage(path, reason));
+}
+
 void Form1::showState(std::optional<ListId> itemsChanged) {
     restoreSelection_.stop();  // this shows every selection
     const QScopedValueRollback guard(showingState_, true);
@@ -391,6 +439,7 @@ void Form1::showGuards() {
             showGuard(static_cast<QLineEdit*>(bound.widget), noteOf(notes, *bound.entry));
     }
     reportAction_->setEnabled(!memory_.report.empty());
+    pdfAction_->setEnabled(!memory_.report.empty());
     if (modifiedLife_) modifiedLife_->refresh();
     catalogueMark_.show(findChild<QListView*>(QStringLiteral("List2")));
 }

@@ -22,6 +22,7 @@ class ListModel;
 class Messenger;
 class ModifiedLifeDialog;
 class ReportAction;
+class SavePdfAction;
 
 // The one window. It holds no logic: each user action becomes an event of the event table
 // (or a list selection, which runs the list's Click), run on FormState; afterwards showState()
@@ -63,6 +64,9 @@ class Form1 : public QWidget {
     void showState(std::optional<ListId> itemsChanged = {});
     // The guards beside the boxes' texts, from the state and the memory; the boxes' texts stay.
     void showGuards();
+    // «Сохранить отчёт в PDF…»: asks where, writes the report of the last calculation there;
+    // a file that can't be written is reported and nothing else changes.
+    void saveReportPdf();
     // Reports through `report`, then hides the window and ends the program; nothing runs
     // any more.
     void fail(const std::function<void()>& report);
@@ -73,6 +77,7 @@ class Form1 : public QWidget {
     ReportAction* reportAction_ = nullptr;
     ModifiedLifeDialog* modifiedLife_ = nullptr;  // made when first asked for, then kept
     QAction* modifiedLifeAction_ = nullptr;
+    SavePdfAction* pdfAction_ = nullptr;
     Messenger& messenger_;
     std::vector<Bound> controls_;
     QHash<QObject*, const Bound*> mouseSources_;  // widget under the pointer -> its control

@@ -3,12 +3,14 @@
 
 #include <unistd.h>
 #include <QDir>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
 
 #include <cstdio>
 
 #include "form/command_line.h"
+#include "form/report_file.h"
 #include "window/controls.h"
 
 namespace bearing {
@@ -45,6 +47,30 @@ void MessageBoxMessenger::fileError(QWidget* parent, const FileError& error) {
 
 void MessageBoxMessenger::outOfMemory(QWidget* parent) {
     report(parent, kOutOfMemoryMessage, false);
+}
+
+std::string Messenger::reportPath(QWidget*, const std::string&) { return {}; }
+
+void Messenger::reportNotWritten(QWidget*, const std::string& message) {
+    std::fprintf(stderr, "%s\n", message.c_str());
+}
+
+std::string MessageBoxMessenger::reportPath(QWidget* parent, const std::string& proposed) {
+    QFileDialog dialog(parent, QString::fromUtf8(kSavePdfDialogTitle));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);  // Qt's own, in Russian
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(QString::fromUtf8(kPdfFilesFilter));
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));  // a name typed without it gets it
+    dialog.selectFile(QString::fromStdString(proposed));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().constFirst().toStdString();
+}
+
+void MessageBoxMessenger::reportNotWritten(QWidget* parent, const std::string& message) {
+    std::fprintf(stderr, "%s\n", message.c_str());
+    if (withoutScreen()) return;
+    QMessageBox::warning(parent, QString::fromUtf8(formSpec().title),
+                         QString::fromStdString(message));
 }
 
 void reportCommandLineError(const std::string& message) {

@@ -21,6 +21,12 @@ class Messenger {
     virtual void fileError(QWidget* parent, const FileError& error) = 0;
     // Memory ran out during an event; the program then ends as after a file error.
     virtual void outOfMemory(QWidget* parent) = 0;
+    // Where to save the report: the path the user chose, starting from `proposed` (UTF-8);
+    // empty when the user cancelled. Without a dialog of its own: cancelled.
+    virtual std::string reportPath(QWidget* parent, const std::string& proposed);
+    // The report couldn't be written; the window goes on as before. Without a dialog of its
+    // own: on the error stream.
+    virtual void reportNotWritten(QWidget* parent, const std::string& message);
 };
 
 // A modal message box that names the file and the reason. The message also goes to the
@@ -30,6 +36,11 @@ class MessageBoxMessenger : public Messenger {
   public:
     void fileError(QWidget* parent, const FileError& error) override;
     void outOfMemory(QWidget* parent) override;
+    // Qt's own file dialog (in Russian with the window's translation), asking before it
+    // replaces a file; a name without ".pdf" gets it.
+    std::string reportPath(QWidget* parent, const std::string& proposed) override;
+    // A warning box; on the error stream too.
+    void reportNotWritten(QWidget* parent, const std::string& message) override;
 };
 
 // A command-line error (its lines end in a line break) on the standard error stream and, when

@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,9 +16,11 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "calc/life_curve.h"
 #include "form/modified_life_texts.h"
 #include "state/numbers.h"
 #include "window/controls.h"
+#include "window/life_chart.h"
 
 namespace bearing {
 namespace {
@@ -184,11 +187,22 @@ ModifiedLifeDialog::ModifiedLifeDialog(const FormState& state, const GuardMemory
     close->setAutoDefault(false);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
+    // The chart of the life against the load stands beside the inputs and figures, so the
+    // dialog stays low enough for a laptop's screen.
+    chart_ = new LifeChart(this);
+    chart_->setObjectName(QStringLiteral("lifeChart"));
+    chart_->setAccessibleName(fromUtf8(kLifeChartTitle));
+    chartSlot_->addWidget(chart_);
+    auto* inputsAndFigures = new QVBoxLayout;
+    inputsAndFigures->addWidget(lubrication);
+    inputsAndFigures->addWidget(contamination);
+    inputsAndFigures->addWidget(results);
+    inputsAndFigures->addStretch();
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(inputsAndFigures);
+    columns->addLayout(chartSlot_, 1);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(lubrication);
-    layout->addWidget(contamination);
-    layout->addWidget(results);
-    layout->addLayout(chartSlot_);
+    layout->addLayout(columns);
     layout->addWidget(buttons);
 
     QWidget* order[] = {typedWay_,    nu_, oilWay_, nu40_,        nu100_, temperature_,
@@ -249,6 +263,16 @@ void ModifiedLifeDialog::showView() {
         values_[i]->setText(fromUtf8(v.figures[i]));
         values_[i]->setAccessibleName(shown ? fromUtf8(figureLine(i, v.figures[i])) : QString());
     }
+    showChart();
+}
+
+void ModifiedLifeDialog::showChart() {
+    chart_->setVisible(memory_.last.has_value());
+    if (!memory_.last) return;
+    // The Lnmh curve where the inputs give a lubrication; L10h alone where they don't.
+    const TypedLubrication typed = typedLubrication(*memory_.last, inputs_);
+    chart_->setCurves(
+        lifeCurves(*memory_.last, typed.refusal.empty() ? &typed.lubrication : nullptr));
 }
 
 QAction* addModifiedLifeAction(QWidget* window, std::function<void()> open) {

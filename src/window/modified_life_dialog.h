@@ -23,6 +23,8 @@ class QVBoxLayout;
 
 namespace bearing {
 
+class LifeChart;
+
 class ModifiedLifeDialog : public QDialog {
     Q_OBJECT
   public:
@@ -38,12 +40,13 @@ class ModifiedLifeDialog : public QDialog {
     // The inputs once the dialog has been opened (the copied report then gives its block);
     // null before.
     const ModifiedLifeInputs* inputs() const { return opened_ ? &inputs_ : nullptr; }
-    // Under the figures, empty: where a chart of the life against the load goes.
+    // Beside the inputs and figures: the chart of the life against the load.
     QVBoxLayout* chartSlot() const { return chartSlot_; }
 
   private:
     QLineEdit* makeBox(const char* objectName, const char* accessibleName, std::string* input);
     void showView();
+    void showChart();
 
     const FormState& state_;
     const GuardMemory& memory_;
@@ -68,6 +71,7 @@ class ModifiedLifeDialog : public QDialog {
     std::array<QLabel*, 7> values_{};
     QLabel* refusal_ = nullptr;
     QVBoxLayout* chartSlot_ = nullptr;
+    LifeChart* chart_ = nullptr;
 };
 
 // «Модифицированная долговечность…», Ctrl+M anywhere in the window: runs `open`.

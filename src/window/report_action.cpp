@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMenu>
 
+#include "form/report_file.h"
 #include "form/texts.h"
 
 namespace bearing {
@@ -28,9 +29,21 @@ void ReportAction::addToContextMenu(QLineEdit* box, QAction* also) {
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->addSeparator();
         menu->addAction(this);
+        for (QAction* action : beside_)
+            menu->addAction(action);
         if (also) menu->addAction(also);
         menu->popup(box->mapToGlobal(pos));
     });
+}
+
+void ReportAction::addBeside(QAction* action) { beside_.append(action); }
+
+SavePdfAction::SavePdfAction(std::function<void()> save, QWidget* window)
+    : QAction(QString::fromUtf8(kSavePdfReportText), window) {
+    setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    setShortcutContext(Qt::WindowShortcut);
+    window->addAction(this);
+    connect(this, &QAction::triggered, this, [save = std::move(save)] { save(); });
 }
 
 bool isResultBox(const ControlSpec& entry) {

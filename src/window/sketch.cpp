@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "window/sketch.h"
 
+#include <QPainter>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -12,9 +13,9 @@ namespace {
 // Coordinates are pixels of the picture, both ends included. Each is drawn at the device
 // pixel at(v) = round(v * scale) with a square pen of round(scale) device pixels, so a line
 // keeps one thickness wherever it lies; at scale 1 that is the pixel itself.
-class Canvas {
+class PixelCanvas {
   public:
-    explicit Canvas(qreal scale)
+    explicit PixelCanvas(qreal scale)
         : scale_(scale),
           pen_(std::max(1, static_cast<int>(std::lround(scale)))),
           image_(static_cast<int>(std::ceil(kSketchWidth * scale)),
@@ -97,11 +98,60 @@ class Canvas {
     QImage image_;
 };
 
-}  // namespace
+// The same strokes as paths on a painter, in the picture's coordinates scaled into a target
+// rectangle: a printer or a PDF gets the sketch as lines, sharp at any resolution. A pixel is
+// a unit square; a line is one unit wide from the middle of its first pixel to that of its
+// last, and an arrowhead the triangle that the pixel canvas fills.
+class VectorCanvas {
+  public:
+    VectorCanvas(QPainter& painter, const QRectF& target) : painter_(painter) {
+        painter_.save();
+        painter_.translate(target.topLeft());
+        painter_.scale(target.width() / kSketchWidth, target.height() / kSketchHeight);
+        painter_.fillRect(QRectF(0, 0, kSketchWidth, kSketchHeight), Qt::white);
+    }
+    ~VectorCanvas() { painter_.restore(); }
+    VectorCanvas(const VectorCanvas&) = delete;
+    VectorCanvas& operator=(const VectorCanvas&) = delete;
 
-QImage drawSketch(qreal devicePixelRatio) {
-    Canvas c(devicePixelRatio > 0 ? devicePixelRatio : 1.0);
+    void block(int x0, int y0, int x1, int y1) {
+        painter_.fillRect(QRectF(x0, y0, x1 - x0 + 1, y1 - y0 + 1), Qt::black);
+    }
 
+    void horizontal(int x0, int x1, int y) { block(x0, y, x1, y); }
+
+    void vertical(int x, int y0, int y1) { block(x, y0, x, y1); }
+
+    void line(int x0, int y0, int x1, int y1) {
+        painter_.setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::SquareCap));
+        painter_.drawLine(QPointF(x0 + 0.5, y0 + 0.5), QPointF(x1 + 0.5, y1 + 0.5));
+    }
+
+    void arrowhead(int x, int y, int dx, int dy) {
+        constexpr double length = 7;
+        constexpr double half = 2.5;  // the pen's half and two pixels more at the base
+        // The tip is the outer edge of the line's end pixel.
+        const QPointF tip(x + (dx < 0   ? 1.0
+                               : dx > 0 ? 0.0
+                                        : 0.5),
+                          y + (dy < 0   ? 1.0
+                               : dy > 0 ? 0.0
+                                        : 0.5));
+        const QPointF along(dx * length, dy * length);
+        const QPointF across(dy * half, dx * half);
+        const QPointF corners[] = {tip, tip + along + across, tip + along - across};
+        painter_.setPen(Qt::NoPen);
+        painter_.setBrush(Qt::black);
+        painter_.drawPolygon(corners, 3);
+    }
+
+  private:
+    QPainter& painter_;
+};
+
+// The sketch on either canvas.
+template <class Canvas>
+void sketchOn(Canvas& c) {
     // The section: a 2-pixel outline, cut into three bands by two 2-pixel lines.
     constexpr int left = 56, right = 158, top = 49, bottom = 284;
     c.block(left, top, right, top + 1);
@@ -136,8 +186,19 @@ QImage drawSketch(qreal devicePixelRatio) {
     c.horizontal(right, 206, bottom);
     c.arrowhead(201, top, 0, 1);
     c.arrowhead(201, bottom, 0, -1);
+}
 
+}  // namespace
+
+QImage drawSketch(qreal devicePixelRatio) {
+    PixelCanvas c(devicePixelRatio > 0 ? devicePixelRatio : 1.0);
+    sketchOn(c);
     return c.take();
+}
+
+void paintSketch(QPainter& painter, const QRectF& target) {
+    VectorCanvas c(painter, target);
+    sketchOn(c);
 }
 
 }  // namespace bearing

@@ -3,6 +3,9 @@
 
 #include <QImage>
 
+class QPainter;
+class QRectF;
+
 namespace bearing {
 
 inline constexpr int kSketchWidth = 215;
@@ -15,5 +18,9 @@ inline constexpr int kSketchHeight = 301;
 // a high-density screen shows it crisp instead of a scaled, grey-smeared bitmap. At 1 it is
 // the 215 x 301 picture itself.
 QImage drawSketch(qreal devicePixelRatio = 1.0);
+
+// The same sketch as vector strokes, scaled into `target` (best with the picture's 215 : 301
+// proportions): for a printer or a PDF, sharp at any resolution.
+void paintSketch(QPainter& painter, const QRectF& target);
 
 }  // namespace bearing

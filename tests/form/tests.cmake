@@ -7,6 +7,8 @@ list(APPEND CORE_TEST_SOURCES
     form/search_test.cpp
     form/hints_test.cpp
     form/report_test.cpp
+    form/report_content_test.cpp
+    form/report_file_test.cpp
     form/guards_test.cpp
     form/note_text_test.cpp
     form/flow_test.cpp

@@ -5,4 +5,5 @@ list(APPEND CORE_TEST_SOURCES
     state/read_tap_test.cpp
     state/decoded_text_test.cpp
     state/form_state_test.cpp
+    state/file_writer_test.cpp
 )

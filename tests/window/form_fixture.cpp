@@ -13,6 +13,13 @@ void RecordingMessenger::fileError(QWidget*, const FileError& error) { record(er
 
 void RecordingMessenger::outOfMemory(QWidget*) { record(kOutOfMemoryMessage); }
 
+std::string RecordingMessenger::reportPath(QWidget*, const std::string& proposed) {
+    proposedPaths.push_back(proposed);
+    return savePath;
+}
+
+void RecordingMessenger::reportNotWritten(QWidget*, const std::string& message) { record(message); }
+
 void RecordingMessenger::record(const std::string& message) {
     messages.push_back(message);
     for (QWidget* w : QApplication::topLevelWidgets()) {

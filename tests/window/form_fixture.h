@@ -29,6 +29,12 @@ class RecordingMessenger : public Messenger {
   public:
     void fileError(QWidget* parent, const FileError& error) override;
     void outOfMemory(QWidget* parent) override;
+    // Answers the file dialog with `savePath` at once (empty: cancelled), noting what it
+    // proposed; a report not written is a message like the others.
+    std::string reportPath(QWidget* parent, const std::string& proposed) override;
+    void reportNotWritten(QWidget* parent, const std::string& message) override;
+    std::string savePath;
+    std::vector<std::string> proposedPaths;
     std::vector<std::string> messages;
     bool windowShownAtMessage = false;
 

@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The points of a chart of life against load for one «Расчет»: how much margin the bearing
+// has at loads below and above its own. Computed here from the calculation's own formulas, so
+// that the window and any later front end draw the same curves; the window only draws them.
+
+#include <string>
+#include <vector>
+
+#include "calc/calculation.h"
+#include "calc/modified_life.h"
+
+namespace bearing {
+
+struct LifePoint {
+    double load = 0;   // the equivalent dynamic load P, kN
+    double hours = 0;  // the life in hours, before rounding
+};
+
+// A logarithmic axis: its ends, and the base whose powers are its ticks.
+struct LogAxis {
+    double min = 1;
+    double max = 10;
+    double base = 10;
+};
+
+// Above this life the life box shows «Очень много».
+inline constexpr double kVeryMuchHours = 1e6;
+
+// The points of each curve, from P/4 to 4·P of the calculation, evenly spaced on a log scale.
+inline constexpr int kLifeCurvePoints = 41;
+
+struct LifeCurves {
+    // L10h against P by the formula of «Расчет»: 10^6·(C/P)^p / (60·n + 0.1).
+    std::vector<LifePoint> basic;
+    // The ball type with an axial load: the ISO 281 life of the calculation's loads scaled
+    // with P (the same Fr/Fa, so Fa/C0 grows with P), up to Fa/C0 = 0.5; else empty.
+    std::vector<LifePoint> iso;
+    // Lnmh = a1·aISO·L10h, when a lubrication was given and the method gives a figure.
+    std::vector<LifePoint> modified;
+    LifePoint operating;  // P and L10h of the calculation
+    // Its label, the figures as the boxes show them: «P = 5 кН, L10h = 744 ч».
+    std::string operatingLabel;
+    LogAxis loadAxis;     // kN: P/4 to 4·P, ticks at powers of 2
+    LogAxis hoursAxis;    // h: whole decades around the curves and kVeryMuchHours, with a
+                          // decade more where one of them lies on a whole decade
+    std::string refusal;  // why there is no chart; empty when the points above hold
+};
+
+// The chart's texts, for whatever front end draws it.
+inline constexpr char kLifeChartTitle[] = "Долговечность в зависимости от нагрузки";
+inline constexpr char kLifeChartRefusedText[] = "График не построен: ";  // then the reason
+inline constexpr char kLoadAxisTitle[] = "Эквивалентная динамическая нагрузка P, кН";
+inline constexpr char kHoursAxisTitle[] = "Долговечность, ч";
+inline constexpr char kBasicCurveName[] = "L10h";
+inline constexpr char kIsoCurveName[] = "L10h по ISO 281";
+inline constexpr char kModifiedCurveName[] = "Lnmh";
+inline constexpr char kVeryMuchLineName[] = "10^6 ч: выше — «Очень много»";
+inline constexpr char kOperatingPointName[] = "Расчет";
+
+// The curves of one calculation («Расчет» for a type 0..3). Refused, with the reason: no
+// type, no C0 for an axial load, «НЕЛЬЗЯ!!!», and P, C, n or the life not above 0 or beyond
+// the doubles anywhere on the curve.
+LifeCurves lifeCurves(const Calculation& calc, const Lubrication* lubrication = nullptr);
+
+}  // namespace bearing

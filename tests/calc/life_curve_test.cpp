@@ -1,0 +1,165 @@
+// SPDX-License-Identifier: MIT
+#include "calc/life_curve.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "calc/boxes.h"
+#include "calc/iso281.h"
+
+namespace bearing {
+namespace {
+
+using test::boxes;
+
+// 6206 of the sample catalogue: C = 20.3 kN, C0 = 11.2 kN, at Fr = 5, Fa = 1.5, n = 1500.
+// Fa/Fr = 0.3 is not above e = 0.37 of its band, so P = Fr = 5 kN.
+Calculation ball6206() { return calculate(boxes(0, "5", "1.5", "1500", "20.3", "11.2")); }
+
+TEST(LifeCurve, BasicCurveIsTheLifeFormulaFromAQuarterToFourTimesP) {
+    struct Case {
+        const char* name;
+        Calculation k;
+        double p;
+        // 10^6·(C/P')^p / (60·n + 0.1) at P' = P/4, P, 4·P, by hand.
+        double first, middle, last;
+        const char* label;
+    };
+    const Case cases[] = {
+        // (20.3/1.25)^3 = 4283.09; /90000.1 · 10^6.
+        {"balls", ball6206(), 5, 47589.93, 743.5927, 11.61864, "P = 5 кН, L10h = 744 ч"},
+        // (30/2.5)^3.3333333 · 10^6 / 60000.1; the exponent 10/3 in single precision.
+        {"cylindrical rollers", calculate(boxes(1, "10", "", "1000", "30", "20")), 10,
+         std::pow(12.0, kRollerExponent) * 1e6 / 60000.1, 649.0112,
+         std::pow(0.75, kRollerExponent) * 1e6 / 60000.1, "P = 10 кН, L10h = 649 ч"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const LifeCurves curves = lifeCurves(c.k);
+        ASSERT_EQ(curves.refusal, "");
+        ASSERT_EQ(curves.basic.size(), std::size_t(kLifeCurvePoints));
+        EXPECT_DOUBLE_EQ(curves.basic.front().load, c.p / 4);
+        EXPECT_DOUBLE_EQ(curves.basic.back().load, c.p * 4);
+        EXPECT_NEAR(curves.basic.front().hours, c.first, c.first * 1e-6);
+        EXPECT_NEAR(curves.basic[kLifeCurvePoints / 2].hours, c.middle, 1e-3);
+        EXPECT_NEAR(curves.basic.back().hours, c.last, c.last * 1e-6);
+        // The operating point is the middle of the curve: P and L10h of «Расчет».
+        EXPECT_EQ(curves.operating.load, c.p);
+        EXPECT_EQ(curves.operating.hours, lifeFigures(c.k).hours);
+        EXPECT_EQ(curves.operatingLabel, c.label);
+        EXPECT_EQ(curves.basic[kLifeCurvePoints / 2].hours, curves.operating.hours);
+        // Evenly spaced on a log scale: each step multiplies P by 16^(1/40).
+        const double step = std::pow(16.0, 1.0 / (kLifeCurvePoints - 1));
+        for (std::size_t i = 1; i < curves.basic.size(); ++i)
+            EXPECT_NEAR(curves.basic[i].load / curves.basic[i - 1].load, step, 1e-12);
+        EXPECT_EQ(curves.loadAxis.min, c.p / 4);
+        EXPECT_EQ(curves.loadAxis.max, c.p * 4);
+        EXPECT_TRUE(curves.modified.empty());
+    }
+}
+
+TEST(LifeCurve, HoursAxisHoldsTheCurvesAndTheVeryMuchLimitInWholeDecades) {
+    // 6206: 11.6 h to 47590 h, and the limit 10^6 h, which would lie on the frame: 10 h to
+    // 10^7 h.
+    const LifeCurves curves = lifeCurves(ball6206());
+    EXPECT_EQ(curves.hoursAxis.min, 10);
+    EXPECT_EQ(curves.hoursAxis.max, 1e7);
+    EXPECT_EQ(curves.hoursAxis.base, 10);
+    // At Fr = 0.5 kN the life is 743.6·10^3 h at P, 47.6·10^6 h at P/4: up to 10^8 h.
+    const LifeCurves light = lifeCurves(calculate(boxes(0, "0.5", "0", "1500", "20.3", "11.2")));
+    EXPECT_EQ(light.hoursAxis.min, 1e4);
+    EXPECT_EQ(light.hoursAxis.max, 1e8);
+    // Its own life, 743593 h, is below the limit; at 0.4 kN, 1452330 h, above it.
+    EXPECT_EQ(light.operatingLabel, "P = 0.5 кН, L10h = 743593 ч");
+    EXPECT_EQ(lifeCurves(calculate(boxes(0, "0.4", "0", "1500", "20.3", "11.2"))).operatingLabel,
+              "P = 0.4 кН, L10h = Очень много");
+}
+
+TEST(LifeCurve, IsoCurveIsTheIsoLifeOfTheLoadsScaledWithP) {
+    const Calculation k = ball6206();
+    const LifeCurves curves = lifeCurves(k);
+    ASSERT_FALSE(curves.iso.empty());
+    // At P/4 the loads are Fr = 1.25, Fa = 0.375 kN.
+    const Calculation quarter = calculate(boxes(0, "1.25", "0.375", "1500", "20.3", "11.2"));
+    EXPECT_EQ(curves.iso.front().load, 1.25);
+    EXPECT_NEAR(curves.iso.front().hours, isoBallLife(quarter).hours, 1e-6);
+    // Fa/C0 = 0.0335 there: Fa/Fr = 0.3 is above ISO's e = 0.228, so ISO's P is larger.
+    EXPECT_LT(curves.iso.front().hours, curves.basic.front().hours);
+    EXPECT_NEAR(curves.iso[kLifeCurvePoints / 2].hours, isoBallLife(k).hours, 1e-9);
+    // Fa/C0 reaches 0.5 at 0.5·11.2/1.5 = 3.733 times the loads, P = 18.67 kN: no ISO beyond.
+    EXPECT_LE(curves.iso.back().load, 18.67);
+    EXPECT_GT(curves.iso.back().load, 18.67 / std::pow(16.0, 1.0 / 40));
+
+    struct Case {
+        const char* name;
+        Calculation k;
+    };
+    const Case without[] = {
+        {"no axial load", calculate(boxes(0, "5", "0", "1500", "20.3", "11.2"))},
+        {"rollers", calculate(boxes(2, "5", "1.5", "1500", "20.3", "11.2"))},
+    };
+    for (const Case& c : without) {
+        SCOPED_TRACE(c.name);
+        const LifeCurves none = lifeCurves(c.k);
+        EXPECT_EQ(none.refusal, "");
+        EXPECT_TRUE(none.iso.empty());
+    }
+}
+
+TEST(LifeCurve, ModifiedCurveIsTheModifiedLifeAtEachLoad) {
+    const Calculation k = calculate(boxes(0, "5", "1", "1000", "30", "20"));
+    const Lubrication lubrication{46, 0.5, 0, 38.5, 1};
+    const LifeCurves curves = lifeCurves(k, &lubrication);
+    ASSERT_EQ(curves.modified.size(), std::size_t(kLifeCurvePoints));
+    const ModifiedLife m = modifiedLife(k, lubrication);
+    ASSERT_EQ(m.refusal, "");
+    // Lnmh at P is the modified life of «Расчет», which rounds it to whole hours.
+    EXPECT_NEAR(curves.modified[kLifeCurvePoints / 2].hours, m.hours, 0.5);
+    // A lighter load leaves the contamination less to do: aISO grows as P falls.
+    EXPECT_GT(curves.modified.front().hours / curves.basic.front().hours,
+              curves.modified.back().hours / curves.basic.back().hours);
+    // A lubrication the method refuses (too thin an oil) gives no curve, and the rest stays.
+    const Lubrication thin{0.5, 0.5, 0, 38.5, 1};
+    const LifeCurves refused = lifeCurves(k, &thin);
+    EXPECT_EQ(refused.refusal, "");
+    EXPECT_TRUE(refused.modified.empty());
+    EXPECT_EQ(refused.basic.size(), std::size_t(kLifeCurvePoints));
+}
+
+TEST(LifeCurve, RefusedWhereTheLifeHasNoFigure) {
+    struct Case {
+        const char* name;
+        FormState s;
+        const char* refusal;
+    };
+    FormState noType = boxes(0, "5", "1", "1000", "30", "20");
+    noType.List1.selection = -1;
+    const Case cases[] = {
+        {"no type", noType, "не выбран тип подшипника"},
+        {"no C0", boxes(0, "5", "1", "1000", "30", ""),
+         "Нет Co: без C0 нет эквивалентной нагрузки"},
+        {"axial overload", boxes(0, "5", "12", "1000", "30", "20"),
+         "НЕЛЬЗЯ!!! Fa/C0 больше 0.5: долговечности нет"},
+        {"no load", boxes(1, "0", "", "1000", "30", "20"),
+         "P = 0 кН: нагрузка должна быть больше 0"},
+        {"negative load", boxes(1, "-3", "", "1000", "30", "20"),
+         "P = -3 кН: нагрузка должна быть больше 0"},
+        {"no bearing", boxes(1, "5", "", "1000", "", ""),
+         "C = 0 кН: грузоподъемность должна быть больше 0"},
+        {"no speed", boxes(1, "5", "", "0", "30", "20"),
+         "n = 0 об/мин: частота вращения должна быть больше 0"},
+        {"beyond the doubles", boxes(0, "1e-300", "0", "1000", "30", "20"),
+         "L10h = Вне диапазона при P = 2.5E-301 кН: долговечность вне диапазона чисел"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const LifeCurves curves = lifeCurves(calculate(c.s));
+        EXPECT_EQ(curves.refusal, c.refusal);
+        EXPECT_TRUE(curves.basic.empty());
+        EXPECT_TRUE(curves.iso.empty());
+    }
+}
+
+}  // namespace
+}  // namespace bearing
