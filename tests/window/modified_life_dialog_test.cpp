@@ -12,12 +12,15 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QTest>
+#include <QXYSeries>
 
+#include "calc/life_curve.h"
 #include "form/guard_memory.h"
 #include "form/modified_life_report.h"
 #include "form/modified_life_texts.h"
 #include "form/modified_life_view.h"
 #include "form_fixture.h"
+#include "window/life_chart.h"
 
 namespace bearing::test {
 namespace {
@@ -210,6 +213,45 @@ TEST_F(ModifiedLifeDialogTest, ShowsTheCoresFiguresAsTheInputsAreTyped) {
     in.cu = "2";
     EXPECT_EQ(caption("cuNote"), "");
     EXPECT_EQ(shown(), expected(twin, in));
+}
+
+// Beside the figures, the chart of the life against the load: L10h always, Lnmh once the
+// inputs give a lubrication, as the core's points for the last «Расчет».
+TEST_F(ModifiedLifeDialogTest, ItsChartGainsTheLnmhCurveWhenTheInputsGiveOne) {
+    choose(0, 0);
+    calculate("5", "", "1000");
+    openByKey();
+    auto* chart = dialog()->findChild<LifeChart*>("lifeChart");
+    ASSERT_NE(chart, nullptr);
+    EXPECT_TRUE(chart->isVisible());
+    const auto names = [&] {
+        QStringList list;
+        for (QAbstractSeries* series : chart->chart()->series())
+            list << series->name();
+        return list;
+    };
+    EXPECT_TRUE(names().contains(QString::fromUtf8(kBasicCurveName)));
+    EXPECT_FALSE(names().contains(QString::fromUtf8(kModifiedCurveName)));  // ν not typed
+
+    retype("nu", "46");
+    ASSERT_TRUE(names().contains(QString::fromUtf8(kModifiedCurveName)));
+    const ModifiedLifeInputs in = [] {
+        ModifiedLifeInputs i;
+        i.nu = "46";
+        return i;
+    }();
+    const Twin twin = coreTwin(0, 0, "5", "", "1000");
+    const TypedLubrication typed = typedLubrication(*twin.m.last, in);
+    ASSERT_EQ(typed.refusal, "");
+    const LifeCurves curves = lifeCurves(*twin.m.last, &typed.lubrication);
+    for (QAbstractSeries* series : chart->chart()->series()) {
+        if (series->name() != QString::fromUtf8(kModifiedCurveName)) continue;
+        const auto* xy = qobject_cast<QXYSeries*>(series);
+        ASSERT_NE(xy, nullptr);
+        ASSERT_EQ(static_cast<std::size_t>(xy->count()), curves.modified.size());
+        EXPECT_EQ(xy->at(0).y(), curves.modified[0].hours);
+    }
+    EXPECT_EQ(accessibleName(chart), QString::fromUtf8(kLifeChartTitle));
 }
 
 TEST_F(ModifiedLifeDialogTest, ARefusalStandsInPlaceOfTheFigures) {

@@ -6,11 +6,13 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDate>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLegend>
 #include <QLegendMarker>
+#include <QLineEdit>
 #include <QLogValueAxis>
 #include <QMenu>
 #include <QPainter>
@@ -179,6 +181,34 @@ TEST_F(ReportPdfTest, AnA4PageWithTheDesignationTheLoadsAndTheLife) {
         << fonts.toStdString();
     EXPECT_FALSE(fonts.contains(QRegularExpression(QStringLiteral("Identity-H\\s+no"))))
         << fonts.toStdString();
+}
+
+// Once the modified-life dialog has computed, the page carries its block and the chart its
+// Lnmh curve, as the copied report carries the block.
+TEST_F(ReportPdfTest, TheModifiedLifeOfTheDialogIsOnThePage) {
+    calculate(0, 1, "5", "1.5", "1500");
+    key(Qt::Key_M, Qt::ControlModifier);
+    auto* dialog = form->findChild<QDialog*>("ModifiedLifeDialog");
+    ASSERT_NE(dialog, nullptr);
+    auto* nu = dialog->findChild<QLineEdit*>("nu");
+    ASSERT_NE(nu, nullptr);
+    nu->setFocus();
+    QTest::keyClicks(nu, QStringLiteral("46"));
+    dialog->hide();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    const QString path = inDir("modified.pdf");
+    saveWithShortcut(path);
+    ASSERT_TRUE(QFile::exists(path));
+    const QString text = poppler("pdftotext", {path, QStringLiteral("-")});
+    if (text.isNull()) GTEST_SKIP() << "poppler-utils is not installed (scripts/deps.sh)";
+    for (const char* expected :
+         {"Модифицированная долговечность (ISO 281:2007)", "ν = 46 мм²/с", "aISO", "Lnmh"}) {
+        SCOPED_TRACE(expected);
+        EXPECT_TRUE(text.contains(utf8(expected))) << text.toStdString();
+    }
+    // The legend names the curve; the block's line gives the figure.
+    EXPECT_GE(text.count(QStringLiteral("Lnmh")), 2) << text.toStdString();
 }
 
 TEST_F(ReportPdfTest, AHugeDesignationIsCutAsTheListCutsIt) {
