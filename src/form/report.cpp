@@ -71,9 +71,9 @@ ReportContent calculationReportContent(const FormState& after, const Calculation
     bearing.lines.push_back({"Подшипник", ": ", displayText(designation), {}});
     bearing.lines.push_back(line("C", after.Text2.text, "кН"));
     bearing.lines.push_back(line("C0", after.Text3.text, "кН"));
-    bearing.lines.push_back(line("d", after.Label3[0].caption));
-    bearing.lines.push_back(line("D", after.Label3[1].caption));
-    bearing.lines.push_back(line("B", after.Label3[2].caption));
+    bearing.lines.push_back(line("d", after.Label3[0].caption, kDimensionUnit));
+    bearing.lines.push_back(line("D", after.Label3[1].caption, kDimensionUnit));
+    bearing.lines.push_back(line("B", after.Label3[2].caption, kDimensionUnit));
     bearing.lines.push_back({"Коэффициенты", ": ", factors(k), {}});
     r.sections.push_back(std::move(bearing));
 

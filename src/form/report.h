@@ -14,6 +14,9 @@ namespace bearing {
 // The Fr, Fa and n boxes' texts as typed for a calculation.
 using TypedInputs = std::array<std::string_view, 3>;
 
+// The unit of d, D and B, which the report writes after the figure.
+inline constexpr std::string_view kDimensionUnit = "мм";
+
 // One line of a report, a figure or a fact: the text report writes label, separator and value
 // in a row («C = 30 кН», «Тип: Шариковые»); the PDF sets label and value in two columns.
 struct ReportLine {

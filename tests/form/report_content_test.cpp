@@ -45,9 +45,9 @@ TEST(ReportContent, SectionsOfTheWorkedBallCase) {
         {"Подшипник", "Подшипник", "6206", ""},
         {"Подшипник", "C", "20.3 кН", ""},
         {"Подшипник", "C0", "11.2 кН", ""},
-        {"Подшипник", "d", "30", ""},
-        {"Подшипник", "D", "62", ""},
-        {"Подшипник", "B", "16", ""},
+        {"Подшипник", "d", "30 мм", ""},
+        {"Подшипник", "D", "62 мм", ""},
+        {"Подшипник", "B", "16 мм", ""},
         {"Подшипник", "Коэффициенты", "e = 0.37, Y = 1.2", ""},
         {"Нагрузки и частота вращения", "Fr", "5 кН", ""},
         {"Нагрузки и частота вращения", "Fa", "1.5 кН", ""},
@@ -74,7 +74,7 @@ TEST(ReportContent, SectionsOfTheWorkedBallCase) {
     // The text is the same lines, label and value joined, under the title.
     EXPECT_TRUE(reportText(r).starts_with("Расчет долговечности подшипника\nТип: Шариковые\n"));
     EXPECT_NE(reportText(r).find("\nC = 20.3 кН\n"), std::string::npos);
-    EXPECT_EQ(reportValue(r, "D"), "62");
+    EXPECT_EQ(reportValue(r, "D"), "62 мм");
     EXPECT_EQ(reportValue(r, "Lnmh"), "");
 }
 
