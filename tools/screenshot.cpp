@@ -19,26 +19,13 @@
 #include "window/application.h"
 #include "window/form1.h"
 #include "window/messenger.h"
+#include "worked_case.h"
 
 namespace {
 
-template <class T = QWidget>
-T* control(QWidget& window, const char* name) {
-    auto* w = window.findChild<T*>(QString::fromUtf8(name));
-    if (!w) {
-        std::fprintf(stderr, "no control %s\n", name);
-        std::exit(1);
-    }
-    return w;
-}
-
-void typeInto(QWidget& window, const char* name, const QString& text) {
-    QWidget* box = control(window, name);
-    QTest::mouseClick(box, Qt::LeftButton);
-    for (const QChar ch : text) {
-        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-    }
-}
+using bearing::tools::control;
+using bearing::tools::typeInto;
+using bearing::tools::typeWorkedCase;
 
 // The sketch in the screenshot, outside the value labels over it, is black and white only,
 // at whatever device pixel ratio the screen has (QT_SCALE_FACTOR).
@@ -94,14 +81,7 @@ int main(int argc, char** argv) {
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) return 1;
 
-    auto* types = control<QListView>(window, "List1");
-    QTest::mouseClick(types->viewport(), Qt::LeftButton, {},
-                      types->visualRect(types->model()->index(0, 0)).center());
-    typeInto(window, "Text7", "6206");
-    QTest::mouseClick(control(window, "Command2"), Qt::LeftButton);
-    typeInto(window, "Text1(0)", "5");
-    typeInto(window, "Text1(1)", "1.5");
-    typeInto(window, "Text1(2)", "1500");
+    typeWorkedCase(window);
     QWidget* calculate = control(window, "Command1");
     QTest::mouseClick(calculate, Qt::LeftButton);
     QTest::mouseMove(calculate, calculate->rect().center() + QPoint(20, 8));
