@@ -2,6 +2,7 @@
 #include "form_fixture.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QTest>
 
 #include "form/events.h"
@@ -125,6 +126,32 @@ FormState FormTest::coreCalculation(int type, int row, const char* fr, const cha
     twin.Text1[2].text = n;
     raise(twin, Control::Command1, Event::Click);
     return twin;
+}
+
+FormTest::Twin FormTest::coreTwin(int type, int row, const char* fr, const char* fa,
+                                  const char* n) {
+    Twin t;
+    raiseNoted(t.s, t.m, Control::Form1, Event::Load);
+    setSelectionNoted(t.s, t.m, ListId::List1, type);
+    setSelectionNoted(t.s, t.m, ListId::List2, row);
+    t.s.Text1 = {TextBox{fr}, TextBox{fa}, TextBox{n}};
+    noteState(t.m, t.s);
+    raiseNoted(t.s, t.m, Control::Command1, Event::Click);
+    return t;
+}
+
+QMenu* FormTest::contextMenu(const char* name) {
+    QLineEdit* b = box(name);
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, b->rect().center(),
+                            b->mapToGlobal(b->rect().center()));
+    QApplication::sendEvent(b, &event);
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+void FormTest::closeMenu(QMenu* menu) {
+    if (menu) menu->close();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
 }
 
 }  // namespace bearing::test

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QPushButton>
 #include <QString>
 #include <memory>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "form/guard_memory.h"
 #include "state/form_state.h"
 #include "support/temp_dir.h"
 #include "window/form1.h"
@@ -100,6 +102,17 @@ class FormTest : public ::testing::Test {
     // directory: start-up, the type and the record selected, the loads typed, «Расчет».
     static FormState coreCalculation(int type, int row, const char* fr, const char* fa,
                                      const char* n);
+    // The same, with the memory that the window's guards keep beside the state.
+    struct Twin {
+        FormState s;
+        GuardMemory m;
+    };
+    static Twin coreTwin(int type, int row, const char* fr, const char* fa, const char* n);
+
+    // A box's context menu as the keyboard's menu key opens it.
+    QMenu* contextMenu(const char* name);
+    // A closed menu leaves the focus where it was, once the window is active again.
+    void closeMenu(QMenu* menu);
 
     TempDir dir;
     bool writeFiles = true;

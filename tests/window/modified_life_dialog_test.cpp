@@ -33,21 +33,6 @@ class ModifiedLifeDialogTest : public FormTest {
   protected:
     void SetUp() override { open(); }
 
-    // The same steps in the core, with the memory that the window keeps.
-    struct Twin {
-        FormState s;
-        GuardMemory m;
-    };
-    static Twin coreTwin(int type, int row, const char* fr, const char* fa, const char* n) {
-        Twin t;
-        raiseNoted(t.s, t.m, Control::Form1, Event::Load);
-        setSelectionNoted(t.s, t.m, ListId::List1, type);
-        setSelectionNoted(t.s, t.m, ListId::List2, row);
-        t.s.Text1 = {TextBox{fr}, TextBox{fa}, TextBox{n}};
-        noteState(t.m, t.s);
-        raiseNoted(t.s, t.m, Control::Command1, Event::Click);
-        return t;
-    }
     void calculate(const char* fr, const char* fa, const char* n) {
         for (const char* name : {"Text1(0)", "Text1(1)", "Text1(2)"})
             box(name)->clear();
@@ -108,14 +93,6 @@ class ModifiedLifeDialogTest : public FormTest {
         }
         return lines;
     }
-    // The life box's context menu, as the keyboard's menu key opens it.
-    QMenu* lifeMenu() {
-        QLineEdit* b = box("Text6");
-        QContextMenuEvent event(QContextMenuEvent::Keyboard, b->rect().center(),
-                                b->mapToGlobal(b->rect().center()));
-        QApplication::sendEvent(b, &event);
-        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    }
 };
 
 TEST_F(ModifiedLifeDialogTest, CtrlMOpensItAndEscapeClosesIt) {
@@ -133,7 +110,7 @@ TEST_F(ModifiedLifeDialogTest, CtrlMOpensItAndEscapeClosesIt) {
 }
 
 TEST_F(ModifiedLifeDialogTest, TheLifeBoxsMenuOpensItThroughTheAccessibilityInterface) {
-    QMenu* menu = lifeMenu();
+    QMenu* menu = contextMenu("Text6");
     ASSERT_NE(menu, nullptr);
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(menu);
     ASSERT_NE(a, nullptr);

@@ -66,15 +66,7 @@ class ReportPdfTest : public FormTest {
         return QDir(QString::fromStdString(dir.path().string())).filePath(utf8(name));
     }
 
-    // The context menu of a result box, as the keyboard's menu key opens it, and its entry
-    // of that name as assistive technology sees it.
-    QMenu* contextMenu(const char* name) {
-        QLineEdit* b = box(name);
-        QContextMenuEvent event(QContextMenuEvent::Keyboard, b->rect().center(),
-                                b->mapToGlobal(b->rect().center()));
-        QApplication::sendEvent(b, &event);
-        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    }
+    // A menu's entry of that name as assistive technology sees it.
     static QAccessibleInterface* entry(QMenu* menu, const char* text) {
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(menu);
         if (!a) return nullptr;
@@ -83,11 +75,6 @@ class ReportPdfTest : public FormTest {
             if (child && child->text(QAccessible::Name).startsWith(utf8(text))) return child;
         }
         return nullptr;
-    }
-    void closeMenu(QMenu* menu) {
-        if (menu) menu->close();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
 };
 

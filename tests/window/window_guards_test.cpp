@@ -22,21 +22,10 @@ class WindowGuardsTest : public FormTest {
   protected:
     void SetUp() override { open(); }
 
-    // The same steps in the core, with the memory that the window keeps.
-    struct Twin {
-        FormState s;
-        GuardMemory m;
-        Guards guards() const { return bearing::guards(s, m); }
-    };
-    static Twin coreTwin(int type, int row, const char* fr, const char* fa, const char* n) {
-        Twin t;
-        raiseNoted(t.s, t.m, Control::Form1, Event::Load);
-        setSelectionNoted(t.s, t.m, ListId::List1, type);
-        setSelectionNoted(t.s, t.m, ListId::List2, row);
-        t.s.Text1 = {TextBox{fr}, TextBox{fa}, TextBox{n}};
-        noteState(t.m, t.s);
-        raiseNoted(t.s, t.m, Control::Command1, Event::Click);
-        return t;
+    // The guards of the same steps in the core.
+    static Guards twinGuards(int type, int row, const char* fr, const char* fa, const char* n) {
+        const Twin t = coreTwin(type, row, fr, fa, n);
+        return guards(t.s, t.m);
     }
 
     QString description(const char* name) const {
@@ -92,7 +81,7 @@ TEST_F(WindowGuardsTest, TheRefusedAxialLoadSaysWhatWasTypedAndWhy) {
     choose(0, 0);
     calculate("5", "12", "1000");
     ASSERT_EQ(boxText("Text1(1)"), QString::fromUtf8(kForbiddenText));
-    expectNote("Text1(1)", coreTwin(0, 0, "5", "12", "1000").guards().Text1[1]);
+    expectNote("Text1(1)", twinGuards(0, 0, "5", "12", "1000").Text1[1]);
     EXPECT_NE(description("Text1(1)").indexOf("«12»"), -1);
     // Typed again, the box holds a load: nothing to say.
     box("Text1(1)")->clear();
@@ -132,7 +121,7 @@ TEST_F(WindowGuardsTest, TheLifeBoxGivesItsFiguresWhateverItShows) {
         calculate("5", "", n);
         const Twin twin = coreTwin(0, 0, "5", "", n);
         ASSERT_EQ(boxText("Text6"), QString::fromStdString(twin.s.Text6.text));
-        expectNote("Text6", twin.guards().Text6);
+        expectNote("Text6", bearing::guards(twin.s, twin.m).Text6);
     }
 }
 
@@ -174,7 +163,7 @@ TEST_F(WindowGuardsTest, AResultWiderThanItsBoxShowsWholeInItsTooltip) {
 TEST_F(WindowGuardsTest, AnOverloadedBallBearingMarksPAndTheLifeButNotP0) {
     choose(0, 2);                    // 207: C0 = 13.7
     calculate("5", "11.6", "1000");  // Fa/C0 above 0.5
-    const Guards twin = coreTwin(0, 2, "5", "11.6", "1000").guards();
+    const Guards twin = twinGuards(0, 2, "5", "11.6", "1000");
     ASSERT_TRUE(twin.Text4.marked);
     ASSERT_TRUE(twin.Text6.marked);
     expectNote("Text4", twin.Text4);
@@ -254,8 +243,8 @@ TEST_F(WindowGuardsTest, LoadsBelowZeroAndSpeedsNotAboveItAreMarked) {
     EXPECT_EQ(boxText("Text4"), QString::fromStdString(twin.s.Text4.text));  // computed as ever
     for (std::size_t i = 0; i < 3; ++i) {
         const std::string name = "Text1(" + std::to_string(i) + ")";
-        ASSERT_TRUE(twin.guards().Text1.at(i).marked) << name;
-        expectNote(name.c_str(), twin.guards().Text1.at(i));
+        ASSERT_TRUE(bearing::guards(twin.s, twin.m).Text1.at(i).marked) << name;
+        expectNote(name.c_str(), bearing::guards(twin.s, twin.m).Text1.at(i));
     }
     // After «Расчет» an empty speed box stands for 0 too.
     box("Text1(2)")->clear();
@@ -266,7 +255,7 @@ TEST_F(WindowGuardsTest, LoadsBelowZeroAndSpeedsNotAboveItAreMarked) {
 TEST_F(WindowGuardsTest, TheLifeBoxIsMarkedWhenTheIso281LifeIsMuchShorter) {
     choose(0, 0);
     calculate("2", "0.7", "1500");  // within 10 % of the table's
-    const Guards near = coreTwin(0, 0, "2", "0.7", "1500").guards();
+    const Guards near = twinGuards(0, 0, "2", "0.7", "1500");
     ASSERT_FALSE(near.Text6.marked);
     expectNote("Text6", near.Text6);
     EXPECT_NE(description("Text6").indexOf("По ISO 281"), -1);
@@ -274,7 +263,7 @@ TEST_F(WindowGuardsTest, TheLifeBoxIsMarkedWhenTheIso281LifeIsMuchShorter) {
     box("Text1(1)")->clear();
     typeInto("Text1(1)", "2");  // 12 % shorter
     click("Command1");
-    const Guards far = coreTwin(0, 0, "2", "2", "1500").guards();
+    const Guards far = twinGuards(0, 0, "2", "2", "1500");
     ASSERT_TRUE(far.Text6.marked);
     expectNote("Text6", far.Text6);
     expectPlain("Text4");  // P stays the table's: only the life is compared
@@ -282,20 +271,6 @@ TEST_F(WindowGuardsTest, TheLifeBoxIsMarkedWhenTheIso281LifeIsMuchShorter) {
 
 class ReportTest : public WindowGuardsTest {
   protected:
-    // Opens the box's context menu as the keyboard's menu key does.
-    QMenu* contextMenu(const char* name) {
-        QLineEdit* b = box(name);
-        QContextMenuEvent event(QContextMenuEvent::Keyboard, b->rect().center(),
-                                b->mapToGlobal(b->rect().center()));
-        QApplication::sendEvent(b, &event);
-        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    }
-    // A closed menu leaves the focus where it was, once the window is active again.
-    void closeMenu(QMenu* menu) {
-        if (menu) menu->close();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    }
     static QAction* reportAction(QMenu* menu) {
         for (QAction* a : menu->actions()) {
             if (a->text() == QString::fromUtf8(kCopyReportText)) return a;
