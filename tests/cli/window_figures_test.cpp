@@ -146,10 +146,15 @@ TEST(CliWindowFigures, LifeAllOverACatalogueAtCapacity) {
     }
 }
 
-TEST(CliWindowFigures, LifeAllOverTheSample) {
-    test::TempDir dir;
+// The shipped sample's files into the working directory.
+void copySample() {
     for (const auto& entry : std::filesystem::directory_iterator(BEARING_SAMPLE_DIR))
         std::filesystem::copy_file(entry.path(), entry.path().filename());
+}
+
+TEST(CliWindowFigures, LifeAllOverTheSample) {
+    test::TempDir dir;
+    copySample();
     for (int type = 0; type < 4; ++type) {
         SCOPED_TRACE(type);
         FormState s = windowWith(type);
@@ -187,8 +192,7 @@ void expectModifiedLifeAll(int type, const Typed& t, int records) {
 
 TEST(CliWindowFigures, ModifiedLifeIsTheCoresForEveryRow) {
     test::TempDir dir;
-    for (const auto& entry : std::filesystem::directory_iterator(BEARING_SAMPLE_DIR))
-        std::filesystem::copy_file(entry.path(), entry.path().filename());
+    copySample();
     for (int type = 0; type < 4; ++type) {
         SCOPED_TRACE(type);
         FormState s = windowWith(type);
