@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <span>
 #include <string>
 
@@ -199,6 +200,46 @@ constexpr std::array<std::uint8_t, 256> charClasses() {
 }
 constexpr std::array<std::uint8_t, 256> kCharClasses = charClasses();
 
+// Whether any of the eight bytes is not printable ASCII, or is a comma or a quote: the bytes
+// that ask something of a writer (kCharClasses), and a few more.
+bool anyUnusual(std::uint64_t w) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    constexpr std::uint64_t kHigh = 0x8080808080808080;
+    auto anyZero = [](std::uint64_t x) { return (x - kOnes) & ~x & kHigh; };
+    const std::uint64_t below = (w - kOnes * 0x20) & ~w & kHigh;  // a byte below 0x20
+    const std::uint64_t above = ((w + kOnes) | w) & kHigh;        // a byte from 0x7F up
+    return (below | above | anyZero(w ^ (kOnes * ',')) | anyZero(w ^ (kOnes * '"'))) != 0;
+}
+
+// Copies the value to `out` and gives what its characters ask of the writer: a long value
+// is looked at eight bytes at a time, and one by one only when something is there.
+std::uint8_t copyCell(std::string_view value, char* out) {
+    const std::size_t n = value.size();
+    if (n < 8) {
+        std::uint8_t classes = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            out[i] = value[i];
+            classes |= kCharClasses[static_cast<unsigned char>(value[i])];
+        }
+        return classes;
+    }
+    bool unusual = false;
+    // The last word overlaps the one before it where n is not a multiple of eight.
+    for (std::size_t i = 0;; i += 8) {
+        const std::size_t at = std::min(i, n - 8);
+        std::uint64_t w = 0;
+        std::memcpy(&w, value.data() + at, 8);
+        std::memcpy(out + at, &w, 8);
+        unusual = unusual || anyUnusual(w);
+        if (at == n - 8) break;
+    }
+    std::uint8_t classes = 0;
+    if (unusual)
+        for (const char ch : value)
+            classes |= kCharClasses[static_cast<unsigned char>(ch)];
+    return classes;
+}
+
 // Whether fileText leaves the text as it is, judged anew only when it isn't the last one.
 bool unchangedForFile(std::string_view text, JudgedText& last) {
     if (text != last.text) {
@@ -225,11 +266,8 @@ bool appendPlainRow(std::string& buffer, Format format, std::span<const std::siz
         if (i > 0) *p++ = format == Format::Csv ? ',' : '\t';
         const Column& c = kColumns[cols[i]];
         const std::string& value = r.*c.value;
-        std::uint8_t classes = 0;
-        for (const char ch : value) {
-            *p++ = ch;
-            classes |= kCharClasses[static_cast<unsigned char>(ch)];
-        }
+        const std::uint8_t classes = copyCell(value, p);
+        p += value.size();
         if (classes & refused) return false;
         if (!c.text) continue;
         // plainText, of which the characters are judged already: the first one alone is left.
