@@ -28,8 +28,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         bearing::fuzz::writeFile("roll1.dat", "R1\t20000\t15000\t20\t47\t14\n");
         bearing::fuzz::writeFile("roll2.dat",
                                  "S1\t50000\t40000\t0.35\t1.9\t2.9\t1.9\t25\t52\t18\n");
-        bearing::fuzz::writeFile("roll3.dat", "T1\t40000\t30000\t0.5\t1.6\t0.9\t20\t47\t15.25\n");
+        bearing::fuzz::writeFile("roll3.dat",
+                                 "T1\t40000\t30000\t0.5\t1.6\t0.9\t20\t47\t15.25\n"
+                                 "T2\t52000\t41000\t0.4\t1.5\t0.8\t25\t52\t16.25\t3400\n");
         bearing::fuzz::writeFile("cases.tsv", "designation\tFr\tFa\tn\nB1\t5\t1\t1000\n");
+        // For spectrum: two steps, and a combined life.
+        bearing::fuzz::writeFile("steps.tsv", "share\tFr\tFa\tn\n1\t5\t1\t1000\n3\t2\t0\t50\n");
         return true;
     }();
     (void)written;

@@ -2,8 +2,10 @@
 # SPDX-License-Identifier: MIT
 # Byte-compares two builds of bearing-life-cli: life --all, select, check and life --cases in
 # every format, with and without a reliability and the ISO method, on the sample (data/) and
-# on a generated catalogue of 32767 records of each type. Standard output, standard error and
-# the exit status must be the same. Usage: compare-outputs.sh OLD_CLI NEW_CLI [JOBS]
+# on a generated catalogue of 32767 records of each type; then life and select with the
+# lubrication options, spectrum and pair, also on a generated catalogue with f0 and Cu fields.
+# Standard output, standard error and the exit status must be the same.
+# Usage: compare-outputs.sh OLD_CLI NEW_CLI [JOBS]
 set -euo pipefail
 old="$1"
 new="$2"
@@ -74,6 +76,34 @@ odd() {
     }' "$1"
 }
 
+# The same catalogue with the fields after the others: f0 for balls, then Cu in N (absent, 0,
+# negative, above C0 or a usual value), so that the modified life uses, estimates or refuses it.
+gencu="$dir/gencu"
+mkdir "$gencu"
+cp "$gen/tarvel.cfg" "$gencu/"
+for type in balls roll1 roll2 roll3; do
+    awk -F'\t' -v OFS='\t' -v balls=$([[ $type == balls ]] && echo 1 || echo 0) '{
+        i = NR - 1;
+        k = i % 6;
+        cu = k == 0 ? "" : k == 1 ? 0 : k == 2 ? -50 : k == 3 ? $3 * 2 : int($3 / (10 + i % 13));
+        if (balls) $0 = $0 OFS (i % 5 ? 12 + i % 5 : 0);
+        if (cu != "") $0 = $0 OFS cu;
+        print
+    }' "$gen/$type.dat" >"$gencu/$type.dat"
+done
+
+# Tables of load steps: a few steps of every kind, steps that fail (a load that isn't a number,
+# a share of 0, an overloaded ball), and 10^4 steps as CSV.
+printf 'share\tFr\tFa\tn\n1\t5\t1\t1000\n2\t0.7\t0.35\t120\n0.5\t10\t0\t3000\n3\t2\t0.2\t50\n' \
+    >"$dir/steps.tsv"
+printf 'n\tshare\tFr\tFa\n1000\t1\t5\t1\n100\t0\t5\t1\n1000\t2\tx\t1\n500\t1\t1\t400\n' \
+    >"$dir/steps-bad.tsv"
+printf 'share;Fr;Fa;n\n1;3;0.5;1500\n1;4;1;750\n' >"$dir/steps-semicolon.txt"
+awk 'BEGIN {
+    print "share,Fr,Fa,n";
+    for (i = 0; i < 10000; i++) printf "%g,%g,%g,%d\n", 1 + i % 7, 1 + i % 13 / 2, i % 5 / 3, 100 + 37 * i % 5000;
+}' >"$dir/steps-many.csv"
+
 runs="$dir/runs"
 : >"$runs"
 add() { printf '%s\n' "$*" >>"$runs"; }
@@ -98,6 +128,70 @@ for where in "$root/data" "$gen"; do
                 add "odd-$name life $base --cases $dir/odd-$tag-$type.tsv"
                 add "casescsv-$name life $base --cases $dir/cases-$tag-$type.csv"
             done
+        done
+    done
+done
+
+# With a lubrication: life, select, life --cases, spectrum; pair for the tapered rollers.
+lubrications=("--nu 46 --cleanliness normal"
+    "--nu40 100 --nu100 11 --temp 70 --ec 0.35 --reliability 99"
+    "--nu 5 --cleanliness severe --method iso281"
+    "--nu 1000 --cleanliness extreme --reliability 95"
+    "--nu 20 --cleanliness slight"
+    "--nu 12 --cleanliness high --method iso281"
+    "--nu40 68 --nu100 8.5 --temp 90 --cleanliness typical"
+    "--nu 30 --cleanliness very-severe --reliability 99.9")
+first() { awk -F'\t' 'NR == 1 { print $1 }' "$1"; }
+third() { awk -F'\t' 'NR == 3 { print $1 }' "$1"; }
+# gencu has the designations of gen, and so its tables of cases.
+for type in balls roll1 roll2 roll3; do cp "$dir/cases-gen-$type.tsv" "$dir/cases-gencu-$type.tsv"; done
+for where in "$root/data" "$gen" "$gencu"; do
+    tag=$(basename "$where")
+    for type in balls roll1 roll2 roll3; do
+        a="\"$(first "$where/$type.dat")\""
+        b="\"$(third "$where/$type.dat")\""
+        for format in tsv csv json table text; do
+            for ((l = 0; l < ${#lubrications[@]}; l++)); do
+                lub="${lubrications[$l]}"
+                base="-C $where --type $type --format $format $lub"
+                name="$tag-$type-$format-lub$l"
+                add "llife1-$name life $base --all --fr 5 --fa 1 --n 1000"
+                add "llife2-$name life $base --all --fr 0.7 --fa 3.5 --n 120"
+                add "lsel1-$name select $base --fr 5 --fa 1 --n 1000 --hours 4000"
+                add "lsel2-$name select $base --fr 2 --fa 0.5 --n 3000 --hours 20000 --d 20:60 --sort life --s0 2"
+                add "lsel3-$name select $base --fr 5 --fa 1 --n 1000 --hours 1e12 --limit 5"
+                add "lcases-$name life $base --cases $dir/cases-$tag-$type.tsv"
+                add "lbearing-$name life $base --bearing $a --fr 3 --fa 0.5 --n 800"
+                add "lcu-$name life $base --bearing $a --fr 3 --fa 0.5 --n 800 --cu 2.5"
+                add "lspectrum-$name spectrum $base --bearing $a --steps $dir/steps.tsv"
+                add "lspectrumcu-$name spectrum $base --bearing $b --steps $dir/steps-bad.tsv --cu 4"
+            done
+            base="-C $where --type $type --format $format"
+            name="$tag-$type-$format"
+            for opts in "" "--reliability 95" "--method iso281"; do
+                add "spectrum-$name-${opts// /_} spectrum $base $opts --bearing $a --steps $dir/steps.tsv"
+                add "spectrumbad-$name-${opts// /_} spectrum $base $opts --bearing $b --steps $dir/steps-bad.tsv"
+            done
+            add "spectrummany-$name spectrum $base --bearing $a --steps $dir/steps-many.csv"
+            add "spectrummanylub-$name spectrum $base --bearing $a --steps $dir/steps-many.csv --nu 46 --cleanliness normal"
+            add "spectrumsemi-$name spectrum $base --bearing $b --steps $dir/steps-semicolon.txt --delimiter semicolon"
+            add "spectrumnone-$name spectrum $base --bearing нет --steps $dir/steps.tsv"
+            add "pairwrong-$name pair $base --a $a --b $b --fra 5 --frb 3 --ka 1 --n 1000"
+        done
+    done
+    a="\"$(first "$where/roll3.dat")\""
+    b="\"$(third "$where/roll3.dat")\""
+    for format in tsv csv json table text; do
+        base="-C $where --type roll3 --format $format"
+        for opts in "" "--reliability 95" "--nu 46 --cleanliness normal" "--nu 5 --ec 0.2 --reliability 99" "--nu40 100 --nu100 11 --temp 60 --cleanliness high --method iso281"; do
+            name="$tag-$format-${opts// /_}"
+            add "pair1-$name pair $base $opts --a $a --b $b --fra 5 --frb 3 --ka 1 --n 1000"
+            add "pair2-$name pair $base $opts --a $a --b $b --fra 2 --frb 8 --ka 0 --n 300"
+            add "pair3-$name pair $base $opts --a $a --b $b --fra 8 --frb 2 --ka -1.5 --n 1500"
+            add "pair4-$name pair $base $opts --a $a --b $b --fra 4 --frb 4 --ka 10 --n 700"
+            add "pair5-$name pair $base $opts --a $b --b $a --fra 3 --frb 5 --ka -20 --n 50"
+            add "pair6-$name pair $base $opts --a $a --b $b --fra 0 --frb 0 --ka 0 --n 1000"
+            add "pair7-$name pair $base $opts --a $a --b нет --fra 1 --frb 1 --ka 1 --n 1000"
         done
     done
 done

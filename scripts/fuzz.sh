@@ -27,8 +27,11 @@ for target in $targets; do
     echo "== $target: ${seconds}s"
     # Absolute paths: the targets work in a directory of their own.
     # -len_control=0: inputs as long as the target allows from the start, not grown slowly.
+    # A target's words, where it has a list of them, are spliced into its inputs.
+    dict=()
+    if [[ -f "$root/fuzz/$target.dict" ]]; then dict=(-dict="$root/fuzz/$target.dict"); fi
     if ! "$root/build/fuzz/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -len_control=0 \
-        -print_final_stats=1 -artifact_prefix="$artifacts/" "$work" "$seeds" \
+        "${dict[@]}" -print_final_stats=1 -artifact_prefix="$artifacts/" "$work" "$seeds" \
         2> "$artifacts/log.txt"; then
         failed+=("$target")
     fi

@@ -123,7 +123,7 @@ ModifiedLife modifiedLife(const Calculation& calc, const Lubrication& lub) {
     const LifeFigures f = lifeFigures(calc);
     m.revolutions = factor * f.revolutions;
     m.hours = std::floor(factor * f.hours + 0.5);  // as reliableLifeHours rounds
-    m.text = reliableLifeText(calc, factor);
+    m.text = reliableLifeText(calc, factor, f);
     return m;
 }
 

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cmath>
+#include <string_view>
 
 #include "calc/result_text.h"
 #include "state/numbers.h"
@@ -43,10 +44,17 @@ double reliableLifeHours(const Calculation& calc, double a1) {
 
 std::string reliableLifeText(const Calculation& calc, double a1) {
     if (calc.noC0) return kNoC0Text;
-    // Where L10h has no real value or left the doubles, Lnh has none either.
-    const std::string life = lifeText(calc.c, calc.load, calc.exponent, calc.perHour);
-    if (life == kUndefinedText || life == kOutOfRangeText) return life;
-    const double hours = reliableLifeHours(calc, a1);
+    return reliableLifeText(calc, a1, lifeFigures(calc));
+}
+
+std::string reliableLifeText(const Calculation& calc, double a1, const LifeFigures& figures) {
+    if (calc.noC0) return kNoC0Text;
+    // Where L10h has no real value or left the doubles, Lnh has none either. The whole hours
+    // of L10h as lifeText computes them: 10^6·(c/load)^exponent / perHour, rounded.
+    const char* instead = lifeInsteadOfHours(calc.c, calc.load, calc.exponent, calc.perHour,
+                                             std::floor(figures.hours + 0.5));
+    if (instead != nullptr && std::string_view(instead) != kVeryMuchText) return instead;
+    const double hours = std::floor(a1 * figures.hours + 0.5);  // as reliableLifeHours
     if (hours > 1e6) return kVeryMuchText;
     return figureText(hours);
 }

@@ -30,5 +30,7 @@ double reliableLifeHours(const Calculation& calc, double a1);
 // Lnh as the life box would show it: the whole hours, "Очень много" above 10^6 hours, or the
 // message that the life box gets when L10h has no number.
 std::string reliableLifeText(const Calculation& calc, double a1);
+// The same from the calculation's lifeFigures, for a caller that has them already.
+std::string reliableLifeText(const Calculation& calc, double a1, const LifeFigures& figures);
 
 }  // namespace bearing

@@ -20,18 +20,24 @@ std::string loadText(double load) {
     return showNumber(load);
 }
 
-std::string lifeText(double c, double load, double exponent, double perHour) {
+const char* lifeInsteadOfHours(double c, double load, double exponent, double perHour,
+                               double hours) {
     if (load == 0) return kUndefinedText;
     // The sign comes from the operands, as an underflow to -0 would hide it in the quotient.
     const bool negativeQuotient = c != 0 && (c < 0) != (load < 0);
     if (negativeQuotient && std::trunc(exponent) != exponent) return kUndefinedText;
-    const double divisor = perHour;  // zero only for a negative speed
-    if (divisor == 0) return kUndefinedText;
-    const double revolutions = 1e6 * std::pow(c / load, exponent);
-    const double hours = std::floor(revolutions / divisor + 0.5);
+    if (perHour == 0) return kUndefinedText;  // zero only for a negative speed
     if (hours == std::numeric_limits<double>::infinity()) return kVeryMuchText;
     // A negative infinity, or NaN from an infinite life at an infinite speed: both overflowed.
     if (!std::isfinite(hours)) return kOutOfRangeText;
+    return nullptr;
+}
+
+std::string lifeText(double c, double load, double exponent, double perHour) {
+    // Where there is no real life this gives NaN or an infinity, which the message replaces.
+    const double revolutions = 1e6 * std::pow(c / load, exponent);
+    const double hours = std::floor(revolutions / perHour + 0.5);
+    if (const char* instead = lifeInsteadOfHours(c, load, exponent, perHour, hours)) return instead;
     return showNumber(hours);
 }
 

@@ -26,6 +26,11 @@ std::string loadText(double load);
 // hours, or the message for a life that has no real value or leaves the range of doubles.
 std::string lifeText(double c, double load, double exponent, double perHour);
 
+// The message that lifeText gives instead of its whole hours (computed as lifeText computes
+// them), or null where it shows them as a number: for a caller that has the hours already.
+const char* lifeInsteadOfHours(double c, double load, double exponent, double perHour,
+                               double hours);
+
 // The text of a figure beside the results (L10, unrounded hours, s0): the number, or the
 // message for one that has no real value or leaves the range of doubles.
 std::string figureText(double x);

@@ -15,6 +15,16 @@ void joinNote(std::string& note, const std::string& more) {
     note += more;
 }
 
+// The column's text: the number, or empty where there is none. The result's texts are reused
+// from row to row, and so is their room.
+void numberOrNothing(std::string& text, bool shown, double x) {
+    if (shown) {
+        assignNumber(text, x);
+    } else {
+        text.clear();
+    }
+}
+
 // A figure beside the results for people, as the table and the text show L10 and s0.
 std::string people(double x) { return roundedFigure(x, 4); }
 
@@ -24,12 +34,12 @@ ModifiedLife addModifiedLife(Result& r, const LubricationChoice& choice, bool ro
     const ModifiedLife m = modifiedLife(r.calc, lubricationFor(choice, r.calc));
     const bool holds = m.refusal.empty();
     r.nu = choice.nuText;
-    r.nu1 = m.ratio.nu1 > 0 ? showNumber(m.ratio.nu1) : std::string();
-    r.kappa = holds ? showNumber(m.ratio.kappa) : std::string();
+    numberOrNothing(r.nu1, m.ratio.nu1 > 0, m.ratio.nu1);
+    numberOrNothing(r.kappa, holds, m.ratio.kappa);
     std::string other;
     r.eC = eCText(choice, m.eC, other);
-    r.Cu = holds ? showNumber(m.cu) : std::string();
-    r.aISO = holds ? showNumber(m.aIso) : std::string();
+    numberOrNothing(r.Cu, holds, m.cu);
+    numberOrNothing(r.aISO, holds, m.aIso);
     r.Lnmh = holds ? m.text : std::string();
     r.LnmhHours = holds ? m.hours : NAN;
     if (rounded || !r.report.empty()) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <span>
 #include <string>
 
@@ -170,7 +171,7 @@ void csvCell(std::string& line, std::string_view value) {
 std::string fileText(std::string_view value) {
     std::string out;
     if (!value.empty() && std::string_view("=+-@\t\r").find(value[0]) != std::string_view::npos)
-        out = "'";
+        out.push_back('\'');
     out += displayText(value);
     return out;
 }
@@ -199,11 +200,60 @@ constexpr std::array<std::uint8_t, 256> charClasses() {
 }
 constexpr std::array<std::uint8_t, 256> kCharClasses = charClasses();
 
+// Whether any of the eight bytes is not printable ASCII, or is a comma or a quote: the bytes
+// that ask something of a writer (kCharClasses), and a few more.
+bool anyUnusual(std::uint64_t w) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    constexpr std::uint64_t kHigh = 0x8080808080808080;
+    auto anyZero = [](std::uint64_t x) { return (x - kOnes) & ~x & kHigh; };
+    const std::uint64_t below = (w - kOnes * 0x20) & ~w & kHigh;  // a byte below 0x20
+    const std::uint64_t above = ((w + kOnes) | w) & kHigh;        // a byte from 0x7F up
+    return (below | above | anyZero(w ^ (kOnes * ',')) | anyZero(w ^ (kOnes * '"'))) != 0;
+}
+
+// Copies the value to `out` and gives what its characters ask of the writer: a long value
+// is looked at eight bytes at a time, and one by one only when something is there.
+std::uint8_t copyCell(std::string_view value, char* out) {
+    const std::size_t n = value.size();
+    if (n < 8) {
+        std::uint8_t classes = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            out[i] = value[i];
+            classes |= kCharClasses[static_cast<unsigned char>(value[i])];
+        }
+        return classes;
+    }
+    bool unusual = false;
+    // The last word overlaps the one before it where n is not a multiple of eight.
+    for (std::size_t i = 0;; i += 8) {
+        const std::size_t at = std::min(i, n - 8);
+        std::uint64_t w = 0;
+        std::memcpy(&w, value.data() + at, 8);
+        std::memcpy(out + at, &w, 8);
+        unusual = unusual || anyUnusual(w);
+        if (at == n - 8) break;
+    }
+    std::uint8_t classes = 0;
+    if (unusual)
+        for (const char ch : value)
+            classes |= kCharClasses[static_cast<unsigned char>(ch)];
+    return classes;
+}
+
+// Whether fileText leaves the text as it is, judged anew only when it isn't the last one.
+bool unchangedForFile(std::string_view text, JudgedText& last) {
+    if (text != last.text) {
+        last.text = text;
+        last.unchanged = fileText(text) == text;
+    }
+    return last.unchanged;
+}
+
 // The usual row, whose cells all go out as they are (no text cell that fileText would change,
 // nothing to quote or replace), copied in one pass; false, with nothing written, for any other
-// row, which appendRow then writes cell by cell.
+// row, which appendRow then writes cell by cell. `judged`: one for each column written.
 bool appendPlainRow(std::string& buffer, Format format, std::span<const std::size_t> cols,
-                    const Result& r) {
+                    const Result& r, std::span<JudgedText> judged) {
     constexpr std::size_t kRowRoom = 1024;
     std::size_t total = cols.size();
     for (const std::size_t c : cols)
@@ -216,26 +266,27 @@ bool appendPlainRow(std::string& buffer, Format format, std::span<const std::siz
         if (i > 0) *p++ = format == Format::Csv ? ',' : '\t';
         const Column& c = kColumns[cols[i]];
         const std::string& value = r.*c.value;
-        std::uint8_t classes = 0;
-        for (const char ch : value) {
-            *p++ = ch;
-            classes |= kCharClasses[static_cast<unsigned char>(ch)];
-        }
+        const std::uint8_t classes = copyCell(value, p);
+        p += value.size();
         if (classes & refused) return false;
+        if (!c.text) continue;
         // plainText, of which the characters are judged already: the first one alone is left.
-        if (c.text &&
-            ((classes & kNotPrintable) || !plainText(std::string_view(value).substr(0, 1))))
+        if (classes & kNotPrintable) {
+            if (!unchangedForFile(value, judged[i])) return false;
+        } else if (!plainText(std::string_view(value).substr(0, 1))) {
             return false;
+        }
     }
     buffer.append(row, p);
     buffer += format == Format::Csv ? "\r\n" : "\n";
     return true;
 }
 
-// One row of TSV or CSV (each record ends with CR LF there), from the keys or a result.
+// One row of TSV or CSV (each record ends with CR LF there), from the keys or a result;
+// `judged` as for appendPlainRow.
 void appendRow(std::string& buffer, Format format, std::span<const std::size_t> cols,
-               const Result* r) {
-    if (r != nullptr && appendPlainRow(buffer, format, cols, *r)) return;
+               const Result* r, std::span<JudgedText> judged = {}) {
+    if (r != nullptr && appendPlainRow(buffer, format, cols, *r, judged)) return;
     bool first = true;
     for (const std::size_t col : cols) {
         const Column& c = kColumns[col];
@@ -306,7 +357,8 @@ ResultWriter::ResultWriter(std::ostream& out, Format format, bool withLnh, bool 
       withCase_(withCase),
       withModified_(withModified),
       tableBlock_(tableBlock),
-      cols_(shownColumnIndices(Shown{withLnh, withCase, withModified})) {
+      cols_(shownColumnIndices(Shown{withLnh, withCase, withModified})),
+      judged_(cols_.size()) {
     if (format_ == Format::Tsv || format_ == Format::Csv)
         appendRow(buffer_, format_, cols_, nullptr);
     if (format_ == Format::Json) buffer_ += '[';
@@ -317,7 +369,7 @@ void ResultWriter::add(const Result& r) {
     switch (format_) {
         case Format::Tsv:
         case Format::Csv:
-            appendRow(buffer_, format_, cols_, &r);
+            appendRow(buffer_, format_, cols_, &r, judged_);
             break;
         case Format::Text:
             if (count_ > 1) buffer_ += '\n';
@@ -348,7 +400,7 @@ void ResultWriter::appendRowText(const Result& r, std::string& row) const {
     if (format_ == Format::Json) {
         appendJsonObject(row, Shown{withLnh_, withCase_, withModified_}, r, true);
     } else {
-        appendRow(row, format_, cols_, &r);
+        appendRow(row, format_, cols_, &r, judged_);
     }
 }
 

@@ -23,6 +23,13 @@ struct TableCell {
     std::size_t width = 0;
 };
 
+// A text cell of TSV or CSV beyond printable ASCII, as last judged: whether the file's guard
+// (what can't be seen shown by its code, a formula kept a text) leaves it as it is.
+struct JudgedText {
+    std::string text;
+    bool unchanged = false;
+};
+
 // Writes results in the format: a header row (table, TSV, CSV), an array of objects (JSON) or
 // one report after another (text). Each value is the same text in every format, but for the
 // figures that the table and the text round for people and JSON's numbers and messages. All
@@ -71,6 +78,9 @@ class ResultWriter {
     std::vector<std::size_t> cols_;
     std::vector<std::size_t> widths_;  // the table's, once measured
     std::vector<TableCell> cells_;     // of the row in hand, reused
+    // TSV and CSV: for each column written, its last text judged; a note the same on every
+    // row is judged once.
+    mutable std::vector<JudgedText> judged_;
     std::size_t count_ = 0;
     bool finished_ = false;
 };

@@ -117,7 +117,7 @@ void Session::calculate(int position, const Loads& loads, const std::optional<Re
     out.L10 = calc.noC0 ? std::string(kNoC0Text) : figureText(f.revolutions);
     out.s0 = figureText(f.safety);
     out.Lnh.clear();
-    if (r) out.Lnh = reliableLifeText(calc, r->a1);
+    if (r) out.Lnh = reliableLifeText(calc, r->a1, f);
     out.note.clear();
     if (calc.forbidden) {
         out.P.clear();

@@ -2,6 +2,7 @@
 #include "state/numbers.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -192,7 +193,8 @@ bool fromShortDecimal(double magnitude, Decimal& d) {
     for (int f = 0; f < 7; ++f) {
         const double scaled = magnitude * kPowersOfTen[f];
         if (scaled >= 1e15) return false;
-        const auto m = static_cast<std::uint64_t>(scaled + 0.5);
+        // Below 10^15, so the signed conversions, single instructions, serve.
+        const auto m = static_cast<std::int64_t>(scaled + 0.5);
         if (static_cast<double>(m) / kPowersOfTen[f] != magnitude) continue;
         const auto r = std::to_chars(d.digits, d.digits + sizeof d.digits, m);
         d.count = static_cast<int>(r.ptr - d.digits);
@@ -202,6 +204,63 @@ bool fromShortDecimal(double magnitude, Decimal& d) {
         return true;
     }
     return false;
+}
+
+// The 15 digits of m < 10^15, leading zeros included, two at a time.
+void writeFifteenDigits(std::uint64_t m, char* out) {
+    static constexpr char kPairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    auto high = static_cast<std::uint32_t>(m / 100'000'000);  // 7 digits
+    auto low = static_cast<std::uint32_t>(m % 100'000'000);   // 8 digits
+    for (int i = 13; i >= 7; i -= 2) {
+        std::copy_n(kPairs + 2 * (low % 100), 2, out + i);
+        low /= 100;
+    }
+    for (int i = 5; i >= 1; i -= 2) {
+        std::copy_n(kPairs + 2 * (high % 100), 2, out + i);
+        high /= 100;
+    }
+    out[0] = static_cast<char>('0' + high);
+}
+
+// x rounded to 15 digits from its exact product with the power of ten that makes it a whole
+// number of 15 digits: 10^k for k up to 22 is an exact double, so x·10^k is exactly hi + lo
+// (lo by fma), whose fraction, to within 1e-16, says which way to round. A fraction within
+// 1e-6 of one half is left to the ways below, which see the exact halfway points (and the
+// C library's choice at them); so is every x outside the plain range.
+bool fromProduct(double magnitude, Decimal& d) {
+    static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (!(magnitude >= 1e-5 && magnitude < 1e15)) return false;
+    // floor(log10(2^b)) for the binary exponent b: the decimal exponent or one below it.
+    const int binary =
+        static_cast<int>((std::bit_cast<std::uint64_t>(magnitude) >> 52) & 0x7FF) - 1023;
+    int k = 14 - ((binary * 78913) >> 18);
+    double hi = magnitude * kPowersOfTen[k];
+    if (hi >= 1e15) {
+        --k;
+        hi = magnitude * kPowersOfTen[k];
+    }
+    const double lo = std::fma(magnitude, kPowersOfTen[k], -hi);
+    auto m = static_cast<std::uint64_t>(hi);
+    const double fraction = (hi - static_cast<double>(m)) + lo;
+    if (std::fabs(fraction - 0.5) < 1e-6) return false;
+    if (fraction > 0.5) ++m;
+    constexpr std::uint64_t kLeast = 100'000'000'000'000;  // 10^14
+    if (m < kLeast || m > 10 * kLeast) return false;
+    d.exponent = 14 - k;
+    if (m == 10 * kLeast) {
+        m = kLeast;
+        ++d.exponent;
+    }
+    writeFifteenDigits(m, d.digits);
+    d.count = 15;
+    while (d.count > 1 && d.digits[d.count - 1] == '0')
+        --d.count;
+    return true;
 }
 
 // x rounded to 15 digits from the shortest digits that read back as x, which are quick to
@@ -253,16 +312,20 @@ bool fromShortest(double magnitude, Decimal& d) {
 
 }  // namespace
 
-std::string showNumber(double x) {
-    if (std::isnan(x)) return kNotANumberText;
-    if (std::isinf(x)) return kOutOfRangeText;
-    if (x == 0.0) return "0";
+static_assert(sizeof kNotANumberText <= kNumberTextRoom &&
+              sizeof kOutOfRangeText <= kNumberTextRoom);
+
+char* writeNumber(double x, char* out) {
+    auto put = [out](std::string_view text) { return std::copy(text.begin(), text.end(), out); };
+    if (std::isnan(x)) return put(kNotANumberText);
+    if (std::isinf(x)) return put(kOutOfRangeText);
+    if (x == 0.0) return put("0");
     const double magnitude = std::fabs(x);
     Decimal d;
-    if (!fromShortDecimal(magnitude, d) && !fromShortest(magnitude, d)) d = toDecimal(magnitude);
-    // Built in place and copied once: a selection shows five numbers, a calculation three.
-    char text[48];
-    char* p = text;
+    if (!fromShortDecimal(magnitude, d) && !fromProduct(magnitude, d) &&
+        !fromShortest(magnitude, d))
+        d = toDecimal(magnitude);
+    char* p = out;
     if (x < 0) *p++ = '-';
     if (d.exponent >= -5 && d.exponent <= 14) {
         if (d.exponent < 0) {
@@ -279,7 +342,7 @@ std::string showNumber(double x) {
                 p = std::copy(d.digits + intDigits, d.digits + d.count, p);
             }
         }
-        return std::string(text, p);
+        return p;
     }
     *p++ = d.digits[0];
     if (d.count > 1) {
@@ -290,8 +353,18 @@ std::string showNumber(double x) {
     *p++ = d.exponent < 0 ? '-' : '+';
     const int e = d.exponent < 0 ? -d.exponent : d.exponent;
     if (e < 10) *p++ = '0';
-    p = std::to_chars(p, text + sizeof text, e).ptr;
-    return std::string(text, p);
+    return std::to_chars(p, out + kNumberTextRoom, e).ptr;
+}
+
+std::string showNumber(double x) {
+    // Built in place and copied once: a selection shows five numbers, a calculation three.
+    char text[kNumberTextRoom];
+    return std::string(text, writeNumber(x, text));
+}
+
+void assignNumber(std::string& text, double x) {
+    char room[kNumberTextRoom];
+    text.assign(room, writeNumber(x, room));
 }
 
 std::string_view trim(std::string_view text) {

@@ -34,6 +34,15 @@ std::optional<double> readWholeNumber(std::string_view text);
 // kOutOfRangeText rather than as "nan" or "inf".
 std::string showNumber(double x);
 
+// Room for any text of showNumber: "-1.79769313486231E+308", «Вне диапазона».
+inline constexpr std::size_t kNumberTextRoom = 32;
+// Writes the text of showNumber(x) at `out`, which has kNumberTextRoom characters of room;
+// returns its end.
+char* writeNumber(double x, char* out);
+// Makes `text` the text of showNumber(x) in the room it has: a text reused from one row to
+// the next takes no new memory for a 16-digit figure.
+void assignNumber(std::string& text, double x);
+
 // The text without its leading and trailing spaces.
 std::string_view trim(std::string_view text);
 

@@ -275,6 +275,38 @@ TEST(CliHostile, FileSystemErrorsInRussian) {
     }
 }
 
+// With a lubrication every row's note is beyond ASCII («Cu — оценка»), and the writer keeps its
+// verdict on the last text of each column: a designation guarded or shown by code between two
+// that are not must be judged anew each time.
+TEST(CliHostile, GuardJudgedAnewForEachTextOfALubricatedRow) {
+    test::TempDir dir;
+    struct Case {
+        const char* designation;
+        const char* shown;
+    };
+    const Case cases[] = {{"Ш1", "Ш1"}, {"=Ш1", "'=Ш1"}, {"Ш1", "Ш1"}, {"Ш1\u200B", "Ш1⟨U+200B⟩"},
+                          {"Ш1", "Ш1"}, {"-Ш", "'-Ш"}};
+    std::string balls;
+    for (const Case& c : cases)
+        balls += std::string(c.designation) + "\t30000\t20000\t25\t52\t15\n";
+    test::writeCatalogue(balls, "", "", "");
+    for (const char* format : {"tsv", "csv"}) {
+        SCOPED_TRACE(format);
+        const test::CliRun run =
+            test::runProgram({"life", "--type", "balls", "--all", "--fr", "5", "--n", "1000",
+                              "--nu", "46", "--cleanliness", "normal", "--format", format});
+        ASSERT_EQ(run.status, cli::kExitOk) << run.err;
+        const test::Table t =
+            std::string(format) == "tsv" ? test::parseTsv(run.out) : test::parseCsv(run.out);
+        ASSERT_EQ(t.rows.size(), std::size(cases));
+        for (std::size_t i = 0; i < std::size(cases); ++i) {
+            SCOPED_TRACE(cases[i].shown);
+            EXPECT_EQ(t.at(i, "designation"), cases[i].shown);
+            EXPECT_EQ(t.at(i, "note"), "Cu — оценка");
+        }
+    }
+}
+
 // Designations that a spreadsheet would take for a formula, and characters that would act on a
 // terminal or hide, in every format.
 TEST(CliHostile, NothingReachesASpreadsheetOrATerminalAsCode) {

@@ -270,6 +270,68 @@ TEST(ShowNumber, FifteenDigitsAsTheCLibraryRoundsThem) {
     EXPECT_GT(compared, 450000);
 }
 
+// In the plain range, where the 15 digits come from the exact product with a power of ten:
+// the points halfway between two 15-digit decimals and the doubles next to them, the carry
+// into a new digit, and figures of the modified life's columns.
+TEST(ShowNumber, HalfwayPointsOfThePlainRangeAsTheCLibraryRoundsThem) {
+    std::mt19937_64 rng(20261225);
+    std::uniform_int_distribution<std::int64_t> mantissa(100000000000000, 999999999999999);
+    std::uniform_int_distribution<int> exponent(-19, 0);
+    for (int i = 0; i < 40000; ++i) {
+        const double halfway = std::strtod(
+            (std::to_string(mantissa(rng)) + "5e" + std::to_string(exponent(rng))).c_str(),
+            nullptr);
+        double below = halfway;
+        double above = halfway;
+        for (int step = 0; step < 3; ++step) {
+            for (const double x : {below, above}) {
+                if (!(x >= 1e-5 && x < 9.99999999999999e14)) continue;
+                ASSERT_EQ(showNumber(x), cLibrary15(x));
+                ASSERT_EQ(showNumber(-x), cLibrary15(-x));
+            }
+            below = std::nextafter(below, 0.0);
+            above = std::nextafter(above, 1e300);
+        }
+    }
+    struct Case {
+        double x;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {9.9999999999999995, "10"},
+        {0.000099999999999999995, "0.0001"},
+        {31.819805153394636, "31.8198051533946"},
+        {0.090909090909090912, "0.0909090909090909"},
+        {123456789012345.5, "123456789012346"},  // an exact halfway point: to even, as C does
+        {123456789012344.5, "123456789012344"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        EXPECT_EQ(showNumber(c.x), c.expected);
+        EXPECT_EQ(showNumber(c.x), cLibrary15(c.x));
+    }
+}
+
+// writeNumber and assignNumber write what showNumber gives, the longest texts included.
+TEST(ShowNumber, WrittenInPlaceAsShown) {
+    const double numbers[] = {0,
+                              -1.79769313486231e308,
+                              -0.0000123456789012345,
+                              31.819805153394636,
+                              5,
+                              std::numeric_limits<double>::infinity(),
+                              std::numeric_limits<double>::quiet_NaN()};
+    std::string reused(40, 'x');
+    for (const double x : numbers) {
+        char room[kNumberTextRoom];
+        const std::string shown = showNumber(x);
+        SCOPED_TRACE(shown);
+        EXPECT_EQ(std::string(room, writeNumber(x, room)), shown);
+        assignNumber(reused, x);
+        EXPECT_EQ(reused, shown);
+    }
+}
+
 TEST(ShowNumber, IndependentOfTheUserLocale) {
     // A Russian locale writes "3,25" with the C library; the services must not care.
     const char* names[] = {"ru_RU.UTF-8", "ru_RU.utf8", "de_DE.UTF-8", "fr_FR.UTF-8"};
