@@ -262,6 +262,8 @@ int runLife(const LifeArgs& a, Streams& io) {
                << file << '\n';
         return kExitError;
     }
+    // A table of cases names a designation many times: its selection is made once.
+    session->keepSelections(fromTable);
     // A table of cases may be long: its columns are measured on the first rows.
     ResultWriter writer(io.out, c.format, c.reliability.has_value(), fromTable,
                         fromTable ? kCasesTableBlock : SIZE_MAX, lubrication.has_value());
