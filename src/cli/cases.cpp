@@ -322,9 +322,12 @@ std::optional<CaseRow> CaseReader::next() {
         if (where_[k] == kNoColumn) continue;  // no Fa column: no axial load
         const auto [value, kind] = numbers[k - 1];
         *value = cell(k);
-        std::string why;
-        if (!readStrictQuantity(*value, kind, &why))
-            row.errors.push_back(std::string(keys_[k]) + ": " + why);
+        // The reason's room is kept from row to row; the message is made in its own.
+        if (!readStrictQuantity(*value, kind, &why_)) {
+            std::string& e = row.errors.emplace_back(keys_[k]);
+            e += ": ";
+            e += why_;
+        }
     }
     return row;
 }

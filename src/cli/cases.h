@@ -53,6 +53,7 @@ class CaseReader {
     std::unique_ptr<RecordReader> reader_;
     std::array<std::size_t, 4> where_{};
     std::array<std::string_view, 4> keys_{};
+    std::string why_;
 };
 
 }  // namespace bearing::cli

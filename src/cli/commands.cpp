@@ -4,9 +4,12 @@
 #include <unistd.h>
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
+#include <string_view>
 #include <vector>
 
 #include "calc/reliability.h"
@@ -262,23 +265,35 @@ int runLife(const LifeArgs& a, Streams& io) {
                << file << '\n';
         return kExitError;
     }
+    // A table of cases names a designation many times: its selection is made once.
+    session->keepSelections(fromTable);
     // A table of cases may be long: its columns are measured on the first rows.
     ResultWriter writer(io.out, c.format, c.reliability.has_value(), fromTable,
                         fromTable ? kCasesTableBlock : SIZE_MAX, lubrication.has_value());
     Result result;
     bool failed = false;
+    // A message about a row, made whole and written at once. `line`: the row's line in the
+    // table of cases, 0 for a record of the catalogue.
+    std::string said;
+    auto sayAbout = [&](std::size_t line, std::initializer_list<std::string_view> parts) {
+        said.assign(line == 0 ? std::string_view(kProgram) : std::string_view(source));
+        if (line != 0) {
+            char digits[24];
+            said += ':';
+            said.append(digits, std::to_chars(digits, digits + sizeof digits, line).ptr);
+        }
+        for (const std::string_view part : parts)
+            said += part;
+        said += '\n';
+        io.err.write(said.data(), static_cast<std::streamsize>(said.size()));
+    };
     // A row without a life (or a modified life, when asked for) is written, and said to have
-    // failed. `line`: the row's line in the table of cases, 0 for a record of the catalogue.
+    // failed.
     auto add = [&](std::size_t line) {
         if (lubrication) addModifiedLife(result, *lubrication, forPeople(c.format));
         writer.add(result);
         if (!result.calc.forbidden && !(lubrication && modifiedLifeRefused(result))) return;
-        if (line == 0) {
-            io.err << kProgram;
-        } else {
-            io.err << source << ':' << line;
-        }
-        io.err << ": " << inQuotes(result.designation) << ": " << result.note << '\n';
+        sayAbout(line, {": ", inQuotes(result.designation), ": ", result.note});
         failed = true;
     };
     if (bearing) {
@@ -293,13 +308,13 @@ int runLife(const LifeArgs& a, Streams& io) {
         try {
             while (const std::optional<CaseRow> row = cases->next()) {
                 for (const std::string& e : row->errors)
-                    io.err << source << ':' << row->line << ": " << e << '\n';
+                    sayAbout(row->line, {": ", e});
                 failed = failed || !row->errors.empty();
                 if (!row->errors.empty()) continue;
                 const auto at = session->find(row->designation);
                 if (!at) {
-                    io.err << source << ':' << row->line << ": подшипника "
-                           << inQuotes(row->designation) << " нет в " << file << '\n';
+                    sayAbout(row->line,
+                             {": подшипника ", inQuotes(row->designation), " нет в ", file});
                     failed = true;
                     continue;
                 }

@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "state/text_file.h"
@@ -11,10 +12,13 @@ namespace bearing::cli {
 namespace {
 
 constexpr std::size_t kBufferSize = 64 * 1024;
+// PIPE_BUF on Linux: a write of at most this many bytes to a pipe is never split.
+constexpr std::size_t kLinesSize = 4096;
 
 }  // namespace
 
-FdOutBuf::FdOutBuf(int fd, bool byMessage) : fd_(fd), byMessage_(byMessage) {
+FdOutBuf::FdOutBuf(int fd, bool byMessage, bool gather)
+    : fd_(fd), byMessage_(byMessage), gather_(byMessage && gather) {
     buffer_.reserve(kBufferSize);
 }
 
@@ -25,10 +29,12 @@ std::string FdOutBuf::reason() const {
     return r.empty() ? "код ошибки " + std::to_string(error_) : r;
 }
 
-bool FdOutBuf::drain() {
+bool FdOutBuf::drain(std::size_t size) {
+    if (first_ != nullptr && first_->whole_ > 0) first_->drain(first_->whole_);
+    size = std::min(size, buffer_.size());
     std::size_t done = 0;
-    while (error_ == 0 && done < buffer_.size()) {
-        const ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
+    while (error_ == 0 && done < size) {
+        const ssize_t n = ::write(fd_, buffer_.data() + done, size - done);
         if (n > 0) {
             done += static_cast<std::size_t>(n);
         } else if (n < 0 && errno != EINTR) {
@@ -37,8 +43,19 @@ bool FdOutBuf::drain() {
             error_ = EIO;
         }
     }
-    buffer_.clear();
+    if (error_ != 0) size = buffer_.size();
+    buffer_.erase(0, size);
+    whole_ = whole_ > size ? whole_ - size : 0;
     return error_ == 0;
+}
+
+bool FdOutBuf::gatherLine(const char* s, std::size_t n) {
+    buffer_.append(s, n);
+    if (buffer_.empty() || buffer_.back() != '\n') return true;  // a line goes out whole
+    // The lines before this one go first when this one would not fit beside them.
+    if (buffer_.size() > kLinesSize && whole_ > 0 && !drain(whole_)) return false;
+    whole_ = buffer_.size();
+    return whole_ < kLinesSize || drain();
 }
 
 FdOutBuf::int_type FdOutBuf::overflow(int_type ch) {
@@ -49,6 +66,7 @@ FdOutBuf::int_type FdOutBuf::overflow(int_type ch) {
 
 std::streamsize FdOutBuf::xsputn(const char* s, std::streamsize n) {
     if (error_ != 0) return 0;
+    if (gather_) return gatherLine(s, static_cast<std::size_t>(n)) ? n : 0;
     buffer_.append(s, static_cast<std::size_t>(n));
     const bool lineDone = byMessage_ && !buffer_.empty() && buffer_.back() == '\n';
     if ((lineDone || buffer_.size() >= kBufferSize) && !drain()) return 0;

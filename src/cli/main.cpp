@@ -13,8 +13,11 @@
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
+    // Messages to a terminal go out as they are said; to a file or a pipe, gathered, and
+    // always before the results written after them.
+    bearing::cli::FdOutBuf errBuffer(STDERR_FILENO, true, ::isatty(STDERR_FILENO) != 1);
     bearing::cli::FdOutBuf outBuffer(STDOUT_FILENO, false);
-    bearing::cli::FdOutBuf errBuffer(STDERR_FILENO, true);
+    outBuffer.drainFirst(&errBuffer);
     std::ostream out(&outBuffer);
     std::ostream err(&errBuffer);
     bool told = false;

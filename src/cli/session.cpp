@@ -62,9 +62,63 @@ std::optional<int> Session::find(std::string_view designation) {
     return it->second;
 }
 
+namespace {
+
+// What List2_Click writes: the texts of C, C0, d, D and B, and the record's number and
+// factors.
+std::array<std::string*, 5> selectionTexts(FormState& s) {
+    return {&s.Text2.text, &s.Text3.text, &s.Label3[0].caption, &s.Label3[1].caption,
+            &s.Label3[2].caption};
+}
+std::array<Value*, 7> selectionValues(FormState& s) {
+    return {&s.recordNo, &s.selE, &s.selY0, &s.selY1, &s.selY2, &s.selF0, &s.selCu};
+}
+
+}  // namespace
+
+void Session::select(int position) {
+    if (!keepSelections_) {
+        setSelection(s_, ListId::List2, position);
+        return;
+    }
+    // List2_Click reads the selection, the type and the catalogue's columns; the session
+    // writes the last two only when it loads the catalogue, and nothing but List2_Click
+    // writes what it writes («Расчет» writes Fa and the result boxes). So a record selected
+    // again gets the same texts and numbers as the first time.
+    if (kept_.empty()) kept_.resize(static_cast<std::size_t>(count()));
+    KeptSelection& k = kept_[static_cast<std::size_t>(position)];
+    const std::array<std::string*, 5> texts = selectionTexts(s_);
+    const std::array<Value*, 7> values = selectionValues(s_);
+    if (k.known) {
+        s_.List2.selection = static_cast<std::int16_t>(position);
+        std::size_t at = k.at;
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            texts[i]->assign(keptTexts_, at, k.sizes[i]);
+            at += k.sizes[i];
+        }
+        for (std::size_t i = 0; i < values.size(); ++i)
+            *values[i] = (k.present >> i & 1) != 0 ? Value(k.values[i]) : Value();
+        return;
+    }
+    setSelection(s_, ListId::List2, position);
+    for (const std::string* t : texts)
+        if (t->size() > UINT8_MAX) return;  // not kept: read anew the next time
+    k.at = static_cast<std::uint32_t>(keptTexts_.size());
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        k.sizes[i] = static_cast<std::uint8_t>(texts[i]->size());
+        keptTexts_ += *texts[i];
+    }
+    k.present = 0;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        k.values[i] = num(*values[i]);
+        if (values[i]->has_value()) k.present = static_cast<std::uint8_t>(k.present | 1u << i);
+    }
+    k.known = true;
+}
+
 void Session::calculate(int position, const Loads& loads, const std::optional<Reliability>& r,
                         bool withReport, Result& out) {
-    setSelection(s_, ListId::List2, position);
+    select(position);
     s_.Text1[0].text = loads.fr;
     s_.Text1[1].text = loads.fa;
     s_.Text1[2].text = loads.n;

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "calc/calculation.h"
 #include "state/form_state.h"
@@ -69,6 +72,11 @@ class Session {
     // machine formats show none of them.
     void roundForPeople(bool on) { rounded_ = on; }
 
+    // Whether the selection of each record is kept for the next calculation that selects it
+    // again, as a table of cases does that names a designation many times; off, nothing is
+    // kept (each record of `--all` is selected once).
+    void keepSelections(bool on) { keepSelections_ = on; }
+
     // The position of the first record whose designation is this one, spaces around either
     // aside, as the window's search finds it.
     std::optional<int> find(std::string_view designation);
@@ -79,6 +87,9 @@ class Session {
                    bool withReport, Result& out);
 
   private:
+    // Selects the record as a click on it in List2 does, or as the kept selection of it says.
+    void select(int position);
+
     FormState s_;
     int type_;
     std::string typeName_;
@@ -99,6 +110,18 @@ class Session {
     BoxLoads boxLoads_;
     bool loadsRead_ = false;
     std::string frText_, faText_, nText_;
+    // What List2_Click wrote for each record selected so far: its texts in keptTexts_, its
+    // numbers in `values` (bit i of `present`: values[i] has a number).
+    struct KeptSelection {
+        bool known = false;
+        std::uint8_t present = 0;
+        std::array<std::uint8_t, 5> sizes{};
+        std::uint32_t at = 0;
+        std::array<double, 7> values{};
+    };
+    bool keepSelections_ = false;
+    std::vector<KeptSelection> kept_;
+    std::string keptTexts_;
 };
 
 // Note for a roll1 case with an axial load, which that type doesn't use.
