@@ -138,6 +138,12 @@ TypedLubrication typedLubrication(const Calculation& k, const ModifiedLifeInputs
     return t;
 }
 
+LifeCurves lifeCurvesFor(const Calculation& k, const ModifiedLifeInputs* in) {
+    if (!in) return lifeCurves(k);
+    const TypedLubrication typed = typedLubrication(k, *in);
+    return lifeCurves(k, typed.refusal.empty() ? &typed.lubrication : nullptr);
+}
+
 ModifiedLifeView modifiedLifeView(const FormState& s, const GuardMemory& m,
                                   const ModifiedLifeInputs& in) {
     ModifiedLifeView v;

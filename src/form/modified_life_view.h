@@ -12,6 +12,7 @@
 
 #include "calc/calculation.h"
 #include "calc/contamination.h"
+#include "calc/life_curve.h"
 #include "calc/modified_life.h"
 #include "calc/reliability.h"
 #include "form/guard_memory.h"
@@ -74,6 +75,10 @@ struct TypedLubrication {
     std::string refusal;
 };
 TypedLubrication typedLubrication(const Calculation& k, const ModifiedLifeInputs& in);
+
+// The chart's curves for a calculation: with the Lnmh curve when the dialog has been opened
+// (`in` not null) and its inputs give a lubrication; L10h (and ISO's) alone otherwise.
+LifeCurves lifeCurvesFor(const Calculation& k, const ModifiedLifeInputs* in);
 
 // The view for the last «Расчет» that `m` remembers; every typed number is read whole or
 // refused with what is wrong with it.

@@ -377,11 +377,7 @@ void Form1::saveReportPdf() {
         PdfReport report;
         const ModifiedLifeInputs* inputs = modifiedLife_ ? modifiedLife_->inputs() : nullptr;
         report.content = reportContentWithModifiedLife(state_, memory_, inputs);
-        // The Lnmh curve joins the chart when the dialog's inputs give a lubrication.
-        std::optional<TypedLubrication> lubrication;
-        if (inputs) lubrication = typedLubrication(k, *inputs);
-        report.curves = lifeCurves(
-            k, lubrication && lubrication->refusal.empty() ? &lubrication->lubrication : nullptr);
+        report.curves = lifeCurvesFor(k, inputs);
         report.when = now.toString(QStringLiteral("dd.MM.yyyy HH:mm")).toStdString();
         report.version = QString::fromStdString(windowVersionText()).trimmed().toStdString();
         report.folder = QDir::toNativeSeparators(folder).toStdString();

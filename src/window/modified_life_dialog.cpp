@@ -269,10 +269,7 @@ void ModifiedLifeDialog::showView() {
 void ModifiedLifeDialog::showChart() {
     chart_->setVisible(memory_.last.has_value());
     if (!memory_.last) return;
-    // The Lnmh curve where the inputs give a lubrication; L10h alone where they don't.
-    const TypedLubrication typed = typedLubrication(*memory_.last, inputs_);
-    chart_->setCurves(
-        lifeCurves(*memory_.last, typed.refusal.empty() ? &typed.lubrication : nullptr));
+    chart_->setCurves(lifeCurvesFor(*memory_.last, &inputs_));
 }
 
 QAction* addModifiedLifeAction(QWidget* window, std::function<void()> open) {

@@ -185,6 +185,22 @@ TEST(ModifiedLifeView, RefusesWithTheReasonAndNoFigure) {
     }
 }
 
+// The chart takes the Lnmh curve only from inputs that give a lubrication, and at the
+// operating load it is the dialog's Lnmh.
+TEST(ModifiedLifeView, TheChartsCurvesFollowTheInputs) {
+    const Calculated k = calculated();
+    const Calculation& calc = *k.m.last;
+    EXPECT_TRUE(lifeCurvesFor(calc, nullptr).modified.empty());  // the dialog never opened
+    const ModifiedLifeInputs refused = typedViscosity("1,5");
+    EXPECT_TRUE(lifeCurvesFor(calc, &refused).modified.empty());
+    const ModifiedLifeInputs oil = typedViscosity("46");
+    const LifeCurves curves = lifeCurvesFor(calc, &oil);
+    ASSERT_EQ(curves.modified.size(), curves.basic.size());
+    // The middle point is the operating load; Lnmh = 13141 h there (aISO = 3.65, L10h = 3600).
+    EXPECT_NEAR(curves.modified[curves.modified.size() / 2].hours, 13141, 0.5);
+    EXPECT_EQ(curves.basic.front().hours, lifeCurvesFor(calc, nullptr).basic.front().hours);
+}
+
 TEST(ModifiedLifeView, BeforeAnyCalculationThereIsNothingToShow) {
     const FormState s;
     const GuardMemory m;
