@@ -43,4 +43,13 @@ void List2_Click(FormState& s) {
     }
 }
 
+std::array<std::string*, 5> list2ClickTexts(FormState& s) {
+    return {&s.Text2.text, &s.Text3.text, &s.Label3[0].caption, &s.Label3[1].caption,
+            &s.Label3[2].caption};
+}
+
+std::array<Value*, 7> list2ClickValues(FormState& s) {
+    return {&s.recordNo, &s.selE, &s.selY0, &s.selY1, &s.selY2, &s.selF0, &s.selCu};
+}
+
 }  // namespace bearing

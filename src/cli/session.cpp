@@ -7,6 +7,7 @@
 #include "calc/iso281.h"
 #include "calc/reliability.h"
 #include "calc/result_text.h"
+#include "catalogue/list2_click.h"
 #include "cli/bearing_types.h"
 #include "form/events.h"
 #include "form/report.h"
@@ -62,20 +63,6 @@ std::optional<int> Session::find(std::string_view designation) {
     return it->second;
 }
 
-namespace {
-
-// What List2_Click writes: the texts of C, C0, d, D and B, and the record's number and
-// factors.
-std::array<std::string*, 5> selectionTexts(FormState& s) {
-    return {&s.Text2.text, &s.Text3.text, &s.Label3[0].caption, &s.Label3[1].caption,
-            &s.Label3[2].caption};
-}
-std::array<Value*, 7> selectionValues(FormState& s) {
-    return {&s.recordNo, &s.selE, &s.selY0, &s.selY1, &s.selY2, &s.selF0, &s.selCu};
-}
-
-}  // namespace
-
 void Session::select(int position) {
     if (!keepSelections_) {
         setSelection(s_, ListId::List2, position);
@@ -87,8 +74,8 @@ void Session::select(int position) {
     // again gets the same texts and numbers as the first time.
     if (kept_.empty()) kept_.resize(static_cast<std::size_t>(count()));
     KeptSelection& k = kept_[static_cast<std::size_t>(position)];
-    const std::array<std::string*, 5> texts = selectionTexts(s_);
-    const std::array<Value*, 7> values = selectionValues(s_);
+    const std::array<std::string*, 5> texts = list2ClickTexts(s_);
+    const std::array<Value*, 7> values = list2ClickValues(s_);
     if (k.known) {
         s_.List2.selection = static_cast<std::int16_t>(position);
         std::size_t at = k.at;

@@ -19,10 +19,12 @@ namespace bearing {
 struct TextBox {
     std::string text;
     bool visible = true;
+    friend bool operator==(const TextBox&, const TextBox&) = default;
 };
 
 struct Label {
     std::string caption;
+    friend bool operator==(const Label&, const Label&) = default;
 };
 
 // A list box: unsorted items, at most one selected (-1: none).
@@ -30,6 +32,7 @@ struct ListBox {
     std::vector<std::string> items;
     std::int16_t selection = -1;
     bool visible = true;
+    friend bool operator==(const ListBox&, const ListBox&) = default;
 };
 
 // A list holds at most this many items: positions and counts are 16-bit.
@@ -78,6 +81,8 @@ struct FormState {
     // line has none), and that of the selected record. Only the modified life reads them.
     std::vector<Value> colCu;
     Value selCu;
+    // Whole states compare field by field: the tests of what a procedure leaves untouched.
+    friend bool operator==(const FormState&, const FormState&) = default;
 };
 
 // Which list a selection from code is for.

@@ -63,6 +63,34 @@ TEST(List2Click, ShowsTheSelectedRecord) {
     }
 }
 
+// The fields that list2ClickTexts and list2ClickValues name are all that the selection
+// changes: a state before it, given those fields afterwards, is the state after it. A caller
+// that keeps and restores them restores the whole selection.
+TEST(List2Click, WritesNothingButTheFieldsItNames) {
+    for (int type = 0; type < 4; ++type) {
+        SCOPED_TRACE(type);
+        FormState s = threeRecords(type);
+        s.colF0 = {Value{}, 1.5, 13.0, 14.7};
+        s.colCu = {Value{}, 40.0, 700.0, 21000.0};
+        s.selY2 = 5.0;  // a roll3 selection leaves an earlier roll2's Y2
+        for (int position : {2, 0, 1}) {
+            SCOPED_TRACE(position);
+            s.List2.selection = static_cast<std::int16_t>(position);
+            FormState before = s;
+            List2_Click(s);
+            const auto texts = list2ClickTexts(s);
+            const auto values = list2ClickValues(s);
+            const auto beforeTexts = list2ClickTexts(before);
+            const auto beforeValues = list2ClickValues(before);
+            for (std::size_t i = 0; i < texts.size(); ++i)
+                *beforeTexts[i] = *texts[i];
+            for (std::size_t i = 0; i < values.size(); ++i)
+                *beforeValues[i] = *values[i];
+            EXPECT_TRUE(before == s);
+        }
+    }
+}
+
 TEST(List2Click, CopiesTheFactorsOfRoll2AndRoll3Only) {
     struct Case {
         const char* name;
