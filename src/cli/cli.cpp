@@ -9,15 +9,15 @@
 #include <memory>
 #include <new>
 
-#include "cli/check.h"
-#include "cli/commands.h"
-#include "cli/help_format.h"
-#include "cli/load_steps.h"
-#include "cli/lubrication_options.h"
-#include "cli/nearest.h"
-#include "cli/pair_command.h"
-#include "cli/terminal_text.h"
-#include "cli/text_input.h"
+#include "cli/commands/check.h"
+#include "cli/commands/command.h"
+#include "cli/commands/pair.h"
+#include "cli/commands/spectrum.h"
+#include "cli/input/lubrication_options.h"
+#include "cli/input/nearest.h"
+#include "cli/input/terminal_text.h"
+#include "cli/input/text_input.h"
+#include "cli/output/help_format.h"
 
 #ifndef BEARING_VERSION
 #define BEARING_VERSION "?"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "cli/cli.h"
-#include "cli/commands.h"
-#include "cli/fd_stream.h"
+#include "cli/commands/command.h"
+#include "cli/output/fd_stream.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);

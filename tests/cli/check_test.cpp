@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "cli/check.h"
+#include "cli/commands/check.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "cli/strict_number.h"
+#include "cli/input/strict_number.h"
 
 #include <gtest/gtest.h>
 

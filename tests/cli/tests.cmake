@@ -2,19 +2,19 @@
 # The command-line program: through runCli in the test process, and as the built program.
 find_package(nlohmann_json CONFIG REQUIRED)
 add_executable(cli_tests
-    cli/bearing_types_test.cpp
     cli/check_test.cpp
     cli/habits_test.cpp
     cli/hostile_test.cpp
     cli/cli_support.cpp
     cli/life_test.cpp
-    cli/load_steps_test.cpp
     cli/lubrication_test.cpp
     cli/method_test.cpp
     cli/pair_test.cpp
     cli/program_test.cpp
     cli/select_test.cpp
+    cli/spectrum_test.cpp
     cli/strict_number_test.cpp
+    cli/type_name_test.cpp
     cli/window_figures_test.cpp
     support/temp_dir.cpp
 )

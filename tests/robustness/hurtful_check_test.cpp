@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/check.h"
+#include "cli/commands/check.h"
 #include "cli/limits.h"
 #include "robustness/peak_memory.h"
 #include "support/temp_dir.h"

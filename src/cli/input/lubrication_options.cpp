@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
-#include "cli/lubrication_options.h"
+#include "cli/input/lubrication_options.h"
 
 #include <CLI/CLI.hpp>
 #include <cmath>
 
 #include "calc/viscosity.h"
-#include "cli/help_format.h"
-#include "cli/nearest.h"
-#include "cli/strict_number.h"
-#include "cli/terminal_text.h"
+#include "cli/input/nearest.h"
+#include "cli/input/strict_number.h"
+#include "cli/input/terminal_text.h"
+#include "cli/output/help_format.h"
 #include "state/numbers.h"
 
 namespace bearing::cli {

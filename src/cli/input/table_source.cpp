@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "cli/table_source.h"
+#include "cli/input/table_source.h"
 
 #include <unistd.h>
 

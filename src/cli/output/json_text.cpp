@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "cli/json_text.h"
+#include "cli/output/json_text.h"
 
 #include "form/display_text.h"
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "cli/cli.h"
-#include "cli/lubrication_options.h"
-#include "cli/output.h"
-#include "cli/session.h"
+#include "cli/commands/session.h"
+#include "cli/input/lubrication_options.h"
+#include "cli/output/result_writer.h"
 
 namespace bearing::cli {
 

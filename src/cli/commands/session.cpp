@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "cli/session.h"
+#include "cli/commands/session.h"
 
 #include <cmath>
 
@@ -8,7 +8,7 @@
 #include "calc/reliability.h"
 #include "calc/result_text.h"
 #include "catalogue/list2_click.h"
-#include "cli/bearing_types.h"
+#include "cli/input/type_name.h"
 #include "form/events.h"
 #include "form/report.h"
 #include "form/result_notes.h"

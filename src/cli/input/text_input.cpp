@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "cli/text_input.h"
+#include "cli/input/text_input.h"
 
 #include <unistd.h>
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "cli/cli.h"
-#include "cli/text_stream.h"
+#include "cli/input/text_stream.h"
 
 namespace bearing::cli {
 

@@ -5,8 +5,8 @@
 // report, from the core's modifiedLife of the result's calculation.
 
 #include "calc/modified_life.h"
-#include "cli/lubrication_options.h"
-#include "cli/session.h"
+#include "cli/commands/session.h"
+#include "cli/input/lubrication_options.h"
 
 namespace bearing::cli {
 

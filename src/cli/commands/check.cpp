@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "cli/check.h"
+#include "cli/commands/check.h"
 
 #include <optional>
 #include <string>
@@ -7,7 +7,7 @@
 
 #include "catalogue/bearing_types.h"
 #include "catalogue/catalogue_check.h"
-#include "cli/text_input.h"
+#include "cli/input/text_input.h"
 #include "form/form_load.h"
 #include "form/type_list_check.h"
 #include "state/read_tap.h"

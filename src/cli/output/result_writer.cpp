@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "cli/output.h"
+#include "cli/output/result_writer.h"
 
 #include <algorithm>
 #include <array>
@@ -9,8 +9,8 @@
 #include <string>
 
 #include "cli/cli.h"
-#include "cli/json_text.h"
-#include "cli/terminal_text.h"
+#include "cli/input/terminal_text.h"
+#include "cli/output/json_text.h"
 #include "form/display_text.h"
 #include "state/numbers.h"
 

@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: MIT
-#include "cli/load_steps.h"
+#include "cli/commands/spectrum.h"
 
 #include <cmath>
 
 #include "calc/miner_rule.h"
 #include "calc/result_text.h"
-#include "cli/bearing_types.h"
-#include "cli/cases.h"
+#include "cli/input/cases.h"
+#include "cli/input/strict_number.h"
+#include "cli/input/table_source.h"
+#include "cli/input/terminal_text.h"
+#include "cli/input/text_input.h"
+#include "cli/input/type_name.h"
 #include "cli/limits.h"
-#include "cli/modified_columns.h"
-#include "cli/strict_number.h"
-#include "cli/table_source.h"
-#include "cli/terminal_text.h"
-#include "cli/text_input.h"
+#include "cli/output/modified_columns.h"
 #include "state/numbers.h"
 
 namespace bearing::cli {

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "cli/commands.h"
+#include "cli/commands/command.h"
 
 namespace bearing::cli {
 

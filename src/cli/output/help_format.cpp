@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "cli/help_format.h"
+#include "cli/output/help_format.h"
 
 #include <sstream>
 
-#include "cli/terminal_text.h"
+#include "cli/input/terminal_text.h"
 
 namespace bearing::cli {
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "cli/bearing_types.h"
+#include "cli/input/type_name.h"
 
 #include "state/numbers.h"
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "cli/text_stream.h"
+#include "cli/input/text_stream.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 
-#include "cli/text_input.h"
+#include "cli/input/text_input.h"
 
 namespace bearing::cli {
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "cli/nearest.h"
+#include "cli/input/nearest.h"
 
 #include <algorithm>
 

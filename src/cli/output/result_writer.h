@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/session.h"
+#include "cli/commands/session.h"
 
 namespace bearing::cli {
 

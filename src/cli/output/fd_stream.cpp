@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "cli/fd_stream.h"
+#include "cli/output/fd_stream.h"
 
 #include <unistd.h>
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "cli/pair_command.h"
+#include "cli/commands/pair.h"
 
 #include "calc/tapered_pair.h"
-#include "cli/bearing_types.h"
-#include "cli/modified_columns.h"
-#include "cli/strict_number.h"
-#include "cli/terminal_text.h"
+#include "cli/input/strict_number.h"
+#include "cli/input/terminal_text.h"
+#include "cli/input/type_name.h"
+#include "cli/output/modified_columns.h"
 #include "state/numbers.h"
 
 namespace bearing::cli {

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
-#include "cli/cases.h"
+#include "cli/input/cases.h"
 
 #include <algorithm>
 #include <array>
 #include <memory>
 #include <optional>
 
-#include "cli/strict_number.h"
-#include "cli/text_stream.h"
+#include "cli/input/strict_number.h"
+#include "cli/input/text_stream.h"
 #include "state/numbers.h"
 
 namespace bearing::cli {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "cli/modified_columns.h"
+#include "cli/output/modified_columns.h"
 
 #include <cmath>
 

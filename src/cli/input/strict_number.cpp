@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "cli/strict_number.h"
+#include "cli/input/strict_number.h"
 
 #include <algorithm>
 
-#include "cli/terminal_text.h"
+#include "cli/input/terminal_text.h"
 
 namespace bearing::cli {
 

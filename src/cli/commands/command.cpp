@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "cli/commands.h"
+#include "cli/commands/command.h"
 
 #include <unistd.h>
 #include <algorithm>
@@ -14,17 +14,17 @@
 
 #include "calc/reliability.h"
 #include "calc/result_text.h"
-#include "cli/bearing_types.h"
-#include "cli/cases.h"
+#include "cli/commands/session.h"
+#include "cli/input/cases.h"
+#include "cli/input/strict_number.h"
+#include "cli/input/table_source.h"
+#include "cli/input/terminal_text.h"
+#include "cli/input/text_input.h"
+#include "cli/input/text_stream.h"
+#include "cli/input/type_name.h"
 #include "cli/limits.h"
-#include "cli/modified_columns.h"
-#include "cli/output.h"
-#include "cli/session.h"
-#include "cli/strict_number.h"
-#include "cli/table_source.h"
-#include "cli/terminal_text.h"
-#include "cli/text_input.h"
-#include "cli/text_stream.h"
+#include "cli/output/modified_columns.h"
+#include "cli/output/result_writer.h"
 #include "form/form_load.h"
 #include "state/numbers.h"
 #include "state/text_file.h"
