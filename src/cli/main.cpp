@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "cli/cli.h"
-#include "cli/commands/command.h"
 #include "cli/output/fd_stream.h"
 
 int main(int argc, char** argv) {

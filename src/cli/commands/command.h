@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/cli.h"
+#include "cli/program.h"
 #include "cli/commands/session.h"
 #include "cli/input/lubrication_options.h"
 #include "cli/output/result_writer.h"
@@ -57,8 +57,5 @@ char tableDelimiter(const std::optional<std::string>& option, const std::string&
 
 // Whether the format shows the figures rounded for people (the table, the text report).
 bool forPeople(Format f);
-
-// The prefix of every message to standard error.
-inline constexpr char kProgram[] = "bearing-life-cli";
 
 }  // namespace bearing::cli

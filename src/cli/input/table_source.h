@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "cli/cli.h"
+#include "cli/program.h"
 #include "cli/input/text_stream.h"
 
 namespace bearing::cli {

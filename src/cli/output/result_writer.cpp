@@ -8,7 +8,7 @@
 #include <span>
 #include <string>
 
-#include "cli/cli.h"
+#include "cli/program.h"
 #include "cli/input/terminal_text.h"
 #include "cli/output/json_text.h"
 #include "form/display_text.h"
