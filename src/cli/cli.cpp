@@ -10,8 +10,9 @@
 #include <new>
 
 #include "cli/commands/check.h"
-#include "cli/commands/command.h"
+#include "cli/commands/life.h"
 #include "cli/commands/pair.h"
+#include "cli/commands/select.h"
 #include "cli/commands/spectrum.h"
 #include "cli/input/lubrication_options.h"
 #include "cli/input/nearest.h"

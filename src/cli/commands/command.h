@@ -1,15 +1,22 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cerrno>
+#include <filesystem>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
+#include <system_error>
 #include <vector>
 
-#include "cli/program.h"
 #include "cli/commands/session.h"
 #include "cli/input/lubrication_options.h"
+#include "cli/input/strict_number.h"
+#include "cli/input/terminal_text.h"
+#include "cli/input/text_input.h"
 #include "cli/output/result_writer.h"
+#include "cli/program.h"
 
 namespace bearing::cli {
 
@@ -19,17 +26,80 @@ struct CommonArgs {
     LubricationArgs lubrication;
 };
 
-struct LifeArgs : CommonArgs {
-    std::optional<std::string> bearing, cases, delimiter;
-    bool all = false;
+// Problems with the command line, gathered so that one run names them all.
+class Problems {
+  public:
+    void add(std::string message) { list_.push_back(std::move(message)); }
+    bool any() const { return !list_.empty(); }
+    int report(std::ostream& err, const char* command) const {
+        for (const std::string& m : list_)
+            err << kProgram << ": " << m << '\n';
+        err << "Справка: " << kProgram << ' ' << command << " --help\n";
+        return kExitError;
+    }
+
+  private:
+    std::vector<std::string> list_;
 };
 
-struct SelectArgs : CommonArgs {
-    std::optional<std::string> hours, d, D, B, s0, sort, limit;
+// A number given with an option, read strictly; a problem when it isn't one.
+std::optional<double> number(const std::optional<std::string>& text, const char* option,
+                             Problems& p);
+// The same for a load, a speed or a life, which must also make physical sense.
+std::optional<double> quantity(const std::optional<std::string>& text, const char* option,
+                               Quantity q, Problems& p);
+
+// What life and select share, checked.
+struct Common {
+    int type = 0;
+    Loads loads;
+    std::optional<Reliability> reliability;
+    Format format = Format::Tsv;
+    Method method = Method::Table;
 };
 
-int runLife(const LifeArgs& args, Streams& io);
-int runSelect(const SelectArgs& args, Streams& io);
+Common common(const CommonArgs& a, bool loadsFromTable, Streams& io, Problems& p);
+
+// The lubrication options checked; their problems join the others.
+std::optional<LubricationChoice> checkedLubrication(const CommonArgs& a, const Common& c,
+                                                    bool oneBearing, Problems& p);
+
+// The catalogue folder is the working directory while the command runs.
+class InFolder {
+  public:
+    explicit InFolder(const std::optional<std::string>& dir) {
+        if (!dir) return;
+        std::error_code ec;
+        previous_ = std::filesystem::current_path(ec);
+        if (ec) {
+            error_ = "-C: рабочая папка не открывается: " + folderReason(ec);
+            previous_.clear();
+            return;
+        }
+        std::filesystem::current_path(*dir, ec);
+        if (ec) {
+            error_ = "-C: папка " + inQuotes(*dir) +
+                     (ec.value() == ENOENT ? std::string(" не найдена")
+                                           : " не открывается: " + folderReason(ec));
+            previous_.clear();
+        }
+    }
+    ~InFolder() {
+        std::error_code ec;
+        if (!previous_.empty()) std::filesystem::current_path(previous_, ec);
+    }
+    InFolder(const InFolder&) = delete;
+    InFolder& operator=(const InFolder&) = delete;
+    const std::string& error() const { return error_; }
+
+  private:
+    std::filesystem::path previous_;
+    std::string error_;
+};
+
+// The catalogue of the type, loaded from the folder the command runs in; empty when the folder
+// or the file can't be opened, which has then been said.
+std::optional<Session> openSession(const InFolder& folder, const Common& c, Streams& io);
 
 // What the commands that compute check beside their own options, for those in files of their
 // own (spectrum, pair).

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "cli/program.h"
 #include "cli/input/text_stream.h"
+#include "cli/program.h"
 
 namespace bearing::cli {
 

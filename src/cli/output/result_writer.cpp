@@ -8,9 +8,9 @@
 #include <span>
 #include <string>
 
-#include "cli/program.h"
 #include "cli/input/terminal_text.h"
 #include "cli/output/json_text.h"
+#include "cli/program.h"
 #include "form/display_text.h"
 #include "state/numbers.h"
 
