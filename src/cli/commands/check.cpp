@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "cli/commands/check.h"
 
+#include <CLI/CLI.hpp>
+#include <cerrno>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "catalogue/bearing_types.h"
 #include "catalogue/catalogue_check.h"
+#include "cli/input/options.h"
+#include "cli/input/terminal_text.h"
 #include "cli/input/text_input.h"
 #include "form/form_load.h"
 #include "form/type_list_check.h"
@@ -14,6 +18,12 @@
 
 namespace bearing::cli {
 namespace {
+
+constexpr char kCheckFooter[] =
+    "Каждая проблема — строка «файл:строка: сообщение» (или «файл: сообщение»),\n"
+    "затем по строке итога на файл: кодировка, концы строк, записи и строки\n"
+    "сверх 32767, которые окно не читает.\n"
+    "Коды выхода: 0 — проблем нет, 1 — есть проблемы, 2 — файл не читается.";
 
 // What the check found in one file, as the lines say it.
 struct FileReport {
@@ -117,6 +127,36 @@ int checkCatalogue(const std::filesystem::path& dir, std::ostream& out, const Ch
     for (const FileReport& r : reports)
         out << r.summary << '\n';
     return status;
+}
+
+CLI::App* CheckCommand::declare(CLI::App& program) {
+    CLI::App* check = program.add_subcommand(
+        "check", "Проверка файлов каталога: всё, из-за чего окно прочтет их не так");
+    textOption(check, "dir", dir_, "ПАПКА", kDirHelp);
+    check->footer(kCheckFooter);
+    return check;
+}
+
+std::vector<std::string> CheckCommand::placementProblems(const BeforeCommand& before) const {
+    std::vector<std::string> problems;
+    if (before.format) problems.emplace_back("--format не нужен: check пишет только сообщения");
+    if (before.dir && dir_) problems.emplace_back("папка указана дважды: -C и ПАПКА");
+    return problems;
+}
+
+int CheckCommand::run(const BeforeCommand& before, Streams& io) {
+    const std::filesystem::path dir = dir_ ? *dir_ : before.dir ? *before.dir : ".";
+    std::error_code ec;
+    if (!std::filesystem::is_directory(dir, ec)) {
+        io.err << kProgram << ": check: папка " << inQuotes(dir.string());
+        if (ec && ec.value() != ENOENT) {
+            io.err << " не открывается: " << folderReason(ec) << '\n';
+        } else {
+            io.err << " не найдена\n";
+        }
+        return kExitError;
+    }
+    return checkCatalogue(dir, io.out);
 }
 
 }  // namespace bearing::cli

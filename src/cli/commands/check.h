@@ -3,8 +3,12 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <ostream>
+#include <string>
+#include <vector>
 
+#include "cli/commands/command.h"
 #include "cli/limits.h"
 #include "state/form_state.h"
 
@@ -28,5 +32,17 @@ inline constexpr int kCheckUnreadable = 2;
 // read.
 int checkCatalogue(const std::filesystem::path& dir, std::ostream& out,
                    const CheckLimits& limits = {});
+
+// bearing-life-cli check [ПАПКА]: the check of the folder given, or of -C's before the
+// command, or of the working directory.
+class CheckCommand final : public Command {
+  public:
+    CLI::App* declare(CLI::App& program) override;
+    std::vector<std::string> placementProblems(const BeforeCommand& before) const override;
+    int run(const BeforeCommand& before, Streams& io) override;
+
+  private:
+    std::optional<std::string> dir_;
+};
 
 }  // namespace bearing::cli

@@ -1,36 +1,48 @@
 // SPDX-License-Identifier: MIT
 #include "cli/commands/command.h"
 
-#include <unistd.h>
-#include <algorithm>
+#include <CLI/CLI.hpp>
 #include <cerrno>
-#include <charconv>
-#include <cmath>
-#include <cstdint>
 #include <filesystem>
-#include <initializer_list>
-#include <string_view>
-#include <vector>
+#include <system_error>
 
 #include "calc/reliability.h"
-#include "calc/result_text.h"
-#include "cli/commands/session.h"
-#include "cli/input/cases.h"
-#include "cli/input/strict_number.h"
-#include "cli/input/table_source.h"
+#include "cli/input/number_options.h"
+#include "cli/input/options.h"
 #include "cli/input/terminal_text.h"
 #include "cli/input/text_input.h"
-#include "cli/input/text_stream.h"
 #include "cli/input/type_name.h"
 #include "cli/limits.h"
-#include "cli/output/modified_columns.h"
-#include "cli/output/result_writer.h"
 #include "form/form_load.h"
 #include "state/numbers.h"
 #include "state/text_file.h"
 
 namespace bearing::cli {
 namespace {
+
+constexpr char kTypeHelp[] =
+    "Тип подшипника: balls — шариковые радиальные, roll1 —\n"
+    "роликовые цилиндрические, roll2 — роликовые сферические,\n"
+    "roll3 — роликовые конические; или номер 1–4";
+constexpr char kFrHelp[] = "Радиальная нагрузка Fr, кН, не меньше 0";
+constexpr char kFaHelp[] =
+    "Осевая нагрузка Fa, кН (для конических — результирующая\n"
+    "осевая нагрузка на подшипник; у цилиндрических не\n"
+    "учитывается); не меньше 0, по умолчанию 0";
+constexpr char kNHelp[] = "Частота вращения n, об/мин, больше 0";
+constexpr char kReliabilityHelp[] =
+    "Надежность, %, для Lnh = a1·L10h по ISO 281: 90, 95, 96,\n"
+    "97, 98, 99, 99.2, 99.4, 99.6, 99.8, 99.9, 99.92, 99.94, 99.95";
+constexpr char kMethodHelp[] =
+    "Коэффициенты e и Y шариковых: table — таблица окна,\n"
+    "шесть полос Fa/C0 (так по умолчанию, цифра в цифру\n"
+    "с окном); iso281 — ISO 281:2007, таблица 3, с\n"
+    "интерполяцией (по f0·Fa/C0, если в balls.dat есть f0).\n"
+    "У роликовых одно и то же";
+constexpr char kFormatHelp[] =
+    "table — таблица для терминала (так по умолчанию на\n"
+    "терминале), tsv (по умолчанию в файл или канал), csv,\n"
+    "json, text — отчет, как «Копировать отчёт» в окне";
 
 std::string reliabilityValues() {
     std::string out;
@@ -50,24 +62,91 @@ std::string typeName(int type) {
     return std::string(bearingTypes()[static_cast<std::size_t>(type)].name);
 }
 
-}  // namespace
+// The catalogue folder is the working directory while the command runs.
+class InFolder {
+  public:
+    explicit InFolder(const std::optional<std::string>& dir) {
+        if (!dir) return;
+        std::error_code ec;
+        previous_ = std::filesystem::current_path(ec);
+        if (ec) {
+            error_ = "-C: рабочая папка не открывается: " + folderReason(ec);
+            previous_.clear();
+            return;
+        }
+        std::filesystem::current_path(*dir, ec);
+        if (ec) {
+            error_ = "-C: папка " + inQuotes(*dir) +
+                     (ec.value() == ENOENT ? std::string(" не найдена")
+                                           : " не открывается: " + folderReason(ec));
+            previous_.clear();
+        }
+    }
+    ~InFolder() {
+        std::error_code ec;
+        if (!previous_.empty()) std::filesystem::current_path(previous_, ec);
+    }
+    InFolder(const InFolder&) = delete;
+    InFolder& operator=(const InFolder&) = delete;
+    const std::string& error() const { return error_; }
 
-std::optional<double> number(const std::optional<std::string>& text, const char* option,
-                             Problems& p) {
-    if (!text) return std::nullopt;
-    std::string why;
-    const auto x = readStrictNumber(*text, &why);
-    if (!x) p.add(std::string(option) + ": " + why);
-    return x;
+  private:
+    std::filesystem::path previous_;
+    std::string error_;
+};
+
+// The catalogue of the type, loaded from the folder the command runs in; empty when the folder
+// or the file can't be opened, which has then been said.
+std::optional<Session> openSession(const InFolder& folder, const Common& c, Streams& io) {
+    if (!folder.error().empty()) {
+        io.err << kProgram << ": " << folder.error() << '\n';
+        return std::nullopt;
+    }
+    try {
+        std::optional<Session> s(std::in_place, c.type,
+                                 c.format == Format::Text ? typeName(c.type) : std::string(),
+                                 c.method);
+        s->roundForPeople(c.format == Format::Table || c.format == Format::Text);
+        return s;
+    } catch (const FileError& e) {
+        std::error_code ec;
+        io.err << kProgram << ": " << e.what()
+               << " Папка каталога: " << std::filesystem::current_path(ec).string() << '\n';
+        return std::nullopt;
+    }
 }
 
-std::optional<double> quantity(const std::optional<std::string>& text, const char* option,
-                               Quantity q, Problems& p) {
-    if (!text) return std::nullopt;
-    std::string why;
-    const auto x = readStrictQuantity(*text, q, &why);
-    if (!x) p.add(std::string(option) + ": " + why);
-    return x;
+}  // namespace
+
+std::vector<std::string> ComputingCommand::placementProblems(const BeforeCommand& before) const {
+    if ((before.dir && args_.dir) || (before.format && args_.format))
+        return {"-C или --format указан и перед командой, и после нее"};
+    return {};
+}
+
+int ComputingCommand::run(const BeforeCommand& before, Streams& io) {
+    if (before.dir) args_.dir = before.dir;
+    if (before.format) args_.format = before.format;
+    return compute(io);
+}
+
+void declareCommon(CLI::App* command, CommonArgs& a, bool loads) {
+    textOption(command, "-C", a.dir, "ПАПКА", kDirHelp);
+    textOption(command, "--type", a.type, "ТИП", kTypeHelp);
+    if (!loads) return;
+    textOption(command, "--fr", a.fr, "КН", kFrHelp);
+    textOption(command, "--fa", a.fa, "КН", kFaHelp);
+    declareSpeed(command, a);
+}
+
+void declareSpeed(CLI::App* command, CommonArgs& a) {
+    textOption(command, "--n", a.n, "ОБ/МИН", kNHelp);
+}
+
+void declareOutput(CLI::App* command, CommonArgs& a) {
+    textOption(command, "--reliability", a.reliability, "ПРОЦЕНТ", kReliabilityHelp);
+    textOption(command, "--format", a.format, "ФОРМАТ", kFormatHelp);
+    textOption(command, "--method", a.method, "МЕТОД", kMethodHelp);
 }
 
 Common common(const CommonArgs& a, bool loadsFromTable, Streams& io, Problems& p) {
@@ -83,12 +162,12 @@ Common common(const CommonArgs& a, bool loadsFromTable, Streams& io, Problems& p
     if (!loadsFromTable) {
         if (!a.fr) p.add("не указана радиальная нагрузка --fr (кН)");
         if (!a.n) p.add("не указана частота вращения --n (об/мин)");
-        quantity(a.fr, "--fr", Quantity::Load, p);
-        quantity(a.fa, "--fa", Quantity::Load, p);
-        quantity(a.n, "--n", Quantity::Speed, p);
+        quantityOption(a.fr, "--fr", Quantity::Load, p);
+        quantityOption(a.fa, "--fa", Quantity::Load, p);
+        quantityOption(a.n, "--n", Quantity::Speed, p);
         c.loads = {a.fr.value_or(""), a.fa.value_or(""), a.n.value_or("")};
     }
-    if (const auto percent = number(a.reliability, "--reliability", p)) {
+    if (const auto percent = numberOption(a.reliability, "--reliability", p)) {
         if (const auto a1 = reliabilityFactor(*percent)) {
             c.reliability = Reliability{showNumber(*percent), *a1};
         } else {
@@ -115,73 +194,36 @@ Common common(const CommonArgs& a, bool loadsFromTable, Streams& io, Problems& p
     return c;
 }
 
-// The lubrication options checked; their problems join the others.
-std::optional<LubricationChoice> checkedLubrication(const CommonArgs& a, const Common& c,
-                                                    bool oneBearing, Problems& p) {
-    std::vector<std::string> problems;
-    auto choice = lubricationChoice(a.lubrication, c.reliability ? c.reliability->a1 : 1,
-                                    oneBearing, problems);
-    for (std::string& m : problems)
-        p.add(std::move(m));
-    return choice;
-}
-
-// The catalogue of the type, loaded from the folder the command runs in; empty when the folder
-// or the file can't be opened, which has then been said.
-std::optional<Session> openSession(const InFolder& folder, const Common& c, Streams& io) {
-    if (!folder.error().empty()) {
-        io.err << kProgram << ": " << folder.error() << '\n';
-        return std::nullopt;
-    }
-    try {
-        std::optional<Session> s(std::in_place, c.type,
-                                 c.format == Format::Text ? typeName(c.type) : std::string(),
-                                 c.method);
-        s->roundForPeople(c.format == Format::Table || c.format == Format::Text);
-        return s;
-    } catch (const FileError& e) {
-        std::error_code ec;
-        io.err << kProgram << ": " << e.what()
-               << " Папка каталога: " << std::filesystem::current_path(ec).string() << '\n';
-        return std::nullopt;
-    }
-}
-
-bool forPeople(Format f) { return f == Format::Table || f == Format::Text; }
-
-std::optional<CheckedCommon> checkCommon(const CommonArgs& a, const char* command,
-                                         const std::vector<std::string>& others, Streams& io) {
-    Problems p;
-    for (const std::string& m : others)
-        p.add(m);
+std::optional<Common> checkCommon(const CommonArgs& a, const char* command, Problems& p,
+                                  Streams& io) {
     const Common c = common(a, true, io, p);
     if (p.any()) {
         p.report(io.err, command);
         return std::nullopt;
     }
-    return CheckedCommon{c.type, c.reliability, c.format, c.method};
+    return c;
 }
 
-int inCatalogue(const std::optional<std::string>& dir, const CheckedCommon& checked, Streams& io,
+std::optional<LubricationChoice> checkedLubrication(const CommonArgs& a, const Common& c,
+                                                    bool oneBearing, Problems& p) {
+    return lubricationChoice(a.lubrication, c.reliability ? c.reliability->a1 : 1, oneBearing, p);
+}
+
+int inCatalogue(const std::optional<std::string>& dir, const Common& c, Streams& io,
                 const std::function<int(Session&)>& body) {
     const InFolder folder(dir);
-    Common c;
-    c.type = checked.type;
-    c.reliability = checked.reliability;
-    c.format = checked.format;
-    c.method = checked.method;
     std::optional<Session> session = openSession(folder, c, io);
     if (!session) return kExitError;
     return body(*session);
 }
 
 char tableDelimiter(const std::optional<std::string>& option, const std::string& source,
-                    std::string& problem) {
+                    Problems& p) {
     if (option) {
         if (*option == "tab" || *option == "\t") return '\t';
         if (*option == "comma" || *option == ",") return ',';
         if (*option == "semicolon" || *option == ";") return ';';
-        problem = "--delimiter: " + inQuotes(*option) + " — есть tab, comma, semicolon";
+        p.add("--delimiter: " + inQuotes(*option) + " — есть tab, comma, semicolon");
         return '\t';
     }
     std::string ext = std::filesystem::path(source).extension().string();
@@ -189,5 +231,36 @@ char tableDelimiter(const std::optional<std::string>& option, const std::string&
         if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch + 32);
     return ext == ".csv" ? ',' : '\t';
 }
+
+TableInput::TableInput(const std::string& typed, Streams& io)
+    : name(typed), source(typed == "-" ? "<stdin>" : typed), input(typed, io) {}
+
+bool openTable(TableInput& table, const char* option, char delimiter, RowKey key, Streams& io) {
+    if (!table.input.error().empty()) {
+        sayUnread(option, table.name, table.input.error(), io);
+        return false;
+    }
+    try {
+        table.rows.emplace(table.input.text(), delimiter, key);
+    } catch (const CasesError& e) {
+        io.err << table.source << ": " << e.what() << '\n';
+        return false;
+    } catch (const ReadError& e) {
+        sayUnread(option, table.name, e.what(), io);
+        return false;
+    }
+    return true;
+}
+
+void sayUnread(const char* option, const std::string& name, const std::string& why, Streams& io) {
+    io.err << kProgram << ": " << option << ": " << inQuotes(name) << ": " << why << '\n';
+}
+
+void sayNotInCatalogue(const char* option, const std::string& designation, int type, Streams& io) {
+    io.err << kProgram << ": " << option << ": подшипника " << inQuotes(designation) << " нет в "
+           << bearingTypes()[static_cast<std::size_t>(type)].fileName << '\n';
+}
+
+bool forPeople(Format f) { return f == Format::Table || f == Format::Text; }
 
 }  // namespace bearing::cli

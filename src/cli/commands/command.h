@@ -1,55 +1,84 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <cerrno>
-#include <filesystem>
+// What the commands share: the interface the dispatcher runs them through, the options every
+// command that computes has, their check, and the catalogue folder a command runs in.
+
 #include <functional>
 #include <optional>
-#include <ostream>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "cli/commands/session.h"
+#include "cli/input/cases.h"
 #include "cli/input/lubrication_options.h"
-#include "cli/input/strict_number.h"
-#include "cli/input/terminal_text.h"
-#include "cli/input/text_input.h"
+#include "cli/input/problems.h"
+#include "cli/input/table_source.h"
 #include "cli/output/result_writer.h"
 #include "cli/program.h"
 
+namespace CLI {
+class App;
+}  // namespace CLI
+
 namespace bearing::cli {
 
-// What the command line gave for life and select; an option not given is empty.
+// -C and --format, which may stand before the command's name too.
+struct BeforeCommand {
+    std::optional<std::string> dir, format;
+};
+
+// One command of the program: it declares its options on its own CLI11 subcommand, and runs
+// with what they were given.
+class Command {
+  public:
+    Command() = default;
+    Command(const Command&) = delete;
+    Command& operator=(const Command&) = delete;
+    virtual ~Command() = default;
+
+    // Adds the command and its options to the program's parser; their values land here.
+    virtual CLI::App* declare(CLI::App& program) = 0;
+    // What is wrong with what stood before the command, given its own options (without the
+    // program's and the command's name); said before the command's help line.
+    virtual std::vector<std::string> placementProblems(const BeforeCommand& before) const = 0;
+    virtual int run(const BeforeCommand& before, Streams& io) = 0;
+};
+
+// What the command line gave for the options that every command that computes has; an option
+// not given is empty.
 struct CommonArgs {
     std::optional<std::string> dir, type, fr, fa, n, reliability, format, method;
     LubricationArgs lubrication;
 };
 
-// Problems with the command line, gathered so that one run names them all.
-class Problems {
+// A command that computes (life, select, spectrum, pair): -C and --format given before it
+// count as given to it, but not both ways.
+class ComputingCommand : public Command {
   public:
-    void add(std::string message) { list_.push_back(std::move(message)); }
-    bool any() const { return !list_.empty(); }
-    int report(std::ostream& err, const char* command) const {
-        for (const std::string& m : list_)
-            err << kProgram << ": " << m << '\n';
-        err << "Справка: " << kProgram << ' ' << command << " --help\n";
-        return kExitError;
-    }
+    std::vector<std::string> placementProblems(const BeforeCommand& before) const override;
+    int run(const BeforeCommand& before, Streams& io) override;
+
+  protected:
+    // `args`: the command's own, which hold the common ones.
+    explicit ComputingCommand(CommonArgs& args) : args_(args) {}
+    virtual int compute(Streams& io) = 0;
 
   private:
-    std::vector<std::string> list_;
+    CommonArgs& args_;
 };
 
-// A number given with an option, read strictly; a problem when it isn't one.
-std::optional<double> number(const std::optional<std::string>& text, const char* option,
-                             Problems& p);
-// The same for a load, a speed or a life, which must also make physical sense.
-std::optional<double> quantity(const std::optional<std::string>& text, const char* option,
-                               Quantity q, Problems& p);
+// The help of -C, which check's folder shares.
+inline constexpr char kDirHelp[] = "Папка каталога (по умолчанию рабочая)";
 
-// What life and select share, checked.
+// Declares -C, --type and, with `loads`, --fr, --fa and --n.
+void declareCommon(CLI::App* command, CommonArgs& a, bool loads);
+// Declares --n alone.
+void declareSpeed(CLI::App* command, CommonArgs& a);
+// Declares --reliability, --format and --method.
+void declareOutput(CLI::App* command, CommonArgs& a);
+
+// The common options checked.
 struct Common {
     int type = 0;
     Loads loads;
@@ -58,72 +87,48 @@ struct Common {
     Method method = Method::Table;
 };
 
+// Checks the type, the reliability, the format, the method and, unless they come from a
+// table, the loads; the problems join `p`.
 Common common(const CommonArgs& a, bool loadsFromTable, Streams& io, Problems& p);
+
+// The same without the loads, for a command with loads of its own: the problems in `p` and
+// those found here are said, with the command's help line, and then it is empty.
+std::optional<Common> checkCommon(const CommonArgs& a, const char* command, Problems& p,
+                                  Streams& io);
 
 // The lubrication options checked; their problems join the others.
 std::optional<LubricationChoice> checkedLubrication(const CommonArgs& a, const Common& c,
                                                     bool oneBearing, Problems& p);
 
-// The catalogue folder is the working directory while the command runs.
-class InFolder {
-  public:
-    explicit InFolder(const std::optional<std::string>& dir) {
-        if (!dir) return;
-        std::error_code ec;
-        previous_ = std::filesystem::current_path(ec);
-        if (ec) {
-            error_ = "-C: рабочая папка не открывается: " + folderReason(ec);
-            previous_.clear();
-            return;
-        }
-        std::filesystem::current_path(*dir, ec);
-        if (ec) {
-            error_ = "-C: папка " + inQuotes(*dir) +
-                     (ec.value() == ENOENT ? std::string(" не найдена")
-                                           : " не открывается: " + folderReason(ec));
-            previous_.clear();
-        }
-    }
-    ~InFolder() {
-        std::error_code ec;
-        if (!previous_.empty()) std::filesystem::current_path(previous_, ec);
-    }
-    InFolder(const InFolder&) = delete;
-    InFolder& operator=(const InFolder&) = delete;
-    const std::string& error() const { return error_; }
-
-  private:
-    std::filesystem::path previous_;
-    std::string error_;
-};
-
-// The catalogue of the type, loaded from the folder the command runs in; empty when the folder
-// or the file can't be opened, which has then been said.
-std::optional<Session> openSession(const InFolder& folder, const Common& c, Streams& io);
-
-// What the commands that compute check beside their own options, for those in files of their
-// own (spectrum, pair).
-struct CheckedCommon {
-    int type = 0;
-    std::optional<Reliability> reliability;
-    Format format = Format::Tsv;
-    Method method = Method::Table;
-};
-
-// Checks the type, the reliability, the format and the method (not the loads). The problems
-// with them and the `others` are said, with the command's help line, and then it is empty.
-std::optional<CheckedCommon> checkCommon(const CommonArgs& a, const char* command,
-                                         const std::vector<std::string>& others, Streams& io);
-
 // Runs `body` in the catalogue folder with the type's catalogue loaded: its exit status, or
 // kExitError when the folder or the file can't be opened (which is said).
-int inCatalogue(const std::optional<std::string>& dir, const CheckedCommon& c, Streams& io,
+int inCatalogue(const std::optional<std::string>& dir, const Common& c, Streams& io,
                 const std::function<int(Session&)>& body);
 
 // The delimiter of a table of cases or steps: --delimiter's (tab, comma, semicolon; else
-// `problem` says so), else by the file's extension: .csv a comma, anything else a TAB.
+// the problem joins `p`), else by the file's extension: .csv a comma, anything else a TAB.
 char tableDelimiter(const std::optional<std::string>& option, const std::string& source,
-                    std::string& problem);
+                    Problems& p);
+
+// A table of cases or steps, as its option names it ("-": standard input).
+struct TableInput {
+    TableInput(const std::string& name, Streams& io);
+    std::string name;    // as typed
+    std::string source;  // in messages about its rows: the name, or <stdin>
+    TableSource input;
+    std::optional<CaseReader> rows;
+};
+
+// Opens the table and reads its header, before the working directory changes so that its
+// name is taken as typed; its rows are read as they are computed. False when it can't serve,
+// which has been said.
+bool openTable(TableInput& table, const char* option, char delimiter, RowKey key, Streams& io);
+
+// What is said when a table can't be read on.
+void sayUnread(const char* option, const std::string& name, const std::string& why, Streams& io);
+
+// What is said when the designation given with an option isn't in the type's catalogue.
+void sayNotInCatalogue(const char* option, const std::string& designation, int type, Streams& io);
 
 // Whether the format shows the figures rounded for people (the table, the text report).
 bool forPeople(Format f);

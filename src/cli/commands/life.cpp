@@ -1,52 +1,159 @@
 // SPDX-License-Identifier: MIT
 #include "cli/commands/life.h"
 
-#include <unistd.h>
-#include <algorithm>
-#include <cerrno>
+#include <CLI/CLI.hpp>
 #include <charconv>
-#include <cmath>
 #include <cstdint>
-#include <filesystem>
 #include <initializer_list>
 #include <string_view>
-#include <vector>
 
-#include "calc/reliability.h"
-#include "calc/result_text.h"
-#include "cli/commands/session.h"
-#include "cli/input/cases.h"
-#include "cli/input/strict_number.h"
-#include "cli/input/table_source.h"
+#include "catalogue/bearing_types.h"
+#include "cli/input/options.h"
 #include "cli/input/terminal_text.h"
 #include "cli/input/text_input.h"
-#include "cli/input/text_stream.h"
-#include "cli/input/type_name.h"
 #include "cli/limits.h"
 #include "cli/output/modified_columns.h"
-#include "cli/output/result_writer.h"
-#include "form/form_load.h"
-#include "state/numbers.h"
-#include "state/text_file.h"
 
 namespace bearing::cli {
 namespace {
 
-char delimiterOf(const LifeArgs& a, Problems& p) {
-    std::string problem;
-    const char d = tableDelimiter(a.delimiter, *a.cases, problem);
-    if (!problem.empty()) p.add(problem);
-    return d;
-}
+constexpr char kLifeFooter[] =
+    "Таблица случаев (--cases): TSV или CSV (по расширению .csv или --delimiter);\n"
+    "первая строка — заголовок со столбцами designation, Fr, Fa, n в любом порядке\n"
+    "(без Fa — осевой нагрузки нет). Строка с ошибкой сообщается с номером,\n"
+    "остальные считаются; тогда код выхода 1. Так же и строка с Fa/C0 больше 0.5\n"
+    "(НЕЛЬЗЯ!!!): она выводится без P, L10h, L10 и Lnh (в JSON — null).\n"
+    "Столбцы вывода: case (с --cases — номер строки в таблице случаев), type,\n"
+    "designation, d, D, B, C, C0, Fr, Fa, n, P, P0, L10h, L10, s0, Lnh (с --reliability),\n"
+    "note, method. P, P0 и L10h — те же тексты, что пишет окно (с --method iso281 у\n"
+    "шариковых P и долговечности — по ISO 281); L10, s0 и Lnh в table и text округлены\n"
+    "до 4 значащих цифр. В json числа — числа, а сообщение вроде «Очень много» — в\n"
+    "объекте messages по имени столбца.\n"
+    "С вязкостью (--nu или --nu40, --nu100 и --temp) и чистотой смазки (--cleanliness\n"
+    "или --ec) за ними столбцы nu, nu1, kappa, eC, Cu, aISO и Lnmh — модифицированная\n"
+    "долговечность Lnmh = a1·aISO·L10h по ISO 281:2007; «Cu — оценка» в note: Cu\n"
+    "оценен по C0. Где ее нет (κ меньше 0.1), ячейки пусты, причина — в note, код\n"
+    "выхода 1.";
 
-// What is said when the table of cases can't be read on.
-void sayUnread(const std::string& source, const std::string& why, Streams& io) {
-    io.err << kProgram << ": --cases: " << inQuotes(source) << ": " << why << '\n';
-}
+// The rows of life as they are computed: each written, and said when it has no life.
+class LifeRows {
+  public:
+    // `source`: the table of cases in messages about its rows.
+    LifeRows(Session& session, const Common& c, const std::optional<LubricationChoice>& lubrication,
+             bool fromTable, std::string_view source, Streams& io)
+        : session_(session),
+          c_(c),
+          lubrication_(lubrication),
+          source_(source),
+          io_(io),
+          // A table of cases may be long: its columns are measured on the first rows.
+          writer_(io.out, c.format, c.reliability.has_value(), fromTable,
+                  fromTable ? kCasesTableBlock : SIZE_MAX, lubrication.has_value()) {}
+
+    // A record of the catalogue with the loads of the command line.
+    void record(int position) {
+        session_.calculate(position, c_.loads, c_.reliability, report(), result_);
+        add(0);
+    }
+
+    // Every row of the table of cases; false when it can't be read on, which has been said.
+    bool table(TableInput& table) {
+        try {
+            while (const std::optional<CaseRow> row = table.rows->next())
+                tableRow(*row);
+        } catch (const ReadError& e) {
+            sayUnread("--cases", table.name, e.what(), io_);
+            return false;
+        }
+        return true;
+    }
+
+    int finish() {
+        writer_.finish();
+        return failed_ ? kExitPartly : kExitOk;
+    }
+
+  private:
+    bool report() const { return c_.format == Format::Text; }
+
+    void tableRow(const CaseRow& row) {
+        for (const std::string& e : row.errors)
+            say(row.line, {": ", e});
+        failed_ = failed_ || !row.errors.empty();
+        if (!row.errors.empty()) return;
+        const auto at = session_.find(row.designation);
+        if (!at) {
+            const std::string_view file =
+                bearingTypes()[static_cast<std::size_t>(c_.type)].fileName;
+            say(row.line, {": подшипника ", inQuotes(row.designation), " нет в ", file});
+            failed_ = true;
+            return;
+        }
+        session_.calculate(*at, {row.fr, row.fa, row.n}, c_.reliability, report(), result_);
+        result_.caseLine = std::to_string(row.line);
+        add(row.line);
+    }
+
+    // A row without a life (or a modified life, when asked for) is written, and said to have
+    // failed.
+    void add(std::size_t line) {
+        if (lubrication_) addModifiedLife(result_, *lubrication_, forPeople(c_.format));
+        writer_.add(result_);
+        if (!result_.calc.forbidden && !(lubrication_ && modifiedLifeRefused(result_))) return;
+        say(line, {": ", inQuotes(result_.designation), ": ", result_.note});
+        failed_ = true;
+    }
+
+    // A message about a row, made whole and written at once. `line`: the row's line in the
+    // table of cases, 0 for a record of the catalogue.
+    void say(std::size_t line, std::initializer_list<std::string_view> parts) {
+        said_.assign(line == 0 ? std::string_view(kProgram) : source_);
+        if (line != 0) {
+            char digits[24];
+            said_ += ':';
+            said_.append(digits, std::to_chars(digits, digits + sizeof digits, line).ptr);
+        }
+        for (const std::string_view part : parts)
+            said_ += part;
+        said_ += '\n';
+        io_.err.write(said_.data(), static_cast<std::streamsize>(said_.size()));
+    }
+
+    Session& session_;
+    const Common& c_;
+    const std::optional<LubricationChoice>& lubrication_;
+    std::string_view source_;
+    Streams& io_;
+    ResultWriter writer_;
+    Result result_;
+    bool failed_ = false;
+    std::string said_;
+};
 
 }  // namespace
 
-int runLife(const LifeArgs& a, Streams& io) {
+CLI::App* LifeCommand::declare(CLI::App& program) {
+    CLI::App* life = program.add_subcommand(
+        "life", "Долговечность одного подшипника, всех подшипников типа или по таблице случаев");
+    declareCommon(life, args_, true);
+    textOption(life, "--bearing", args_.bearing, "ОБОЗНАЧЕНИЕ",
+               "Обозначение подшипника (пробелы по краям не в счет)");
+    flagOption(life, "--all", args_.all, "Все подшипники типа, в порядке каталога");
+    textOption(life, "--cases", args_.cases, "ФАЙЛ|-",
+               "Таблица случаев нагружения, по одному в строке;\n"
+               "«-» — стандартный ввод");
+    textOption(life, "--delimiter", args_.delimiter, "РАЗД",
+               "Разделитель таблицы случаев: tab, comma или\n"
+               "semicolon (иначе по расширению: .csv — запятая,\n"
+               "прочие и стандартный ввод — TAB)");
+    declareOutput(life, args_);
+    declareLubrication(life, args_.lubrication);
+    life->footer(kLifeFooter);
+    return life;
+}
+
+int LifeCommand::compute(Streams& io) {
+    const LifeArgs& a = args_;
     Problems p;
     const int modes = (a.bearing ? 1 : 0) + (a.all ? 1 : 0) + (a.cases ? 1 : 0);
     if (modes != 1) p.add("укажите одно из: --bearing ОБОЗНАЧЕНИЕ, --all или --cases ФАЙЛ");
@@ -55,109 +162,37 @@ int runLife(const LifeArgs& a, Streams& io) {
         p.add("с --cases нагрузки и частота берутся из таблицы, --fr, --fa и --n не нужны");
     if (!fromTable && a.delimiter) p.add("--delimiter — только вместе с --cases");
     const Common c = common(a, fromTable, io, p);
-    const char delimiter = fromTable ? delimiterOf(a, p) : '\t';
+    const char delimiter = fromTable ? tableDelimiter(a.delimiter, *a.cases, p) : '\t';
     const std::optional<LubricationChoice> lubrication =
         checkedLubrication(a, c, a.bearing.has_value(), p);
     if (p.any()) return p.report(io.err, "life");
 
-    // The table is opened and its header read before the working directory changes, so its
-    // name is as typed; its rows are read as they are computed.
-    const std::string source = fromTable && *a.cases == "-" ? "<stdin>" : a.cases.value_or("");
-    std::optional<TableSource> input;
-    std::optional<CaseReader> cases;
+    std::optional<TableInput> table;
     if (fromTable) {
-        input.emplace(*a.cases, io);
-        if (!input->error().empty()) {
-            sayUnread(*a.cases, input->error(), io);
-            return kExitError;
-        }
-        try {
-            cases.emplace(input->text(), delimiter);
-        } catch (const CasesError& e) {
-            io.err << source << ": " << e.what() << '\n';
-            return kExitError;
-        } catch (const ReadError& e) {
-            sayUnread(*a.cases, e.what(), io);
-            return kExitError;
-        }
+        table.emplace(*a.cases, io);
+        if (!openTable(*table, "--cases", delimiter, RowKey::Designation, io)) return kExitError;
     }
-
-    const InFolder folder(a.dir);
-    std::optional<Session> session = openSession(folder, c, io);
-    if (!session) return kExitError;
-    const bool report = c.format == Format::Text;
-    const std::string_view file = bearingTypes()[static_cast<std::size_t>(c.type)].fileName;
-
-    const std::optional<int> bearing = a.bearing ? session->find(*a.bearing) : std::nullopt;
-    if (a.bearing && !bearing) {
-        io.err << kProgram << ": --bearing: подшипника " << inQuotes(*a.bearing) << " нет в "
-               << file << '\n';
-        return kExitError;
-    }
-    // A table of cases names a designation many times: its selection is made once.
-    session->keepSelections(fromTable);
-    // A table of cases may be long: its columns are measured on the first rows.
-    ResultWriter writer(io.out, c.format, c.reliability.has_value(), fromTable,
-                        fromTable ? kCasesTableBlock : SIZE_MAX, lubrication.has_value());
-    Result result;
-    bool failed = false;
-    // A message about a row, made whole and written at once. `line`: the row's line in the
-    // table of cases, 0 for a record of the catalogue.
-    std::string said;
-    auto sayAbout = [&](std::size_t line, std::initializer_list<std::string_view> parts) {
-        said.assign(line == 0 ? std::string_view(kProgram) : std::string_view(source));
-        if (line != 0) {
-            char digits[24];
-            said += ':';
-            said.append(digits, std::to_chars(digits, digits + sizeof digits, line).ptr);
-        }
-        for (const std::string_view part : parts)
-            said += part;
-        said += '\n';
-        io.err.write(said.data(), static_cast<std::streamsize>(said.size()));
-    };
-    // A row without a life (or a modified life, when asked for) is written, and said to have
-    // failed.
-    auto add = [&](std::size_t line) {
-        if (lubrication) addModifiedLife(result, *lubrication, forPeople(c.format));
-        writer.add(result);
-        if (!result.calc.forbidden && !(lubrication && modifiedLifeRefused(result))) return;
-        sayAbout(line, {": ", inQuotes(result.designation), ": ", result.note});
-        failed = true;
-    };
-    if (bearing) {
-        session->calculate(*bearing, c.loads, c.reliability, report, result);
-        add(0);
-    } else if (a.all) {
-        for (int i = 0; i < session->count(); ++i) {
-            session->calculate(i, c.loads, c.reliability, report, result);
-            add(0);
-        }
-    } else {
-        try {
-            while (const std::optional<CaseRow> row = cases->next()) {
-                for (const std::string& e : row->errors)
-                    sayAbout(row->line, {": ", e});
-                failed = failed || !row->errors.empty();
-                if (!row->errors.empty()) continue;
-                const auto at = session->find(row->designation);
-                if (!at) {
-                    sayAbout(row->line,
-                             {": подшипника ", inQuotes(row->designation), " нет в ", file});
-                    failed = true;
-                    continue;
-                }
-                session->calculate(*at, {row->fr, row->fa, row->n}, c.reliability, report, result);
-                result.caseLine = std::to_string(row->line);
-                add(row->line);
-            }
-        } catch (const ReadError& e) {
-            sayUnread(*a.cases, e.what(), io);
+    return inCatalogue(a.dir, c, io, [&](Session& session) {
+        const std::optional<int> bearing = a.bearing ? session.find(*a.bearing) : std::nullopt;
+        if (a.bearing && !bearing) {
+            sayNotInCatalogue("--bearing", *a.bearing, c.type, io);
             return kExitError;
         }
-    }
-    writer.finish();
-    return failed ? kExitPartly : kExitOk;
+        // A table of cases names a designation many times: its selection is made once.
+        session.keepSelections(fromTable);
+        const std::string_view source =
+            table ? std::string_view(table->source) : std::string_view();
+        LifeRows rows(session, c, lubrication, fromTable, source, io);
+        if (bearing) {
+            rows.record(*bearing);
+        } else if (a.all) {
+            for (int i = 0; i < session.count(); ++i)
+                rows.record(i);
+        } else if (!rows.table(*table)) {
+            return kExitError;
+        }
+        return rows.finish();
+    });
 }
 
 }  // namespace bearing::cli

@@ -16,6 +16,14 @@ struct LifeArgs : CommonArgs {
     bool all = false;
 };
 
-int runLife(const LifeArgs& args, Streams& io);
+class LifeCommand final : public ComputingCommand {
+  public:
+    LifeCommand() : ComputingCommand(args_) {}
+    CLI::App* declare(CLI::App& program) override;
+
+  private:
+    int compute(Streams& io) override;
+    LifeArgs args_;
+};
 
 }  // namespace bearing::cli

@@ -17,6 +17,14 @@ struct PairArgs : CommonArgs {
 
 // Two rows in the columns of life, A first, each with its resolved axial load in Fa; the text
 // report says which case of the rule applied.
-int runPair(const PairArgs& args, Streams& io);
+class PairCommand final : public ComputingCommand {
+  public:
+    PairCommand() : ComputingCommand(args_) {}
+    CLI::App* declare(CLI::App& program) override;
+
+  private:
+    int compute(Streams& io) override;
+    PairArgs args_;
+};
 
 }  // namespace bearing::cli

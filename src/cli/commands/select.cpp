@@ -1,37 +1,35 @@
 // SPDX-License-Identifier: MIT
 #include "cli/commands/select.h"
 
-#include <unistd.h>
+#include <CLI/CLI.hpp>
 #include <algorithm>
-#include <cerrno>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
-#include <initializer_list>
 #include <string_view>
 #include <vector>
 
 #include "calc/reliability.h"
 #include "calc/result_text.h"
-#include "cli/commands/session.h"
-#include "cli/input/cases.h"
-#include "cli/input/strict_number.h"
-#include "cli/input/table_source.h"
+#include "catalogue/bearing_types.h"
+#include "cli/input/number_options.h"
+#include "cli/input/options.h"
 #include "cli/input/terminal_text.h"
-#include "cli/input/text_input.h"
-#include "cli/input/text_stream.h"
-#include "cli/input/type_name.h"
-#include "cli/limits.h"
 #include "cli/output/modified_columns.h"
-#include "cli/output/result_writer.h"
-#include "form/form_load.h"
 #include "state/numbers.h"
-#include "state/text_file.h"
 
 namespace bearing::cli {
-
 namespace {
+
+constexpr char kSelectFooter[] =
+    "Выводятся все подшипники типа, что выдерживают долговечность (L10h, а с\n"
+    "--reliability — Lnh) и укладываются в заданные размеры и s0, по умолчанию\n"
+    "от меньшего к большему: по D, затем B, затем d. Размеры — как в каталоге;\n"
+    "границы входят; одну можно опустить (20: или :40), одно число — ровно этот\n"
+    "размер. Подшипник с Fa/C0 больше 0.5 (НЕЛЬЗЯ!!!) не подходит никогда.\n"
+    "Если не подходит ни один, код выхода 1, а в стандартный поток ошибок\n"
+    "выводятся до трех ближайших в заданных размерах (с наибольшей\n"
+    "долговечностью) и на сколько процентов им ее не хватает.\n"
+    "С вязкостью (--nu …) сравнивается модифицированная долговечность Lnmh.";
 
 // A closed range of a dimension; a side left empty is open.
 struct Range {
@@ -46,7 +44,7 @@ std::optional<Range> range(const std::optional<std::string>& text, const char* o
     const std::size_t colon = text->find(':');
     if (colon == std::string::npos) {
         // One number: that dimension exactly.
-        const auto x = number(text, option, p);
+        const auto x = numberOption(text, option, p);
         if (!x) return std::nullopt;
         return Range{*x, *x};
     }
@@ -59,12 +57,12 @@ std::optional<Range> range(const std::optional<std::string>& text, const char* o
     }
     bool ok = true;
     if (!trim(low).empty()) {
-        const auto x = number(low, option, p);
+        const auto x = numberOption(low, option, p);
         ok = ok && x;
         if (x) r.min = *x;
     }
     if (!trim(high).empty()) {
-        const auto x = number(high, option, p);
+        const auto x = numberOption(high, option, p);
         ok = ok && x;
         if (x) r.max = *x;
     }
@@ -164,50 +162,48 @@ void sayNearest(std::vector<Near>& near, double hours, const std::optional<doubl
     }
 }
 
-}  // namespace
+// What select asks for, checked.
+struct Wanted {
+    double hours = 0;
+    std::optional<Range> d, D, B;
+    std::optional<double> s0;
+    Order sort = Order::Size;
+    std::size_t most = SIZE_MAX;
+};
 
-int runSelect(const SelectArgs& a, Streams& io) {
-    Problems p;
-    const Common c = common(a, false, io, p);
-    if (!a.hours) p.add("не указана нужная долговечность --hours (ч)");
-    const std::optional<double> hours = quantity(a.hours, "--hours", Quantity::Life, p);
-    const std::optional<Range> d = range(a.d, "--d", p);
-    const std::optional<Range> D = range(a.D, "--D", p);
-    const std::optional<Range> B = range(a.B, "--B", p);
-    const std::optional<double> s0 = number(a.s0, "--s0", p);
-    const std::optional<Order> sort = order(a.sort, p);
-    const std::optional<std::size_t> most = limit(a.limit, p);
-    const std::optional<LubricationChoice> lubrication = checkedLubrication(a, c, false, p);
-    if (p.any()) return p.report(io.err, "select");
-
-    const InFolder folder(a.dir);
-    std::optional<Session> session = openSession(folder, c, io);
-    if (!session) return kExitError;
-
-    // The header goes out with the first rows, after the sort.
-    ResultWriter writer(io.out, c.format, c.reliability.has_value(), false, SIZE_MAX,
-                        lubrication.has_value());
-    const bool rowTexts = writer.writesRowsAlone();
+// The bearings that fit, kept for the sort: their results, or their rows' texts where the
+// format writes each row alone; and those within the sizes that fall short.
+struct Found {
     std::vector<Fit> fits;
     std::vector<Result> results;
     std::string rows;
     std::vector<std::size_t> rowStarts;
     std::vector<Near> near;
+};
+
+// Whether the result lies within the sizes; `f` gets them.
+bool sized(const Result& r, const Wanted& w, Fit& f) {
+    f = Fit{0, 0, readNumber(r.D), readNumber(r.B), readNumber(r.d)};
+    return (!w.d || w.d->holds(f.d)) && (!w.D || w.D->holds(f.D)) && (!w.B || w.B->holds(f.B));
+}
+
+// Every record of the catalogue calculated and judged.
+void gather(Session& session, const Common& c, const std::optional<LubricationChoice>& lubrication,
+            const Wanted& w, const ResultWriter& writer, Found& found) {
+    const bool rowTexts = writer.writesRowsAlone();
     Result r;
-    for (int i = 0; i < session->count(); ++i) {
-        session->calculate(i, c.loads, c.reliability, c.format == Format::Text, r);
+    for (int i = 0; i < session.count(); ++i) {
+        session.calculate(i, c.loads, c.reliability, c.format == Format::Text, r);
         if (lubrication) addModifiedLife(r, *lubrication, forPeople(c.format));
-        Fit f{0, 0, readNumber(r.D), readNumber(r.B), readNumber(r.d)};
-        if (d && !d->holds(f.d)) continue;
-        if (D && !D->holds(f.D)) continue;
-        if (B && !B->holds(f.B)) continue;
+        Fit f;
+        if (!sized(r, w, f)) continue;
         // A bearing that doesn't take the axial load has no life to compare.
         if (r.calc.forbidden) continue;
         const std::optional<double> life = comparedLife(r, c.reliability, lubrication.has_value());
         if (!life) continue;
         const double safety = lifeFigures(r.calc).safety;
-        const bool lasts = *life >= *hours;
-        const bool strong = !s0 || safety >= *s0;
+        const bool lasts = *life >= w.hours;
+        const bool strong = !w.s0 || safety >= *w.s0;
         if (!lasts || !strong) {
             // Short of the hours: the number itself, also above 10^6 h.
             Near n{r.designation, std::string(), *life, i, std::nullopt};
@@ -215,58 +211,120 @@ int runSelect(const SelectArgs& a, Streams& io) {
                 n.lifeShown = lubrication ? r.Lnmh : c.reliability ? r.Lnh : r.L10h;
                 n.safety = safety;
             }
-            near.push_back(std::move(n));
+            found.near.push_back(std::move(n));
             continue;
         }
         f.life = *life;
         if (rowTexts) {
-            f.row = rowStarts.size();
-            rowStarts.push_back(rows.size());
-            writer.appendRowText(r, rows);
+            f.row = found.rowStarts.size();
+            found.rowStarts.push_back(found.rows.size());
+            writer.appendRowText(r, found.rows);
         } else {
-            f.row = results.size();
-            results.push_back(r);
+            f.row = found.results.size();
+            found.results.push_back(r);
         }
-        fits.push_back(f);
+        found.fits.push_back(f);
     }
-    rowStarts.push_back(rows.size());
-    // The positions are sorted, not the results, whose many texts would move at every step.
-    std::vector<std::size_t> ordered(fits.size());
-    for (std::size_t i = 0; i < ordered.size(); ++i)
-        ordered[i] = i;
-    if (*sort == Order::Size) {
-        std::stable_sort(ordered.begin(), ordered.end(),
+    found.rowStarts.push_back(found.rows.size());
+}
+
+// The positions of the fits in the order asked for. The positions are sorted, not the
+// results, whose many texts would move at every step.
+std::vector<std::size_t> ordered(const std::vector<Fit>& fits, Order sort) {
+    std::vector<std::size_t> order(fits.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    if (sort == Order::Size) {
+        std::stable_sort(order.begin(), order.end(),
                          [&](std::size_t x, std::size_t y) { return smaller(fits[x], fits[y]); });
     }
-    if (*sort == Order::Life) {
-        std::stable_sort(ordered.begin(), ordered.end(), [&](std::size_t x, std::size_t y) {
+    if (sort == Order::Life) {
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t x, std::size_t y) {
             const Fit& f = fits[x];
             const Fit& g = fits[y];
             return f.life != g.life ? f.life > g.life : smaller(f, g);
         });
     }
+    return order;
+}
 
-    for (std::size_t i = 0; i < ordered.size() && i < *most; ++i) {
-        const std::size_t row = fits[ordered[i]].row;
-        if (rowTexts) {
+// The first `most` fits in that order.
+void writeFits(const Found& found, const Wanted& w, ResultWriter& writer) {
+    const std::vector<std::size_t> order = ordered(found.fits, w.sort);
+    for (std::size_t i = 0; i < order.size() && i < w.most; ++i) {
+        const std::size_t row = found.fits[order[i]].row;
+        if (writer.writesRowsAlone()) {
             writer.addRowText(
-                std::string_view(rows).substr(rowStarts[row], rowStarts[row + 1] - rowStarts[row]));
+                std::string_view(found.rows)
+                    .substr(found.rowStarts[row], found.rowStarts[row + 1] - found.rowStarts[row]));
         } else {
-            writer.add(results[row]);
+            writer.add(found.results[row]);
         }
     }
     writer.finish();
-    if (writer.count() == 0) {
+}
+
+}  // namespace
+
+CLI::App* SelectCommand::declare(CLI::App& program) {
+    CLI::App* select = program.add_subcommand(
+        "select", "Подбор подшипников, что выдерживают заданную долговечность");
+    declareCommon(select, args_, true);
+    textOption(select, "--hours", args_.hours, "Ч",
+               "Наименьшая долговечность, ч (L10h, а с --reliability —\n"
+               "Lnh)");
+    textOption(select, "--d", args_.d, "МИН:МАКС", "Диаметр отверстия d");
+    textOption(select, "--D", args_.D, "МИН:МАКС", "Наружный диаметр D");
+    textOption(select, "--B", args_.B, "МИН:МАКС", "Ширина B (у конических — общая ширина T)");
+    textOption(select, "--s0", args_.s0, "МИН",
+               "Наименьший запас статической прочности s0 = C0/P0");
+    textOption(select, "--sort", args_.sort, "ПОРЯДОК",
+               "size — от меньшего по D, B, d (так по умолчанию),\n"
+               "life — от большей долговечности, catalogue — как в\n"
+               "каталоге");
+    textOption(select, "--limit", args_.limit, "N", "Вывести не больше N подшипников (N от 1)");
+    declareOutput(select, args_);
+    declareLubrication(select, args_.lubrication);
+    select->footer(kSelectFooter);
+    return select;
+}
+
+int SelectCommand::compute(Streams& io) {
+    const SelectArgs& a = args_;
+    Problems p;
+    const Common c = common(a, false, io, p);
+    if (!a.hours) p.add("не указана нужная долговечность --hours (ч)");
+    const std::optional<double> hours = quantityOption(a.hours, "--hours", Quantity::Life, p);
+    Wanted w;
+    w.d = range(a.d, "--d", p);
+    w.D = range(a.D, "--D", p);
+    w.B = range(a.B, "--B", p);
+    w.s0 = numberOption(a.s0, "--s0", p);
+    const std::optional<Order> sort = order(a.sort, p);
+    const std::optional<std::size_t> most = limit(a.limit, p);
+    const std::optional<LubricationChoice> lubrication = checkedLubrication(a, c, false, p);
+    if (p.any()) return p.report(io.err, "select");
+    w.hours = *hours;
+    w.sort = *sort;
+    w.most = *most;
+
+    return inCatalogue(a.dir, c, io, [&](Session& session) {
+        // The header goes out with the first rows, after the sort.
+        ResultWriter writer(io.out, c.format, c.reliability.has_value(), false, SIZE_MAX,
+                            lubrication.has_value());
+        Found found;
+        gather(session, c, lubrication, w, writer, found);
+        writeFits(found, w, writer);
+        if (writer.count() != 0) return kExitOk;
         io.err << kProgram << ": в " << bearingTypes()[static_cast<std::size_t>(c.type)].fileName
                << " нет подшипника, что подходит под эти условия\n";
-        sayNearest(near, *hours, s0, d || D || B,
+        sayNearest(found.near, w.hours, w.s0, w.d || w.D || w.B,
                    lubrication     ? "Lnmh"
                    : c.reliability ? "Lnh"
                                    : "L10h",
                    io);
         return kExitPartly;
-    }
-    return kExitOk;
+    });
 }
 
 }  // namespace bearing::cli

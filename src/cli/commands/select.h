@@ -14,6 +14,14 @@ struct SelectArgs : CommonArgs {
     std::optional<std::string> hours, d, D, B, s0, sort, limit;
 };
 
-int runSelect(const SelectArgs& args, Streams& io);
+class SelectCommand final : public ComputingCommand {
+  public:
+    SelectCommand() : ComputingCommand(args_) {}
+    CLI::App* declare(CLI::App& program) override;
+
+  private:
+    int compute(Streams& io) override;
+    SelectArgs args_;
+};
 
 }  // namespace bearing::cli

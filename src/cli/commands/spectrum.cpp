@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "cli/commands/spectrum.h"
 
+#include <CLI/CLI.hpp>
 #include <cmath>
 
 #include "calc/miner_rule.h"
 #include "calc/result_text.h"
-#include "cli/input/cases.h"
+#include "catalogue/bearing_types.h"
+#include "cli/input/options.h"
 #include "cli/input/strict_number.h"
-#include "cli/input/table_source.h"
 #include "cli/input/terminal_text.h"
 #include "cli/input/text_input.h"
-#include "cli/input/type_name.h"
 #include "cli/limits.h"
 #include "cli/output/modified_columns.h"
 #include "state/numbers.h"
@@ -18,9 +18,14 @@
 namespace bearing::cli {
 namespace {
 
-void sayUnread(const std::string& source, const std::string& why, Streams& io) {
-    io.err << kProgram << ": --steps: " << inQuotes(source) << ": " << why << '\n';
-}
+constexpr char kSpectrumFooter[] =
+    "Таблица шагов (--steps): TSV или CSV, как таблица случаев life --cases; первая\n"
+    "строка — заголовок со столбцами share (доля времени: любые числа больше 0, они\n"
+    "нормируются), Fr, Fa, n. По строке на шаг в столбцах life (case — номер строки\n"
+    "в таблице шагов), затем строка «итого»: долговечность по правилу Палмгрена —\n"
+    "Майнера L = 1 / Σ(tᵢ/Lᵢ) в столбце L10h (и Lnh, Lnmh). Шаг без долговечности\n"
+    "(НЕЛЬЗЯ!!!) или строка с ошибкой — итог пуст, код выхода 1. Шаги читаются по\n"
+    "одному: память не растет с их числом.";
 
 // The step's life for the sum: the unrounded hours behind the life box's text, or why there is
 // none (the box's message, «НЕЛЬЗЯ!!!»).
@@ -61,121 +66,110 @@ void combinedColumn(const CombinedLife& life, const char* name, std::string& tex
     note += std::string(name) + ": " + life.refusal;
 }
 
-}  // namespace
+// The steps as they are computed, each written and summed, then the combined row.
+class SpectrumSteps {
+  public:
+    SpectrumSteps(Session& session, int at, const Common& c,
+                  const std::optional<LubricationChoice>& lubrication, const TableInput& table,
+                  Streams& io)
+        : session_(session),
+          at_(at),
+          c_(c),
+          lubrication_(lubrication),
+          source_(table.source),
+          io_(io),
+          writer_(io.out, c.format, c.reliability.has_value(), true, kCasesTableBlock,
+                  lubrication.has_value()) {}
 
-int runSpectrum(const SpectrumArgs& a, Streams& io) {
-    std::vector<std::string> problems;
-    if (!a.bearing) problems.emplace_back("не указан подшипник: --bearing ОБОЗНАЧЕНИЕ");
-    if (!a.steps) problems.emplace_back("не указана таблица шагов нагрузки: --steps ФАЙЛ|-");
-    std::string delimiterProblem;
-    const char delimiter = tableDelimiter(a.delimiter, a.steps.value_or(""), delimiterProblem);
-    if (!delimiterProblem.empty()) problems.push_back(delimiterProblem);
-    // The reliability is checked with the others; its a1 is set below.
-    std::optional<LubricationChoice> lubrication =
-        lubricationChoice(a.lubrication, 1, true, problems);
-    const std::optional<CheckedCommon> c = checkCommon(a, "spectrum", problems, io);
-    if (!c) return kExitError;
-    const double a1 = c->reliability ? c->reliability->a1 : 1;
-    if (lubrication) lubrication->a1 = a1;
-
-    // Opened and its header read before the working directory changes, as --cases is.
-    const std::string source = *a.steps == "-" ? "<stdin>" : *a.steps;
-    TableSource input(*a.steps, io);
-    if (!input.error().empty()) {
-        sayUnread(*a.steps, input.error(), io);
-        return kExitError;
-    }
-    std::optional<CaseReader> steps;
-    try {
-        steps.emplace(input.text(), delimiter, RowKey::Share);
-    } catch (const CasesError& e) {
-        io.err << source << ": " << e.what() << '\n';
-        return kExitError;
-    } catch (const ReadError& e) {
-        sayUnread(*a.steps, e.what(), io);
-        return kExitError;
-    }
-
-    return inCatalogue(a.dir, *c, io, [&](Session& session) {
-        const std::string_view file = bearingTypes()[static_cast<std::size_t>(c->type)].fileName;
-        const std::optional<int> at = session.find(*a.bearing);
-        if (!at) {
-            io.err << kProgram << ": --bearing: подшипника " << inQuotes(*a.bearing) << " нет в "
-                   << file << '\n';
-            return kExitError;
-        }
-        const bool report = c->format == Format::Text;
-        ResultWriter writer(io.out, c->format, c->reliability.has_value(), true, kCasesTableBlock,
-                            lubrication.has_value());
-        MinerSum basic, modified;
-        bool failed = false;
-        std::size_t count = 0;
-        Result r;
+    // Every step of the table; false when it can't be read on, which has been said.
+    bool steps(TableInput& table) {
         try {
-            while (const std::optional<CaseRow> row = steps->next()) {
-                ++count;
-                std::vector<std::string> errors = row->errors;
-                std::string why;
-                const std::optional<double> share = readStrictNumber(row->designation, &why);
-                if (!share) {
-                    errors.insert(errors.begin(), "share: " + why);
-                } else if (!(*share > 0)) {
-                    errors.insert(errors.begin(), "share: " + inQuotes(trim(row->designation)) +
-                                                      " — доля времени должна быть больше 0");
-                }
-                if (!errors.empty()) {
-                    for (const std::string& e : errors)
-                        io.err << source << ':' << row->line << ": " << e << '\n';
-                    failed = true;
-                    const SpectrumStep unread{
-                        1, std::nullopt, "строка " + std::to_string(row->line) + " не прочитана"};
-                    basic.add(unread);
-                    modified.add(unread);
-                    continue;
-                }
-                session.calculate(*at, {row->fr, row->fa, row->n}, c->reliability, report, r);
-                r.caseLine = std::to_string(row->line);
-                // The report names its table itself: the writer's heading is the cases'.
-                if (report) {
-                    r.report = "Строка таблицы шагов: " + r.caseLine + '\n' + r.report;
-                    r.caseLine.clear();
-                }
-                SpectrumStep step = basicStep(*share, r);
-                basic.add(step);
-                bool noLife = !step.life;
-                if (lubrication) {
-                    const ModifiedLife m = addModifiedLife(r, *lubrication, forPeople(c->format));
-                    const SpectrumStep more = modifiedStep(*share, r, m);
-                    modified.add(more);
-                    noLife = noLife || !more.life;
-                }
-                if (noLife) {
-                    io.err << source << ':' << row->line << ": " << inQuotes(r.designation) << ": "
-                           << (r.note.empty() ? step.noLife : r.note) << '\n';
-                    failed = true;
-                }
-                writer.add(r);
-            }
+            while (const std::optional<CaseRow> row = table.rows->next())
+                step(*row);
         } catch (const ReadError& e) {
-            sayUnread(*a.steps, e.what(), io);
-            return kExitError;
+            sayUnread("--steps", table.name, e.what(), io_);
+            return false;
         }
+        return true;
+    }
 
-        // The combined row: the bearing's type, «итого», the lives, and why one is missing.
+    // The combined row, written after the steps; the exit status.
+    int finish() {
+        Result total = combined();
+        writer_.add(total);
+        writer_.finish();
+        return failed_ ? kExitPartly : kExitOk;
+    }
+
+  private:
+    // The step's share, or empty when the row has problems, which are said.
+    std::optional<double> share(const CaseRow& row) {
+        std::vector<std::string> errors = row.errors;
+        std::string why;
+        const std::optional<double> share = readStrictNumber(row.designation, &why);
+        if (!share) {
+            errors.insert(errors.begin(), "share: " + why);
+        } else if (!(*share > 0)) {
+            errors.insert(errors.begin(), "share: " + inQuotes(trim(row.designation)) +
+                                              " — доля времени должна быть больше 0");
+        }
+        if (errors.empty()) return share;
+        for (const std::string& e : errors)
+            io_.err << source_ << ':' << row.line << ": " << e << '\n';
+        failed_ = true;
+        const SpectrumStep unread{1, std::nullopt,
+                                  "строка " + std::to_string(row.line) + " не прочитана"};
+        basic_.add(unread);
+        modified_.add(unread);
+        return std::nullopt;
+    }
+
+    void step(const CaseRow& row) {
+        ++count_;
+        const std::optional<double> share = this->share(row);
+        if (!share) return;
+        const bool report = c_.format == Format::Text;
+        Result& r = result_;
+        session_.calculate(at_, {row.fr, row.fa, row.n}, c_.reliability, report, r);
+        r.caseLine = std::to_string(row.line);
+        // The report names its table itself: the writer's heading is the cases'.
+        if (report) {
+            r.report = "Строка таблицы шагов: " + r.caseLine + '\n' + r.report;
+            r.caseLine.clear();
+        }
+        SpectrumStep step = basicStep(*share, r);
+        basic_.add(step);
+        bool noLife = !step.life;
+        if (lubrication_) {
+            const ModifiedLife m = addModifiedLife(r, *lubrication_, forPeople(c_.format));
+            const SpectrumStep more = modifiedStep(*share, r, m);
+            modified_.add(more);
+            noLife = noLife || !more.life;
+        }
+        if (noLife) {
+            io_.err << source_ << ':' << row.line << ": " << inQuotes(r.designation) << ": "
+                    << (r.note.empty() ? step.noLife : r.note) << '\n';
+            failed_ = true;
+        }
+        writer_.add(r);
+    }
+
+    // The combined row: the bearing's type, «итого», the lives, and why one is missing.
+    Result combined() {
         Result total;
-        total.type = bearingTypes()[static_cast<std::size_t>(c->type)].name;
+        total.type = bearingTypes()[static_cast<std::size_t>(c_.type)].name;
         total.designation = kSpectrumTotal;
-        total.method = methodName(c->method);
-        const CombinedLife life = basic.result();
+        total.method = methodName(c_.method);
+        const CombinedLife life = basic_.result();
         combinedColumn(life, "L10h", total.L10h, &total.L10hHours, total.note);
-        if (c->reliability) {
+        if (c_.reliability) {
             CombinedLife reliable = life;
-            if (reliable.life) *reliable.life *= a1;
+            if (reliable.life) *reliable.life *= c_.reliability->a1;
             combinedColumn(reliable, "Lnh", total.Lnh, &total.LnhHours, total.note);
             total.LnhRounded = total.Lnh;
         }
-        if (lubrication) {
-            const CombinedLife m = modified.result();
+        if (lubrication_) {
+            const CombinedLife m = modified_.result();
             // A step without L10h has no Lnmh either: its reason is said once, for L10h.
             if (!life.life) {
                 total.Lnmh.clear();
@@ -185,25 +179,84 @@ int runSpectrum(const SpectrumArgs& a, Streams& io) {
             }
             total.LnmhRounded = total.Lnmh;
         }
-        failed = failed || total.L10h.empty() || (lubrication && total.Lnmh.empty());
-        if (report) {
-            total.report = "Итого по спектру нагрузок (правило Палмгрена — Майнера, шагов: " +
-                           std::to_string(count) + ")\nДолговечность L10h = " +
-                           withUnit(total.L10h.empty() ? "нет" : total.L10h, "ч") + '\n';
-            if (c->reliability)
-                total.report +=
-                    "Долговечность Lnh = " + withUnit(total.Lnh.empty() ? "нет" : total.Lnh, "ч") +
-                    '\n';
-            if (lubrication)
-                total.report += "Модифицированная долговечность Lnmh = " +
-                                withUnit(total.Lnmh.empty() ? "нет" : total.Lnmh, "ч") + '\n';
-            if (!total.note.empty()) total.report += "Примечание: " + total.note + '\n';
+        failed_ = failed_ || total.L10h.empty() || (lubrication_ && total.Lnmh.empty());
+        if (c_.format == Format::Text) total.report = combinedReport(total);
+        if (!life.life || (lubrication_ && !modified_.result().life))
+            io_.err << kProgram << ": " << kSpectrumTotal << ": " << total.note << '\n';
+        return total;
+    }
+
+    std::string combinedReport(const Result& total) const {
+        std::string report = "Итого по спектру нагрузок (правило Палмгрена — Майнера, шагов: " +
+                             std::to_string(count_) + ")\nДолговечность L10h = " +
+                             withUnit(total.L10h.empty() ? "нет" : total.L10h, "ч") + '\n';
+        if (c_.reliability)
+            report +=
+                "Долговечность Lnh = " + withUnit(total.Lnh.empty() ? "нет" : total.Lnh, "ч") +
+                '\n';
+        if (lubrication_)
+            report += "Модифицированная долговечность Lnmh = " +
+                      withUnit(total.Lnmh.empty() ? "нет" : total.Lnmh, "ч") + '\n';
+        if (!total.note.empty()) report += "Примечание: " + total.note + '\n';
+        return report;
+    }
+
+    Session& session_;
+    int at_;
+    const Common& c_;
+    const std::optional<LubricationChoice>& lubrication_;
+    const std::string& source_;
+    Streams& io_;
+    ResultWriter writer_;
+    MinerSum basic_, modified_;
+    bool failed_ = false;
+    std::size_t count_ = 0;
+    Result result_;
+};
+
+}  // namespace
+
+CLI::App* SpectrumCommand::declare(CLI::App& program) {
+    CLI::App* spectrum = program.add_subcommand(
+        "spectrum", "Долговечность подшипника при спектре нагрузок (правило Палмгрена — Майнера)");
+    declareCommon(spectrum, args_, false);
+    textOption(spectrum, "--bearing", args_.bearing, "ОБОЗНАЧЕНИЕ",
+               "Обозначение подшипника (пробелы по краям не в счет)");
+    textOption(spectrum, "--steps", args_.steps, "ФАЙЛ|-",
+               "Таблица шагов нагрузки: share, Fr, Fa, n; «-» —\n"
+               "стандартный ввод");
+    textOption(spectrum, "--delimiter", args_.delimiter, "РАЗД",
+               "Разделитель таблицы шагов: tab, comma или semicolon\n"
+               "(иначе по расширению, как у life --cases)");
+    declareOutput(spectrum, args_);
+    declareLubrication(spectrum, args_.lubrication);
+    spectrum->footer(kSpectrumFooter);
+    return spectrum;
+}
+
+int SpectrumCommand::compute(Streams& io) {
+    const SpectrumArgs& a = args_;
+    Problems p;
+    if (!a.bearing) p.add("не указан подшипник: --bearing ОБОЗНАЧЕНИЕ");
+    if (!a.steps) p.add("не указана таблица шагов нагрузки: --steps ФАЙЛ|-");
+    const char delimiter = tableDelimiter(a.delimiter, a.steps.value_or(""), p);
+    // The reliability is checked with the others; its a1 is set below.
+    std::optional<LubricationChoice> lubrication = lubricationChoice(a.lubrication, 1, true, p);
+    const std::optional<Common> c = checkCommon(a, "spectrum", p, io);
+    if (!c) return kExitError;
+    if (lubrication && c->reliability) lubrication->a1 = c->reliability->a1;
+
+    TableInput table(*a.steps, io);
+    if (!openTable(table, "--steps", delimiter, RowKey::Share, io)) return kExitError;
+    return inCatalogue(a.dir, *c, io, [&](Session& session) {
+        const std::optional<int> at = session.find(*a.bearing);
+        if (!at) {
+            sayNotInCatalogue("--bearing", *a.bearing, c->type, io);
+            return kExitError;
         }
-        if (!life.life || (lubrication && !modified.result().life))
-            io.err << kProgram << ": " << kSpectrumTotal << ": " << total.note << '\n';
-        writer.add(total);
-        writer.finish();
-        return failed ? kExitPartly : kExitOk;
+        SpectrumSteps steps(session, *at, *c, lubrication, table, io);
+        if (!steps.steps(table)) return kExitError;
+        return steps.finish();
     });
 }
 

@@ -1,28 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "cli/input/lubrication_options.h"
 
-#include <CLI/CLI.hpp>
 #include <cmath>
 
 #include "calc/viscosity.h"
 #include "cli/input/nearest.h"
-#include "cli/input/strict_number.h"
+#include "cli/input/number_options.h"
+#include "cli/input/options.h"
 #include "cli/input/terminal_text.h"
-#include "cli/output/help_format.h"
 #include "state/numbers.h"
 
 namespace bearing::cli {
 namespace {
-
-CLI::Option* option(CLI::App* app, const char* name, std::string& into, const char* text,
-                    const char* help) {
-    return app->add_option(name, into, help)->option_text(text)->group(kOptionsGroup);
-}
-
-std::optional<std::string> valueOf(const CLI::Option* o, const std::string& value) {
-    if (o == nullptr || o->count() == 0) return std::nullopt;
-    return value;
-}
 
 // "extreme, high, …, very-severe".
 std::string classNames() {
@@ -32,66 +21,44 @@ std::string classNames() {
     return out;
 }
 
-// A strict number given with an option; a problem when it isn't one.
-std::optional<double> number(const std::optional<std::string>& text, const char* option,
-                             std::vector<std::string>& problems) {
-    if (!text) return std::nullopt;
-    std::string why;
-    const auto x = readStrictNumber(*text, &why);
-    if (!x) problems.push_back(std::string(option) + ": " + why);
-    return x;
-}
-
 }  // namespace
 
-void LubricationOptions::addTo(CLI::App* c) {
-    nuOption_ = option(c, "--nu", nu_, "ММ2/С",
-                       "Рабочая вязкость масла ν, мм²/с, больше 0: с ней\n"
-                       "выводится модифицированная долговечность Lnmh\n"
-                       "по ISO 281:2007 (столбцы nu, nu1, kappa, eC, Cu, aISO,\n"
-                       "Lnmh)");
-    nu40Option_ = option(c, "--nu40", nu40_, "ММ2/С",
-                         "Вязкость масла при 40 °C, мм²/с (из паспорта масла);\n"
-                         "вместо --nu, вместе с --nu100 и --temp");
-    nu100Option_ =
-        option(c, "--nu100", nu100_, "ММ2/С", "Вязкость масла при 100 °C, мм²/с, меньше ν40");
-    tempOption_ = option(c, "--temp", temp_, "°C",
-                         "Рабочая температура масла, °C, от −40 до 200: вязкость\n"
-                         "при ней — по ASTM D341 через ν40 и ν100");
-    cleanlinessOption_ = option(c, "--cleanliness", cleanliness_, "КЛАСС",
-                                "Чистота смазки для коэффициента загрязнения eC\n"
-                                "(ISO 281:2007, нижняя граница диапазона): extreme —\n"
-                                "предельная, high — высокая, normal — нормальная,\n"
-                                "slight — небольшое загрязнение, typical — типичное,\n"
-                                "severe — сильное, very-severe — очень сильное");
-    ecOption_ = option(c, "--ec", ec_, "ЧИСЛО",
-                       "Коэффициент загрязнения eC от 0 до 1, вместо\n"
-                       "--cleanliness");
-    cuOption_ = option(c, "--cu", cu_, "КН",
-                       "Предел усталостной нагрузки Cu, кН, больше 0, вместо\n"
-                       "каталожного (только с --bearing); без него — из\n"
-                       "каталога, а если там нет — оценка по C0");
-}
-
-LubricationArgs LubricationOptions::given() const {
-    return {valueOf(nuOption_, nu_),
-            valueOf(nu40Option_, nu40_),
-            valueOf(nu100Option_, nu100_),
-            valueOf(tempOption_, temp_),
-            valueOf(cleanlinessOption_, cleanliness_),
-            valueOf(ecOption_, ec_),
-            valueOf(cuOption_, cu_)};
+void declareLubrication(CLI::App* c, LubricationArgs& a) {
+    textOption(c, "--nu", a.nu, "ММ2/С",
+               "Рабочая вязкость масла ν, мм²/с, больше 0: с ней\n"
+               "выводится модифицированная долговечность Lnmh\n"
+               "по ISO 281:2007 (столбцы nu, nu1, kappa, eC, Cu, aISO,\n"
+               "Lnmh)");
+    textOption(c, "--nu40", a.nu40, "ММ2/С",
+               "Вязкость масла при 40 °C, мм²/с (из паспорта масла);\n"
+               "вместо --nu, вместе с --nu100 и --temp");
+    textOption(c, "--nu100", a.nu100, "ММ2/С", "Вязкость масла при 100 °C, мм²/с, меньше ν40");
+    textOption(c, "--temp", a.temp, "°C",
+               "Рабочая температура масла, °C, от −40 до 200: вязкость\n"
+               "при ней — по ASTM D341 через ν40 и ν100");
+    textOption(c, "--cleanliness", a.cleanliness, "КЛАСС",
+               "Чистота смазки для коэффициента загрязнения eC\n"
+               "(ISO 281:2007, нижняя граница диапазона): extreme —\n"
+               "предельная, high — высокая, normal — нормальная,\n"
+               "slight — небольшое загрязнение, typical — типичное,\n"
+               "severe — сильное, very-severe — очень сильное");
+    textOption(c, "--ec", a.ec, "ЧИСЛО",
+               "Коэффициент загрязнения eC от 0 до 1, вместо\n"
+               "--cleanliness");
+    textOption(c, "--cu", a.cu, "КН",
+               "Предел усталостной нагрузки Cu, кН, больше 0, вместо\n"
+               "каталожного (только с --bearing); без него — из\n"
+               "каталога, а если там нет — оценка по C0");
 }
 
 std::optional<LubricationChoice> lubricationChoice(const LubricationArgs& a, double a1,
-                                                   bool cuAllowed,
-                                                   std::vector<std::string>& problems) {
-    const std::size_t before = problems.size();
+                                                   bool cuAllowed, Problems& problems) {
+    const std::size_t before = problems.count();
     const bool byTemperature = a.nu40 || a.nu100 || a.temp;
     const bool viscosity = a.nu || byTemperature;
     if (!viscosity) {
         if (a.cleanliness || a.ec || a.cu)
-            problems.push_back(
+            problems.add(
                 "--cleanliness, --ec и --cu — только вместе с вязкостью: --nu ММ2/С или "
                 "--nu40 ММ2/С --nu100 ММ2/С --temp °C");
         return std::nullopt;
@@ -99,15 +66,13 @@ std::optional<LubricationChoice> lubricationChoice(const LubricationArgs& a, dou
     LubricationChoice c;
     c.a1 = a1;
     if (a.nu && byTemperature) {
-        problems.push_back(
-            "вязкость дважды: либо --nu, либо --nu40, --nu100 и --temp, не то и другое");
+        problems.add("вязкость дважды: либо --nu, либо --nu40, --nu100 и --temp, не то и другое");
     } else if (a.nu) {
-        if (const auto nu = number(a.nu, "--nu", problems)) {
+        if (const auto nu = numberOption(a.nu, "--nu", problems)) {
             if (std::isfinite(*nu) && *nu > 0) {
                 c.nu = *nu;
             } else {
-                problems.push_back("--nu: " + inQuotes(trim(*a.nu)) +
-                                   " — вязкость должна быть больше 0");
+                problems.add("--nu: " + inQuotes(trim(*a.nu)) + " — вязкость должна быть больше 0");
             }
         }
     } else {
@@ -117,24 +82,23 @@ std::optional<LubricationChoice> lubricationChoice(const LubricationArgs& a, dou
               std::pair{&a.temp, "--temp"}})
             if (!*given) missing += (missing.empty() ? "" : ", ") + std::string(name);
         if (!missing.empty()) {
-            problems.push_back("вязкость по температуре: нужны --nu40, --nu100 и --temp, нет " +
-                               missing);
+            problems.add("вязкость по температуре: нужны --nu40, --nu100 и --temp, нет " + missing);
         } else {
-            const auto nu40 = number(a.nu40, "--nu40", problems);
-            const auto nu100 = number(a.nu100, "--nu100", problems);
-            const auto t = number(a.temp, "--temp", problems);
+            const auto nu40 = numberOption(a.nu40, "--nu40", problems);
+            const auto nu100 = numberOption(a.nu100, "--nu100", problems);
+            const auto t = numberOption(a.temp, "--temp", problems);
             if (nu40 && nu100 && t) {
                 const OilViscosity v = viscosityAt(*nu40, *nu100, *t);
                 if (v.refusal.empty()) {
                     c.nu = v.nu;
                 } else {
-                    problems.push_back("--nu40, --nu100, --temp: " + v.refusal);
+                    problems.add("--nu40, --nu100, --temp: " + v.refusal);
                 }
             }
         }
     }
     if (a.cleanliness && a.ec) {
-        problems.push_back("загрязнение дважды: либо --cleanliness, либо --ec, не то и другое");
+        problems.add("загрязнение дважды: либо --cleanliness, либо --ec, не то и другое");
     } else if (a.cleanliness) {
         c.cleanliness = cleanlinessNamed(*a.cleanliness);
         if (!c.cleanliness) {
@@ -144,35 +108,35 @@ std::optional<LubricationChoice> lubricationChoice(const LubricationArgs& a, dou
             std::string why = "--cleanliness: " + inQuotes(*a.cleanliness) + " — нет такого класса";
             if (const auto near = nearestName(*a.cleanliness, names))
                 why += "; может быть, " + *near + "?";
-            problems.push_back(why + "; есть " + classNames());
+            problems.add(why + "; есть " + classNames());
         }
     } else if (a.ec) {
-        if (const auto ec = number(a.ec, "--ec", problems)) {
+        if (const auto ec = numberOption(a.ec, "--ec", problems)) {
             if (const std::string refusal = contaminationFactorRefusal(*ec); refusal.empty()) {
                 c.eC = *ec;
             } else {
-                problems.push_back("--ec: " + refusal);
+                problems.add("--ec: " + refusal);
             }
         }
     } else {
-        problems.push_back("с вязкостью нужна и чистота смазки: --cleanliness " + classNames() +
-                           " или --ec ЧИСЛО (от 0 до 1)");
+        problems.add("с вязкостью нужна и чистота смазки: --cleanliness " + classNames() +
+                     " или --ec ЧИСЛО (от 0 до 1)");
     }
     if (a.cu && !cuAllowed) {
-        problems.push_back(
+        problems.add(
             "--cu — только вместе с --bearing: у каждого подшипника свой Cu (из каталога "
             "или оценка по C0)");
     } else if (a.cu) {
-        if (const auto cu = number(a.cu, "--cu", problems)) {
+        if (const auto cu = numberOption(a.cu, "--cu", problems)) {
             if (std::isfinite(*cu) && *cu > 0) {
                 c.cu = *cu;
             } else {
-                problems.push_back("--cu: " + inQuotes(trim(*a.cu)) +
-                                   " — предел усталостной нагрузки должен быть больше 0");
+                problems.add("--cu: " + inQuotes(trim(*a.cu)) +
+                             " — предел усталостной нагрузки должен быть больше 0");
             }
         }
     }
-    if (problems.size() != before) return std::nullopt;
+    if (problems.count() != before) return std::nullopt;
     c.nuText = showNumber(c.nu);
     // A class has one eC below dm = 100 mm and one above.
     const double small = c.cleanliness ? contaminationFactor(*c.cleanliness, 0) : c.eC;

@@ -14,10 +14,10 @@
 #include "calc/calculation.h"
 #include "calc/contamination.h"
 #include "calc/modified_life.h"
+#include "cli/input/problems.h"
 
 namespace CLI {
 class App;
-class Option;
 }  // namespace CLI
 
 namespace bearing::cli {
@@ -44,25 +44,15 @@ struct LubricationChoice {
 // The text of eC as the column shows it: from the choice's texts when it is one of them.
 std::string_view eCText(const LubricationChoice& choice, double eC, std::string& other);
 
-// The options on a command, filled as CLI11 parses.
-class LubricationOptions {
-  public:
-    void addTo(CLI::App* command);
-    LubricationArgs given() const;
-
-  private:
-    std::string nu_, nu40_, nu100_, temp_, cleanliness_, ec_, cu_;
-    CLI::Option *nuOption_ = nullptr, *nu40Option_ = nullptr, *nu100Option_ = nullptr,
-                *tempOption_ = nullptr, *cleanlinessOption_ = nullptr, *ecOption_ = nullptr,
-                *cuOption_ = nullptr;
-};
+// Declares the options on a command (--nu, --nu40, --nu100, --temp, --cleanliness, --ec, --cu);
+// `into` gets those given.
+void declareLubrication(CLI::App* command, LubricationArgs& into);
 
 // Checks the options: none given is no modified life (empty, no problems). The problems, in
-// Russian and naming the option, go into `problems`; then the result is empty too.
+// Russian and naming the option, join `problems`; then the result is empty too.
 // cuAllowed: whether the command has one bearing, whose catalogue Cu --cu replaces.
 std::optional<LubricationChoice> lubricationChoice(const LubricationArgs& a, double a1,
-                                                   bool cuAllowed,
-                                                   std::vector<std::string>& problems);
+                                                   bool cuAllowed, Problems& problems);
 
 // The inputs of modifiedLife for one calculation: eC from the class by the record's dm.
 Lubrication lubricationFor(const LubricationChoice& choice, const Calculation& calc);
