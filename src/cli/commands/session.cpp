@@ -103,53 +103,44 @@ void Session::select(int position) {
     k.known = true;
 }
 
-void Session::calculate(int position, const Loads& loads, const std::optional<Reliability>& r,
-                        bool withReport, Result& out) {
-    select(position);
+void Session::typeLoads(const Loads& loads) {
     s_.Text1[0].text = loads.fr;
     s_.Text1[1].text = loads.fa;
     s_.Text1[2].text = loads.n;
     // One case for many records: its texts are read and shown once, while they stay the same.
     const bool newLoads = !loadsRead_ || loads.fr != shownLoads_.fr || loads.fa != shownLoads_.fa ||
                           loads.n != shownLoads_.n;
-    if (newLoads) {
-        shownLoads_ = loads;
-        boxLoads_ = readLoads(s_);
-        loadsRead_ = true;
-        frText_ = showNumber(boxLoads_.fr);
-        faText_ = showNumber(boxLoads_.fa);
-        nText_ = showNumber(boxLoads_.n);
-    }
-    // «Расчет» itself, and the numbers it wrote its results from.
-    Calculation calc = clickCalculation(s_, boxLoads_);
+    if (!newLoads) return;
+    shownLoads_ = loads;
+    boxLoads_ = readLoads(s_);
+    loadsRead_ = true;
+    frText_ = showNumber(boxLoads_.fr);
+    faText_ = showNumber(boxLoads_.fa);
+    nText_ = showNumber(boxLoads_.n);
+}
+
+std::optional<IsoBallLife> Session::byIso(Calculation& calc) const {
     // By ISO the ball type's factors and P change; the life follows from them by the same steps.
     // ISO's factors need an axial load and C0 (loads are never negative here); without them
     // both ways give the same. A rating C of 0 or less still has its P by ISO.
-    std::optional<IsoBallLife> iso;
-    if (method_ == Method::Iso281 && calc.type == 0 && calc.fa > 0 && calc.c0 > 0 &&
-        !calc.forbidden) {
-        iso = isoBallLife(calc);
-        calc.e = iso->factors.e;
-        calc.y1 = iso->factors.y;
-        calc.p = calc.load = iso->p;
-    }
+    if (!(method_ == Method::Iso281 && calc.type == 0 && calc.fa > 0 && calc.c0 > 0 &&
+          !calc.forbidden))
+        return std::nullopt;
+    const IsoBallLife iso = isoBallLife(calc);
+    calc.e = iso.factors.e;
+    calc.y1 = iso.factors.y;
+    calc.p = calc.load = iso.p;
+    return iso;
+}
 
-    out.type = bearingTypes()[static_cast<std::size_t>(type_)].name;
-    out.designation = selectedText(s_.List2);
-    out.d = s_.Label3[0].caption;
-    out.D = s_.Label3[1].caption;
-    out.B = s_.Label3[2].caption;
-    out.C = s_.Text2.text;
-    out.C0 = s_.Text3.text;
-    out.Fr = frText_;
-    // roll1 hides the axial-load box: its Fa plays no part.
-    const bool axial = s_.Text1[1].visible;
-    out.Fa.clear();
-    if (axial) out.Fa = faText_;
-    out.n = nText_;
-    out.P = s_.Text4.text;
-    out.P0 = s_.Text5.text;
-    out.L10h = s_.Text6.text;
+void Session::calculate(int position, const Loads& loads, const std::optional<Reliability>& r,
+                        bool withReport, Result& out) {
+    select(position);
+    typeLoads(loads);
+    // «Расчет» itself, and the numbers it wrote its results from.
+    Calculation calc = clickCalculation(s_, boxLoads_);
+    const std::optional<IsoBallLife> iso = byIso(calc);
+    boxTexts(out);
     if (iso) {
         out.P = loadText(iso->p);
         out.L10h = isoLifeText(calc, *iso);
@@ -168,7 +159,7 @@ void Session::calculate(int position, const Loads& loads, const std::optional<Re
         out.note = overloadedRowNote(calc);
     }
     if (calc.noC0) out.note = kNoC0Text;
-    if (!axial && calc.fa != 0) out.note = kAxialLoadIgnored;
+    if (!s_.Text1[1].visible && calc.fa != 0) out.note = kAxialLoadIgnored;
     // Only «Очень много» stands for a number: the whole hours, as the box rounds them.
     out.L10hHours = out.L10h == kVeryMuchText ? std::floor(f.hours + 0.5) : NAN;
     out.LnhHours = r && out.Lnh == kVeryMuchText ? reliableLifeHours(calc, r->a1) : NAN;
@@ -180,29 +171,50 @@ void Session::calculate(int position, const Loads& loads, const std::optional<Re
     }
     out.method = methodName(method_);
     out.report.clear();
-    if (withReport) {
-        // The report of the figures given: by ISO, its P and life stand in the boxes' place
-        // while the report is written.
-        if (iso) {
-            std::swap(s_.Text4.text, out.PRounded);
-            std::swap(s_.Text6.text, out.L10h);
-        }
-        out.report = calculationReport(s_, calc, typeName_, out.designation);
-        if (iso) {
-            std::swap(s_.Text4.text, out.PRounded);
-            std::swap(s_.Text6.text, out.L10h);
-        }
-        out.report += methodLine(method_);
-        if (r && !out.Lnh.empty()) {
-            out.report += "Долговечность Lnh при надежности " + r->percent +
-                          " % (a1 = " + showNumber(r->a1) + ") = " + out.LnhRounded;
-            if (readWholeNumber(out.Lnh)) out.report += " ч";
-            out.report += '\n';
-        }
-        // The report says already why an overloaded bearing has no life.
-        if (!out.note.empty() && !calc.forbidden) out.report += "Примечание: " + out.note + '\n';
-    }
+    if (withReport) writeReport(calc, iso.has_value(), r, out);
     out.calc = calc;
+}
+
+void Session::boxTexts(Result& out) const {
+    out.type = bearingTypes()[static_cast<std::size_t>(type_)].name;
+    out.designation = selectedText(s_.List2);
+    out.d = s_.Label3[0].caption;
+    out.D = s_.Label3[1].caption;
+    out.B = s_.Label3[2].caption;
+    out.C = s_.Text2.text;
+    out.C0 = s_.Text3.text;
+    out.Fr = frText_;
+    // roll1 hides the axial-load box: its Fa plays no part.
+    out.Fa.clear();
+    if (s_.Text1[1].visible) out.Fa = faText_;
+    out.n = nText_;
+    out.P = s_.Text4.text;
+    out.P0 = s_.Text5.text;
+    out.L10h = s_.Text6.text;
+}
+
+void Session::writeReport(const Calculation& calc, bool byIso, const std::optional<Reliability>& r,
+                          Result& out) {
+    // The report of the figures given: by ISO, its P and life stand in the boxes' place
+    // while the report is written.
+    if (byIso) {
+        std::swap(s_.Text4.text, out.PRounded);
+        std::swap(s_.Text6.text, out.L10h);
+    }
+    out.report = calculationReport(s_, calc, typeName_, out.designation);
+    if (byIso) {
+        std::swap(s_.Text4.text, out.PRounded);
+        std::swap(s_.Text6.text, out.L10h);
+    }
+    out.report += methodLine(method_);
+    if (r && !out.Lnh.empty()) {
+        out.report += "Долговечность Lnh при надежности " + r->percent +
+                      " % (a1 = " + showNumber(r->a1) + ") = " + out.LnhRounded;
+        if (readWholeNumber(out.Lnh)) out.report += " ч";
+        out.report += '\n';
+    }
+    // The report says already why an overloaded bearing has no life.
+    if (!out.note.empty() && !calc.forbidden) out.report += "Примечание: " + out.note + '\n';
 }
 
 std::string overloadedRowNote(const Calculation& calc) {

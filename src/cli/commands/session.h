@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "calc/calculation.h"
+#include "calc/iso281.h"
 #include "state/form_state.h"
 
 namespace bearing::cli {
@@ -89,6 +90,15 @@ class Session {
   private:
     // Selects the record as a click on it in List2 does, or as the kept selection of it says.
     void select(int position);
+    // Types the loads into the boxes Fr, Fa and n.
+    void typeLoads(const Loads& loads);
+    // By --method iso281, the ball type's P by ISO 281 in the calculation, and its life.
+    std::optional<IsoBallLife> byIso(Calculation& calc) const;
+    // The texts of the boxes and of the selection after «Расчет».
+    void boxTexts(Result& out) const;
+    // The plain-text report of the calculation: the window's, with the method, Lnh and note.
+    void writeReport(const Calculation& calc, bool byIso, const std::optional<Reliability>& r,
+                     Result& out);
 
     FormState s_;
     int type_;
