@@ -9,11 +9,11 @@ add_executable(cli_tests
     cli/life_test.cpp
     cli/lubrication_test.cpp
     cli/method_test.cpp
+    cli/number_options_test.cpp
     cli/pair_test.cpp
     cli/program_test.cpp
     cli/select_test.cpp
     cli/spectrum_test.cpp
-    cli/strict_number_test.cpp
     cli/type_name_test.cpp
     cli/window_figures_test.cpp
     support/temp_dir.cpp

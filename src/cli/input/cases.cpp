@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-#include "cli/input/strict_number.h"
+#include "cli/input/number_options.h"
 #include "cli/input/text_stream.h"
 #include "state/numbers.h"
 

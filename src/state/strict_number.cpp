@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "cli/input/strict_number.h"
+#include "state/strict_number.h"
 
 #include <algorithm>
 
-#include "cli/input/terminal_text.h"
+#include "state/characters.h"
+#include "state/numbers.h"
 
-namespace bearing::cli {
+namespace bearing {
 
 std::optional<double> readStrictNumber(std::string_view text, std::string* why) {
     // The usual text, a plain decimal, read in one pass to the value readWholeNumber gives.
@@ -30,19 +31,4 @@ std::optional<double> readStrictNumber(std::string_view text, std::string* why) 
     return std::nullopt;
 }
 
-std::optional<double> readStrictQuantity(std::string_view text, Quantity q, std::string* why) {
-    const std::optional<double> x = readStrictNumber(text, why);
-    if (!x) return x;
-    // -0 is a zero load, but no speed.
-    const bool sense = q == Quantity::Load ? !(*x < 0) : *x > 0;
-    if (sense) return x;
-    if (why != nullptr) {
-        constexpr const char* kWhy[] = {" — нагрузка не может быть отрицательной",
-                                        " — частота вращения должна быть больше 0",
-                                        " — долговечность должна быть больше 0"};
-        *why = inQuotes(trim(text)) + kWhy[static_cast<int>(q)];
-    }
-    return std::nullopt;
-}
-
-}  // namespace bearing::cli
+}  // namespace bearing

@@ -5,9 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "state/numbers.h"
-
-namespace bearing::cli {
+namespace bearing {
 
 // A number typed on the command line or into a table of load cases: the whole text, spaces
 // around it aside, must be the number ("+10", ".5", "5.", "2e3", "-5"). Otherwise empty, and
@@ -15,11 +13,4 @@ namespace bearing::cli {
 // that is plain: "1,5" gets "пишите «1.5»".
 std::optional<double> readStrictNumber(std::string_view text, std::string* why = nullptr);
 
-// A load (kN), a speed (rev/min) or a life (h) typed in: a strict number that also makes
-// physical sense, a load of 0 or more, a speed or a life above 0. Otherwise empty, with `why`
-// as above.
-enum class Quantity { Load, Speed, Life };
-std::optional<double> readStrictQuantity(std::string_view text, Quantity q,
-                                         std::string* why = nullptr);
-
-}  // namespace bearing::cli
+}  // namespace bearing
