@@ -13,21 +13,17 @@
 #include "form/note_text.h"
 #include "form/stale_results.h"
 #include "state/numbers.h"
+#include "state/strict_number.h"
 
 namespace bearing {
 namespace {
 
 // A typed number read whole, or why not: a dialog's figure must not rest on "1,5" read as 1.
+// The reason is the command line's for the same text, after the box's name.
 std::optional<double> readTyped(std::string_view text, std::string_view name, std::string* why) {
-    const std::string_view t = trim(text);
-    if (const auto x = readWholeNumber(t)) return x;
-    if (t.empty()) {
-        *why = std::string(name) + ": введите число";
-    } else {
-        *why = std::string(name) + " = " + quotedText(t) + ": не число";
-        if (const auto fixed = withDecimalPoint(t))
-            *why += ", десятичная точка — «.», пишите " + quotedText(*fixed);
-    }
+    std::string reason;
+    if (const auto x = readStrictNumber(text, &reason)) return x;
+    *why = std::string(name) + ": " + reason;
     return std::nullopt;
 }
 

@@ -5,6 +5,7 @@
 
 #include "form/modified_life_report.h"
 #include "form/stale_results.h"  // currentReport
+#include "support/typos.h"
 
 namespace bearing {
 namespace {
@@ -159,19 +160,20 @@ TEST(ModifiedLifeView, RefusesWithTheReasonAndNoFigure) {
     ModifiedLifeInputs oilComma = hot;
     oilComma.nu100 = "8,5";
     const Case cases[] = {
-        {"ν empty", typedViscosity(""), "", "ν: введите число"},
+        {"ν empty", typedViscosity(""), "", "ν: пустое значение, нужно число"},
         {"ν with a comma", typedViscosity("1,5"), "",
-         "ν = «1,5»: не число, десятичная точка — «.», пишите «1.5»"},
-        {"ν not a number", typedViscosity("46 мм"), "", "ν = «46 мм»: не число"},
+         "ν: «1,5» не число: десятичная точка — «.», пишите «1.5»"},
+        {"ν not a number", typedViscosity("46 мм"), "",
+         "ν: «46 мм» не число: без единицы, пишите «46»"},
         // κ = 1/22.934 = 0.0436
         {"κ below 0.1", typedViscosity("1"), "",
          "κ = ν/ν1 = 0.0436 меньше 0.1: смазка слишком жидкая для метода, долговечности нет"},
         {"ν below 0", typedViscosity("-5"), "", "ν = -5: вязкость должна быть больше 0"},
         {"ν100 with a comma", oilComma, "",
-         "ν100 = «8,5»: не число, десятичная точка — «.», пишите «8.5»"},
+         "ν100: «8,5» не число: десятичная точка — «.», пишите «8.5»"},
         {"t too hot", hot, "", "t = 250 °C: температура масла должна быть от -40 до 200 °C"},
         {"eC above 1", badEc, "", "eC = 1.2: коэффициент загрязнения должен быть от 0 до 1"},
-        {"eC empty", noEc, "", "eC: введите число"},
+        {"eC empty", noEc, "", "eC: пустое значение, нужно число"},
         {"Cu below 0", badCu, "", "Cu = -1 кН: введите предел больше 0"},
         // Fa/C0 = 11/20 above 0.5: «НЕЛЬЗЯ!!!»
         {"overload", typedViscosity("46"), "11", "НЕЛЬЗЯ!!! Fa/C0 больше 0.5: долговечности нет"},
@@ -182,6 +184,27 @@ TEST(ModifiedLifeView, RefusesWithTheReasonAndNoFigure) {
         const ModifiedLifeView v = modifiedLifeView(k.s, k.m, c.in);
         EXPECT_EQ(v.refusal, c.refusal);
         EXPECT_EQ(v.figures, (std::array<std::string, 7>{}));
+    }
+}
+
+// A typo in the ν box gets the words the command line says of it, after the box's name; so
+// does one in the box of the oil's temperature and in eC's.
+TEST(ModifiedLifeView, RefusesEachTypoWithTheWordsOfTheCommandLine) {
+    const Calculated k = calculated();
+    for (const test::Typo& typo : test::kTypos) {
+        SCOPED_TRACE(typo.name);
+        EXPECT_EQ(modifiedLifeView(k.s, k.m, typedViscosity(typo.typed)).refusal,
+                  std::string("ν: ") + typo.words);
+        ModifiedLifeInputs oil;
+        oil.fromOilData = true;
+        oil.nu40 = "68";
+        oil.nu100 = "8.5";
+        oil.temperature = typo.typed;
+        EXPECT_EQ(modifiedLifeView(k.s, k.m, oil).refusal, std::string("t: ") + typo.words);
+        ModifiedLifeInputs ownEc = typedViscosity("46");
+        ownEc.cleanliness = 7;
+        ownEc.eC = typo.typed;
+        EXPECT_EQ(modifiedLifeView(k.s, k.m, ownEc).refusal, std::string("eC: ") + typo.words);
     }
 }
 
@@ -284,7 +307,7 @@ TEST(ModifiedLifeReport, AnEmptyInputIsSaidToBeEmpty) {
               "Чистота смазки: нормальная чистота, eC = 0.5\n"
               "Cu = 0.909 кН (Cu — оценка)\n"
               "Надежность: 90 %\n"
-              "Не рассчитана: ν: введите число\n");
+              "Не рассчитана: ν: пустое значение, нужно число\n");
 }
 
 TEST(ModifiedLifeReport, GivesTheReasonWhenThereIsNoFigure) {
@@ -300,7 +323,7 @@ TEST(ModifiedLifeReport, GivesTheReasonWhenThereIsNoFigure) {
               "eC = 0.3 (введен)\n"
               "Cu = 2 кН (введен)\n"
               "Надежность: 90 %\n"
-              "Не рассчитана: ν = «1,5»: не число, десятичная точка — «.», пишите «1.5»\n");
+              "Не рассчитана: ν: «1,5» не число: десятичная точка — «.», пишите «1.5»\n");
 }
 
 }  // namespace

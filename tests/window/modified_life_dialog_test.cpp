@@ -20,6 +20,7 @@
 #include "form/modified_life_texts.h"
 #include "form/modified_life_view.h"
 #include "form_fixture.h"
+#include "support/typos.h"
 #include "window/life_chart.h"
 
 namespace bearing::test {
@@ -151,7 +152,7 @@ TEST_F(ModifiedLifeDialogTest, ShowsTheCoresFiguresAsTheInputsAreTyped) {
     EXPECT_EQ(caption("cuNote"), QString::fromUtf8("Cu — оценка"));
     EXPECT_EQ(boxText("eC"), "0.5");  // normal cleanliness for dm below 100 mm
     EXPECT_EQ(shown(), expected(twin, in));
-    EXPECT_EQ(shown().value(0), QString::fromUtf8("ν: введите число"));
+    EXPECT_EQ(shown().value(0), QString::fromUtf8("ν: пустое значение, нужно число"));
 
     retype("nu", "46");
     in.nu = "46";
@@ -190,6 +191,21 @@ TEST_F(ModifiedLifeDialogTest, ShowsTheCoresFiguresAsTheInputsAreTyped) {
     in.cu = "2";
     EXPECT_EQ(caption("cuNote"), "");
     EXPECT_EQ(shown(), expected(twin, in));
+}
+
+// Typed into the real ν box, each typo gets the words the command line says of it.
+TEST_F(ModifiedLifeDialogTest, TyposInTheNuBoxGetTheCommandLinesWords) {
+    choose(0, 0);
+    calculate("5", "", "1000");
+    openByKey();
+    for (const Typo& typo : kTypos) {
+        SCOPED_TRACE(typo.name);
+        retype("nu", QString::fromUtf8(typo.typed));
+        EXPECT_EQ(shown(),
+                  QStringList{QString::fromUtf8((std::string("ν: ") + typo.words).c_str())});
+    }
+    retype("nu", "46");
+    EXPECT_EQ(shown().value(5), QString::fromUtf8("Lnmh = 13141 ч"));
 }
 
 // Beside the figures, the chart of the life against the load: L10h always, Lnmh once the
