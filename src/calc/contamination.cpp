@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "calc/result_text.h"
+#include "state/characters.h"
 
 namespace bearing {
 namespace {
@@ -36,10 +36,10 @@ double contaminationFactor(Cleanliness cleanliness, double dm) {
     return dm < kLargeBearingDm ? c.smallBearing : c.largeBearing;
 }
 
-std::string contaminationFactorRefusal(double eC) {
+std::string contaminationFactorRefusal(double eC, std::string_view shown) {
     // Written so that NaN fails too.
     if (eC >= 0 && eC <= 1) return {};
-    return "eC = " + roundedFigure(eC) + ": коэффициент загрязнения должен быть от 0 до 1";
+    return inQuotes(shown) + " — коэффициент загрязнения должен быть от 0 до 1";
 }
 
 }  // namespace bearing

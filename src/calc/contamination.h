@@ -29,7 +29,8 @@ std::optional<Cleanliness> cleanlinessNamed(std::string_view name);
 // eC of the class for a bearing of mean diameter dm = (d + D)/2 in mm.
 double contaminationFactor(Cleanliness cleanliness, double dm);
 
-// Why an explicit eC can't be used (not a number from 0 to 1), or empty when it can.
-std::string contaminationFactorRefusal(double eC);
+// Why an explicit eC can't be used (not a number from 0 to 1), quoting it as `shown` (as typed,
+// or rounded), or empty when it can: the rule's one wording.
+std::string contaminationFactorRefusal(double eC, std::string_view shown);
 
 }  // namespace bearing

@@ -3,7 +3,14 @@
 
 #include <cmath>
 
+#include "state/characters.h"
+
 namespace bearing {
+
+std::string fatigueLoadLimitRefusal(double cu, std::string_view shown) {
+    if (std::isfinite(cu) && cu > 0) return {};
+    return inQuotes(shown) + " — предел усталостной нагрузки должен быть больше 0";
+}
 
 FatigueLoadLimit fatigueLoadLimit(bool ball, double givenCu, double c0, double dm) {
     if (std::isfinite(givenCu) && givenCu > 0) return {givenCu, false};

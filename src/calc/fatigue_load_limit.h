@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <string>
+#include <string_view>
+
 namespace bearing {
 
 // Said beside every Cu that was estimated and not taken from the catalogue or the user.
@@ -11,6 +14,10 @@ struct FatigueLoadLimit {
     double cu = 0;  // in the unit of C0
     bool estimated = false;
 };
+
+// Why a Cu can't be used (not above 0), quoting it as `shown` (as typed, or rounded), or empty
+// when it can: the rule's one wording.
+std::string fatigueLoadLimitRefusal(double cu, std::string_view shown);
 
 // The given Cu when it is above 0; otherwise the estimate from C0 of ISO 281:2007, Annex B:
 // balls C0/22, rollers C0/8.2, for a mean diameter dm <= 100 mm; above it times (100/dm)^0.5

@@ -8,6 +8,7 @@
 #include "calc/fatigue_load_limit.h"
 #include "calc/reliability.h"
 #include "calc/result_text.h"
+#include "calc/viscosity.h"
 
 namespace bearing {
 namespace {
@@ -42,8 +43,8 @@ double referenceViscosity(double n, double dm) {
 
 ViscosityRatio viscosityRatio(double nu, double n, double dm) {
     ViscosityRatio r;
-    if (!positive(nu)) {
-        r.refusal = "ν = " + roundedFigure(nu) + ": вязкость должна быть больше 0";
+    if (const std::string refusal = viscosityRefusal(nu, roundedFigure(nu)); !refusal.empty()) {
+        r.refusal = "ν: " + refusal;
         return r;
     }
     if (!positive(n)) {
@@ -97,8 +98,11 @@ ModifiedLife modifiedLife(const Calculation& calc, const Lubrication& lub) {
         m.refusal = "P = " + loadText(calc.p) + ": нагрузка должна быть больше 0";
         return m;
     }
-    m.refusal = contaminationFactorRefusal(lub.eC);
-    if (!m.refusal.empty()) return m;
+    if (const std::string refusal = contaminationFactorRefusal(lub.eC, roundedFigure(lub.eC));
+        !refusal.empty()) {
+        m.refusal = "eC: " + refusal;
+        return m;
+    }
     const double dm = lub.dm != 0 ? lub.dm : calc.dm;
     m.ratio = viscosityRatio(lub.nu, calc.n, dm);
     if (!m.ratio.refusal.empty()) {
@@ -111,11 +115,10 @@ ModifiedLife modifiedLife(const Calculation& calc, const Lubrication& lub) {
     m.cu = limit.cu;
     m.cuEstimated = limit.estimated;
     m.x = lub.eC * m.cu / calc.p;
-    // A negative C0 gives a negative estimate: no fatigue limit, no contamination term.
+    // A negative C0 gives a negative estimate: no fatigue limit, no contamination term. x is
+    // below 0 (or not a number) only where Cu is.
     if (!(m.x >= 0)) {
-        m.refusal = "Cu = " + roundedFigure(m.cu) +
-                    " кН: предел усталостной нагрузки должен быть "
-                    "больше 0";
+        m.refusal = "Cu: " + fatigueLoadLimitRefusal(m.cu, roundedFigure(m.cu));
         return m;
     }
     m.aIso = lifeModificationFactor(ball, m.ratio.kappa, m.x);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "calc/result_text.h"
+#include "state/characters.h"
 
 namespace bearing {
 namespace {
@@ -17,19 +18,35 @@ bool positive(double x) { return std::isfinite(x) && x > 0; }
 
 }  // namespace
 
+std::string viscosityRefusal(double nu, std::string_view shown) {
+    if (positive(nu)) return {};
+    return inQuotes(shown) + " — вязкость должна быть больше 0";
+}
+
+std::string oilThinningRefusal(double nu40, double nu100, std::string_view shown100) {
+    if (nu100 < nu40) return {};
+    return inQuotes(shown100) + " не меньше ν40 = " + roundedFigure(nu40) +
+           ": при нагреве масло становится жиже";
+}
+
+std::string oilTemperatureRefusal(double t, std::string_view shown) {
+    if (t >= kLeastOilTemperature && t <= kMostOilTemperature) return {};
+    return inQuotes(shown) + " — температура масла должна быть от " +
+           showNumber(kLeastOilTemperature) + " до " + showNumber(kMostOilTemperature) + " °C";
+}
+
 OilViscosity viscosityAt(double nu40, double nu100, double t) {
     OilViscosity v;
-    if (!positive(nu40)) {
-        v.refusal = "ν40 = " + roundedFigure(nu40) + ": вязкость должна быть больше 0";
-    } else if (!positive(nu100)) {
-        v.refusal = "ν100 = " + roundedFigure(nu100) + ": вязкость должна быть больше 0";
-    } else if (!(nu100 < nu40)) {
-        v.refusal = "ν100 = " + roundedFigure(nu100) + " не меньше ν40 = " + roundedFigure(nu40) +
-                    ": при нагреве масло становится жиже";
-    } else if (!(t >= kLeastOilTemperature && t <= kMostOilTemperature)) {
-        v.refusal = "t = " + roundedFigure(t) + " °C: температура масла должна быть от " +
-                    showNumber(kLeastOilTemperature) + " до " + showNumber(kMostOilTemperature) +
-                    " °C";
+    if (const std::string r = viscosityRefusal(nu40, roundedFigure(nu40)); !r.empty()) {
+        v.refusal = "ν40: " + r;
+    } else if (const std::string r100 = viscosityRefusal(nu100, roundedFigure(nu100));
+               !r100.empty()) {
+        v.refusal = "ν100: " + r100;
+    } else if (const std::string thin = oilThinningRefusal(nu40, nu100, roundedFigure(nu100));
+               !thin.empty()) {
+        v.refusal = "ν100: " + thin;
+    } else if (const std::string hot = oilTemperatureRefusal(t, roundedFigure(t)); !hot.empty()) {
+        v.refusal = "t: " + hot;
     }
     if (!v.refusal.empty()) return v;
     const double x40 = std::log10(40 + kKelvin);

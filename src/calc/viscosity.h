@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace bearing {
 
@@ -9,6 +10,15 @@ namespace bearing {
 // them the law is an extrapolation no oil maker vouches for, and mineral oils set or break down.
 inline constexpr double kLeastOilTemperature = -40;  // °C
 inline constexpr double kMostOilTemperature = 200;   // °C
+
+// The rules on the viscosities and the temperature as given, each with its one wording: why
+// the value can't be used, quoting it as `shown` (as typed, or rounded), or empty when it can.
+// A viscosity (ν, ν40, ν100, mm²/s) must be above 0.
+std::string viscosityRefusal(double nu, std::string_view shown);
+// ν100 must be below ν40: an oil thins as it warms.
+std::string oilThinningRefusal(double nu40, double nu100, std::string_view shown100);
+// The temperature (°C) must lie from kLeastOilTemperature to kMostOilTemperature.
+std::string oilTemperatureRefusal(double t, std::string_view shown);
 
 // The kinematic viscosity of an oil at a temperature, or why there is none: refusal is empty
 // when nu holds the figure.
@@ -18,9 +28,9 @@ struct OilViscosity {
 };
 
 // ASTM D341: log10(log10(ν + 0.7)) = A − B·log10(T), T in kelvin, through ν40 at 40 °C and ν100
-// at 100 °C (mm²/s), evaluated at t (°C). Refused: a viscosity not above 0 or not finite, ν100
-// not below ν40 (an oil thins as it warms), t outside kLeastOilTemperature..kMostOilTemperature,
-// and data beyond the law's reach (below 0.3 mm²/s, or too far apart for the doubles).
+// at 100 °C (mm²/s), evaluated at t (°C). Refused by the rules above (each refusal after the
+// name of its input: «ν40: …»), and for data beyond the law's reach (below 0.3 mm²/s, or too far
+// apart for the doubles).
 OilViscosity viscosityAt(double nu40, double nu100, double t);
 
 }  // namespace bearing

@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "calc/fatigue_load_limit.h"
 #include "calc/result_text.h"
 #include "calc/viscosity.h"
 #include "state/numbers.h"
@@ -11,35 +12,100 @@
 namespace bearing {
 namespace {
 
-// A typed number read whole, or why not: a dialog's figure must not rest on "1,5" read as 1.
-// The reason is the command line's for the same text, after the box's name.
-std::optional<double> readTyped(std::string_view text, std::string_view name, std::string* why) {
-    std::string reason;
-    if (const auto x = readStrictNumber(text, &reason)) return x;
-    *why = std::string(name) + ": " + reason;
+// A typed number read strictly; a problem with the input when it is none.
+std::optional<double> readTyped(std::string_view text, LubricationInput input,
+                                LubricationProblems& p) {
+    std::string why;
+    if (const auto x = readStrictNumber(text, &why)) return x;
+    p.push_back({input, std::move(why)});
     return std::nullopt;
 }
 
-// The viscosity at the operating temperature; `shown` gets it when it was computed.
-std::optional<double> operatingViscosity(const ModifiedLifeInputs& in, std::string* shown,
-                                         std::string* why) {
-    if (!in.fromOilData) return readTyped(in.nu, "ν", why);
-    const auto nu40 = readTyped(in.nu40, "ν40", why);
-    if (!nu40) return nu40;
-    const auto nu100 = readTyped(in.nu100, "ν100", why);
-    if (!nu100) return nu100;
-    const auto t = readTyped(in.temperature, "t", why);
-    if (!t) return t;
+// A rule's refusal, when there is one, as a problem with the input; whether there was none.
+bool holds(std::string refusal, LubricationInput input, LubricationProblems& p) {
+    if (refusal.empty()) return true;
+    p.push_back({input, std::move(refusal)});
+    return false;
+}
+
+// ν from ν40, ν100 and t.
+std::optional<double> oilViscosity(const ModifiedLifeInputs& in, LubricationProblems& p) {
+    const auto nu40 = readTyped(in.nu40, LubricationInput::Nu40, p);
+    const auto nu100 = readTyped(in.nu100, LubricationInput::Nu100, p);
+    const auto t = readTyped(in.temperature, LubricationInput::Temperature, p);
+    if (!nu40 || !nu100 || !t) return std::nullopt;
+    bool ok = holds(viscosityRefusal(*nu40, trim(in.nu40)), LubricationInput::Nu40, p);
+    ok = holds(viscosityRefusal(*nu100, trim(in.nu100)), LubricationInput::Nu100, p) && ok;
+    if (ok)
+        ok = holds(oilThinningRefusal(*nu40, *nu100, trim(in.nu100)), LubricationInput::Nu100, p);
+    ok = holds(oilTemperatureRefusal(*t, trim(in.temperature)), LubricationInput::Temperature, p) &&
+         ok;
+    if (!ok) return std::nullopt;
     const OilViscosity v = viscosityAt(*nu40, *nu100, *t);
-    if (!v.refusal.empty()) {
-        *why = v.refusal;
-        return std::nullopt;
-    }
-    *shown = roundedFigure(v.nu);
+    if (!holds(v.refusal, LubricationInput::OilData, p)) return std::nullopt;
     return v.nu;
 }
 
 }  // namespace
+
+std::optional<double> readViscosity(const ModifiedLifeInputs& in, LubricationProblems& p) {
+    if (in.fromOilData) return oilViscosity(in, p);
+    const auto nu = readTyped(in.nu, LubricationInput::Nu, p);
+    if (!nu || !holds(viscosityRefusal(*nu, trim(in.nu)), LubricationInput::Nu, p))
+        return std::nullopt;
+    return nu;
+}
+
+bool readContamination(const ModifiedLifeInputs& in, LubricationChoice& c, LubricationProblems& p) {
+    if (const CleanlinessClass* chosen = chosenCleanliness(in)) {
+        c.cleanliness = chosen->cleanliness;
+        return true;
+    }
+    const auto eC = readTyped(in.eC, LubricationInput::EC, p);
+    if (!eC || !holds(contaminationFactorRefusal(*eC, trim(in.eC)), LubricationInput::EC, p))
+        return false;
+    c.eC = *eC;
+    return true;
+}
+
+std::optional<double> readFatigueLoadLimit(std::optional<std::string_view> typed,
+                                           LubricationProblems& p) {
+    if (!typed) return 0.0;
+    const auto cu = readTyped(*typed, LubricationInput::Cu, p);
+    if (!cu || !holds(fatigueLoadLimitRefusal(*cu, trim(*typed)), LubricationInput::Cu, p))
+        return std::nullopt;
+    return cu;
+}
+
+std::optional<LubricationChoice> readLubrication(const ModifiedLifeInputs& in,
+                                                 LubricationProblems& p) {
+    LubricationChoice c;
+    const std::optional<double> nu = readViscosity(in, p);
+    const bool contamination = readContamination(in, c, p);
+    const std::optional<double> cu = readFatigueLoadLimit(
+        cuTyped(in) ? std::optional<std::string_view>(in.cu) : std::nullopt, p);
+    if (!nu || !contamination || !cu) return std::nullopt;
+    c.nu = *nu;
+    c.fromOilData = in.fromOilData;
+    c.cu = *cu;
+    c.a1 = chosenReliability(in).a1;
+    return c;
+}
+
+Lubrication lubricationFor(const LubricationChoice& c, const Calculation& k) {
+    Lubrication l;
+    l.nu = c.nu;
+    l.eC = c.cleanliness ? contaminationFactor(*c.cleanliness, k.dm) : c.eC;
+    l.cu = c.cu;
+    l.a1 = c.a1;
+    return l;
+}
+
+std::string dialogProblem(const LubricationProblem& p) {
+    constexpr const char* kNames[] = {"ν", "ν40", "ν100", "t", nullptr, "eC", "Cu"};
+    const char* name = kNames[static_cast<std::size_t>(p.input)];
+    return name ? std::string(name) + ": " + p.words : p.words;
+}
 
 bool cuTyped(const ModifiedLifeInputs& in) { return in.cuTyped && !trim(in.cu).empty(); }
 
@@ -59,30 +125,14 @@ const ReliabilityFactor& chosenReliability(const ModifiedLifeInputs& in) {
 
 TypedLubrication typedLubrication(const Calculation& k, const ModifiedLifeInputs& in) {
     TypedLubrication t;
-    Lubrication& lub = t.lubrication;
-    const auto nu = operatingViscosity(in, &t.nu, &t.refusal);
-    if (!nu) {
-        t.nu.clear();
+    LubricationProblems problems;
+    const std::optional<LubricationChoice> c = readLubrication(in, problems);
+    if (!c) {
+        t.refusal = dialogProblem(problems.front());
         return t;
     }
-    lub.nu = *nu;
-    if (const CleanlinessClass* chosen = chosenCleanliness(in)) {
-        lub.eC = contaminationFactor(chosen->cleanliness, k.dm);
-    } else if (const auto eC = readTyped(in.eC, "eC", &t.refusal)) {
-        lub.eC = *eC;
-    } else {
-        return t;
-    }
-    if (cuTyped(in)) {
-        const auto cu = readTyped(in.cu, "Cu", &t.refusal);
-        if (!cu) return t;
-        if (!(*cu > 0)) {
-            t.refusal = "Cu = " + roundedFigure(*cu) + " кН: введите предел больше 0";
-            return t;
-        }
-        lub.cu = *cu;
-    }
-    lub.a1 = chosenReliability(in).a1;
+    t.lubrication = lubricationFor(*c, k);
+    if (c->fromOilData) t.nu = roundedFigure(c->nu);
     return t;
 }
 

@@ -34,13 +34,24 @@ TEST(ContaminationFactor, GuideValuesBySizeOfBearing) {
 TEST(ContaminationFactor, AnExplicitOneFromZeroToOne) {
     for (const double eC : {0.0, 0.35, 1.0}) {
         SCOPED_TRACE(eC);
-        EXPECT_EQ(contaminationFactorRefusal(eC), "");
+        EXPECT_EQ(contaminationFactorRefusal(eC, "x"), "");
     }
-    EXPECT_EQ(contaminationFactorRefusal(1.2),
-              "eC = 1.2: коэффициент загрязнения должен быть от 0 до 1");
-    EXPECT_EQ(contaminationFactorRefusal(-0.1),
-              "eC = -0.1: коэффициент загрязнения должен быть от 0 до 1");
-    EXPECT_NE(contaminationFactorRefusal(std::nan("")), "");
+    // The value is quoted as the caller shows it: as typed, or rounded.
+    EXPECT_EQ(contaminationFactorRefusal(1.2, "1.20"),
+              "«1.20» — коэффициент загрязнения должен быть от 0 до 1");
+    EXPECT_EQ(contaminationFactorRefusal(-0.1, "-0.1"),
+              "«-0.1» — коэффициент загрязнения должен быть от 0 до 1");
+    EXPECT_NE(contaminationFactorRefusal(std::nan(""), "nan"), "");
+}
+
+TEST(FatigueLoadLimit, OneGivenMustBeAboveZero) {
+    EXPECT_EQ(fatigueLoadLimitRefusal(0.5, "0.5"), "");
+    EXPECT_EQ(fatigueLoadLimitRefusal(1e-9, "1e-9"), "");
+    for (const double cu : {0.0, -2.0, std::nan(""), HUGE_VAL}) {
+        SCOPED_TRACE(cu);
+        EXPECT_EQ(fatigueLoadLimitRefusal(cu, "x"),
+                  "«x» — предел усталостной нагрузки должен быть больше 0");
+    }
 }
 
 TEST(FatigueLoadLimit, GivenOrEstimatedFromC0) {

@@ -204,9 +204,11 @@ std::optional<Common> checkCommon(const CommonArgs& a, const char* command, Prob
     return c;
 }
 
-std::optional<LubricationChoice> checkedLubrication(const CommonArgs& a, const Common& c,
-                                                    bool oneBearing, Problems& p) {
-    return lubricationChoice(a.lubrication, c.reliability ? c.reliability->a1 : 1, oneBearing, p);
+std::optional<ModifiedLifeOptions> checkedLubrication(const CommonArgs& a, const Common& c,
+                                                      bool oneBearing, Problems& p) {
+    std::optional<ModifiedLifeOptions> o = lubricationChoice(a.lubrication, oneBearing, p);
+    if (o) useReliability(*o, c.reliability);
+    return o;
 }
 
 int inCatalogue(const std::optional<std::string>& dir, const Common& c, Streams& io,

@@ -97,8 +97,8 @@ std::optional<Common> checkCommon(const CommonArgs& a, const char* command, Prob
                                   Streams& io);
 
 // The lubrication options checked; their problems join the others.
-std::optional<LubricationChoice> checkedLubrication(const CommonArgs& a, const Common& c,
-                                                    bool oneBearing, Problems& p);
+std::optional<ModifiedLifeOptions> checkedLubrication(const CommonArgs& a, const Common& c,
+                                                      bool oneBearing, Problems& p);
 
 // Runs `body` in the catalogue folder with the type's catalogue loaded: its exit status, or
 // kExitError when the folder or the file can't be opened (which is said).

@@ -39,8 +39,9 @@ constexpr char kLifeFooter[] =
 class LifeRows {
   public:
     // `source`: the table of cases in messages about its rows.
-    LifeRows(Session& session, const Common& c, const std::optional<LubricationChoice>& lubrication,
-             bool fromTable, std::string_view source, Streams& io)
+    LifeRows(Session& session, const Common& c,
+             const std::optional<ModifiedLifeOptions>& lubrication, bool fromTable,
+             std::string_view source, Streams& io)
         : session_(session),
           c_(c),
           lubrication_(lubrication),
@@ -121,7 +122,7 @@ class LifeRows {
 
     Session& session_;
     const Common& c_;
-    const std::optional<LubricationChoice>& lubrication_;
+    const std::optional<ModifiedLifeOptions>& lubrication_;
     std::string_view source_;
     Streams& io_;
     ResultWriter writer_;
@@ -163,7 +164,7 @@ int LifeCommand::compute(Streams& io) {
     if (!fromTable && a.delimiter) p.add("--delimiter — только вместе с --cases");
     const Common c = common(a, fromTable, io, p);
     const char delimiter = fromTable ? tableDelimiter(a.delimiter, *a.cases, p) : '\t';
-    const std::optional<LubricationChoice> lubrication =
+    const std::optional<ModifiedLifeOptions> lubrication =
         checkedLubrication(a, c, a.bearing.has_value(), p);
     if (p.any()) return p.report(io.err, "life");
 

@@ -28,7 +28,7 @@ constexpr int kTaperedType = 3;
 // The pair's options checked: the loads, and the lubrication with its a1 still to be set.
 struct PairLoads {
     std::optional<double> frA, frB, ka;
-    std::optional<LubricationChoice> lubrication;
+    std::optional<ModifiedLifeOptions> lubrication;
 };
 
 PairLoads checked(const PairArgs& a, Problems& p) {
@@ -55,7 +55,7 @@ PairLoads checked(const PairArgs& a, Problems& p) {
     LubricationArgs lubricationArgs = a.lubrication;
     lubricationArgs.cu.reset();
     // The reliability is checked with the others; its a1 is set by the caller.
-    loads.lubrication = lubricationChoice(lubricationArgs, 1, false, p);
+    loads.lubrication = lubricationChoice(lubricationArgs, false, p);
     return loads;
 }
 
@@ -80,7 +80,7 @@ int pairRows(Session& session, const PairArgs& a, const Common& c, const PairLoa
         return kExitPartly;
     }
     const std::string explanation = taperedPairExplanation(pair, *loads.ka);
-    const std::optional<LubricationChoice>& lubrication = loads.lubrication;
+    const std::optional<ModifiedLifeOptions>& lubrication = loads.lubrication;
     ResultWriter writer(io.out, c.format, c.reliability.has_value(), false, SIZE_MAX,
                         lubrication.has_value());
     bool failed = false;
@@ -130,7 +130,7 @@ int PairCommand::compute(Streams& io) {
     PairLoads loads = checked(args_, p);
     const std::optional<Common> c = checkCommon(args_, "pair", p, io);
     if (!c) return kExitError;
-    if (loads.lubrication && c->reliability) loads.lubrication->a1 = c->reliability->a1;
+    if (loads.lubrication) useReliability(*loads.lubrication, c->reliability);
     return inCatalogue(args_.dir, *c, io,
                        [&](Session& session) { return pairRows(session, args_, *c, loads, io); });
 }

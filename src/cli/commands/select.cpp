@@ -188,8 +188,9 @@ bool sized(const Result& r, const Wanted& w, Fit& f) {
 }
 
 // Every record of the catalogue calculated and judged.
-void gather(Session& session, const Common& c, const std::optional<LubricationChoice>& lubrication,
-            const Wanted& w, const ResultWriter& writer, Found& found) {
+void gather(Session& session, const Common& c,
+            const std::optional<ModifiedLifeOptions>& lubrication, const Wanted& w,
+            const ResultWriter& writer, Found& found) {
     const bool rowTexts = writer.writesRowsAlone();
     Result r;
     for (int i = 0; i < session.count(); ++i) {
@@ -302,7 +303,7 @@ int SelectCommand::compute(Streams& io) {
     w.s0 = numberOption(a.s0, "--s0", p);
     const std::optional<Order> sort = order(a.sort, p);
     const std::optional<std::size_t> most = limit(a.limit, p);
-    const std::optional<LubricationChoice> lubrication = checkedLubrication(a, c, false, p);
+    const std::optional<ModifiedLifeOptions> lubrication = checkedLubrication(a, c, false, p);
     if (p.any()) return p.report(io.err, "select");
     w.hours = *hours;
     w.sort = *sort;

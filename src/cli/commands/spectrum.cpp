@@ -70,7 +70,7 @@ void combinedColumn(const CombinedLife& life, const char* name, std::string& tex
 class SpectrumSteps {
   public:
     SpectrumSteps(Session& session, int at, const Common& c,
-                  const std::optional<LubricationChoice>& lubrication, const TableInput& table,
+                  const std::optional<ModifiedLifeOptions>& lubrication, const TableInput& table,
                   Streams& io)
         : session_(session),
           at_(at),
@@ -204,7 +204,7 @@ class SpectrumSteps {
     Session& session_;
     int at_;
     const Common& c_;
-    const std::optional<LubricationChoice>& lubrication_;
+    const std::optional<ModifiedLifeOptions>& lubrication_;
     const std::string& source_;
     Streams& io_;
     ResultWriter writer_;
@@ -241,10 +241,10 @@ int SpectrumCommand::compute(Streams& io) {
     if (!a.steps) p.add("не указана таблица шагов нагрузки: --steps ФАЙЛ|-");
     const char delimiter = tableDelimiter(a.delimiter, a.steps.value_or(""), p);
     // The reliability is checked with the others; its a1 is set below.
-    std::optional<LubricationChoice> lubrication = lubricationChoice(a.lubrication, 1, true, p);
+    std::optional<ModifiedLifeOptions> lubrication = lubricationChoice(a.lubrication, true, p);
     const std::optional<Common> c = checkCommon(a, "spectrum", p, io);
     if (!c) return kExitError;
-    if (lubrication && c->reliability) lubrication->a1 = c->reliability->a1;
+    if (lubrication) useReliability(*lubrication, c->reliability);
 
     TableInput table(*a.steps, io);
     if (!openTable(table, "--steps", delimiter, RowKey::Share, io)) return kExitError;

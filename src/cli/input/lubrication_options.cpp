@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "calc/viscosity.h"
+#include "calc/reliability.h"
 #include "cli/input/nearest.h"
 #include "cli/input/number_options.h"
 #include "cli/input/options.h"
@@ -51,30 +51,27 @@ void declareLubrication(CLI::App* c, LubricationArgs& a) {
                "каталога, а если там нет — оценка по C0");
 }
 
-std::optional<LubricationChoice> lubricationChoice(const LubricationArgs& a, double a1,
-                                                   bool cuAllowed, Problems& problems) {
-    const std::size_t before = problems.count();
+namespace {
+
+// The core's problems with the inputs, each after the option it was given with.
+void sayProblems(LubricationProblems& found, Problems& problems) {
+    constexpr const char* kOptions[] = {
+        "--nu", "--nu40", "--nu100", "--temp", "--nu40, --nu100, --temp", "--ec", "--cu"};
+    for (const LubricationProblem& p : found)
+        problems.add(std::string(kOptions[static_cast<std::size_t>(p.input)]) + ": " + p.words);
+    found.clear();
+}
+
+// --nu, or --nu40, --nu100 and --temp, into the inputs and read; false on a problem.
+bool viscosityOptions(const LubricationArgs& a, ModifiedLifeOptions& o, Problems& problems) {
     const bool byTemperature = a.nu40 || a.nu100 || a.temp;
-    const bool viscosity = a.nu || byTemperature;
-    if (!viscosity) {
-        if (a.cleanliness || a.ec || a.cu)
-            problems.add(
-                "--cleanliness, --ec и --cu — только вместе с вязкостью: --nu ММ2/С или "
-                "--nu40 ММ2/С --nu100 ММ2/С --temp °C");
-        return std::nullopt;
-    }
-    LubricationChoice c;
-    c.a1 = a1;
     if (a.nu && byTemperature) {
         problems.add("вязкость дважды: либо --nu, либо --nu40, --nu100 и --temp, не то и другое");
-    } else if (a.nu) {
-        if (const auto nu = numberOption(a.nu, "--nu", problems)) {
-            if (std::isfinite(*nu) && *nu > 0) {
-                c.nu = *nu;
-            } else {
-                problems.add("--nu: " + inQuotes(trim(*a.nu)) + " — вязкость должна быть больше 0");
-            }
-        }
+        return false;
+    }
+    ModifiedLifeInputs& in = o.inputs;
+    if (a.nu) {
+        in.nu = *a.nu;
     } else {
         std::string missing;
         for (const auto& [given, name] :
@@ -83,82 +80,114 @@ std::optional<LubricationChoice> lubricationChoice(const LubricationArgs& a, dou
             if (!*given) missing += (missing.empty() ? "" : ", ") + std::string(name);
         if (!missing.empty()) {
             problems.add("вязкость по температуре: нужны --nu40, --nu100 и --temp, нет " + missing);
-        } else {
-            const auto nu40 = numberOption(a.nu40, "--nu40", problems);
-            const auto nu100 = numberOption(a.nu100, "--nu100", problems);
-            const auto t = numberOption(a.temp, "--temp", problems);
-            if (nu40 && nu100 && t) {
-                const OilViscosity v = viscosityAt(*nu40, *nu100, *t);
-                if (v.refusal.empty()) {
-                    c.nu = v.nu;
-                } else {
-                    problems.add("--nu40, --nu100, --temp: " + v.refusal);
-                }
-            }
+            return false;
         }
+        in.fromOilData = true;
+        in.nu40 = *a.nu40;
+        in.nu100 = *a.nu100;
+        in.temperature = *a.temp;
     }
+    LubricationProblems found;
+    const std::optional<double> nu = readViscosity(in, found);
+    sayProblems(found, problems);
+    if (nu) o.choice.nu = *nu;
+    o.choice.fromOilData = in.fromOilData;
+    return nu.has_value();
+}
+
+// --cleanliness or --ec into the inputs and read; false on a problem.
+bool contaminationOptions(const LubricationArgs& a, ModifiedLifeOptions& o, Problems& problems) {
+    ModifiedLifeInputs& in = o.inputs;
+    const auto classes = cleanlinessClasses();
     if (a.cleanliness && a.ec) {
         problems.add("загрязнение дважды: либо --cleanliness, либо --ec, не то и другое");
-    } else if (a.cleanliness) {
-        c.cleanliness = cleanlinessNamed(*a.cleanliness);
-        if (!c.cleanliness) {
+        return false;
+    }
+    if (a.cleanliness) {
+        const std::optional<Cleanliness> named = cleanlinessNamed(*a.cleanliness);
+        if (!named) {
             std::vector<std::string> names;
-            for (const CleanlinessClass& k : cleanlinessClasses())
+            for (const CleanlinessClass& k : classes)
                 names.emplace_back(k.name);
             std::string why = "--cleanliness: " + inQuotes(*a.cleanliness) + " — нет такого класса";
             if (const auto near = nearestName(*a.cleanliness, names))
                 why += "; может быть, " + *near + "?";
             problems.add(why + "; есть " + classNames());
+            return false;
         }
+        in.cleanliness = static_cast<int>(*named);
     } else if (a.ec) {
-        if (const auto ec = numberOption(a.ec, "--ec", problems)) {
-            if (const std::string refusal = contaminationFactorRefusal(*ec); refusal.empty()) {
-                c.eC = *ec;
-            } else {
-                problems.add("--ec: " + refusal);
-            }
-        }
+        in.cleanliness = static_cast<int>(classes.size());
+        in.eC = *a.ec;
     } else {
         problems.add("с вязкостью нужна и чистота смазки: --cleanliness " + classNames() +
                      " или --ec ЧИСЛО (от 0 до 1)");
+        return false;
     }
-    if (a.cu && !cuAllowed) {
+    LubricationProblems found;
+    const bool read = readContamination(in, o.choice, found);
+    sayProblems(found, problems);
+    return read;
+}
+
+// --cu into the inputs and read; false on a problem.
+bool fatigueLimitOption(const LubricationArgs& a, bool cuAllowed, ModifiedLifeOptions& o,
+                        Problems& problems) {
+    if (!a.cu) return true;
+    if (!cuAllowed) {
         problems.add(
             "--cu — только вместе с --bearing: у каждого подшипника свой Cu (из каталога "
             "или оценка по C0)");
-    } else if (a.cu) {
-        if (const auto cu = numberOption(a.cu, "--cu", problems)) {
-            if (std::isfinite(*cu) && *cu > 0) {
-                c.cu = *cu;
-            } else {
-                problems.add("--cu: " + inQuotes(trim(*a.cu)) +
-                             " — предел усталостной нагрузки должен быть больше 0");
-            }
-        }
+        return false;
     }
-    if (problems.count() != before) return std::nullopt;
-    c.nuText = showNumber(c.nu);
+    o.inputs.cuTyped = true;
+    o.inputs.cu = *a.cu;
+    LubricationProblems found;
+    const std::optional<double> cu = readFatigueLoadLimit(*a.cu, found);
+    sayProblems(found, problems);
+    if (cu) o.choice.cu = *cu;
+    return cu.has_value();
+}
+
+}  // namespace
+
+std::optional<ModifiedLifeOptions> lubricationChoice(const LubricationArgs& a, bool cuAllowed,
+                                                     Problems& problems) {
+    if (!a.nu && !a.nu40 && !a.nu100 && !a.temp) {
+        if (a.cleanliness || a.ec || a.cu)
+            problems.add(
+                "--cleanliness, --ec и --cu — только вместе с вязкостью: --nu ММ2/С или "
+                "--nu40 ММ2/С --nu100 ММ2/С --temp °C");
+        return std::nullopt;
+    }
+    ModifiedLifeOptions o;
+    bool ok = viscosityOptions(a, o, problems);
+    ok = contaminationOptions(a, o, problems) && ok;
+    ok = fatigueLimitOption(a, cuAllowed, o, problems) && ok;
+    if (!ok) return std::nullopt;
+    const LubricationChoice& c = o.choice;
+    o.nuText = showNumber(c.nu);
     // A class has one eC below dm = 100 mm and one above.
     const double small = c.cleanliness ? contaminationFactor(*c.cleanliness, 0) : c.eC;
     const double large = c.cleanliness ? contaminationFactor(*c.cleanliness, 1e9) : c.eC;
-    c.eCTexts = {{{small, showNumber(small)}, {large, showNumber(large)}}};
-    return c;
+    o.eCTexts = {{{small, showNumber(small)}, {large, showNumber(large)}}};
+    return o;
 }
 
-std::string_view eCText(const LubricationChoice& choice, double eC, std::string& other) {
-    for (const auto& [value, text] : choice.eCTexts)
+void useReliability(ModifiedLifeOptions& options, const std::optional<Reliability>& r) {
+    options.choice.a1 = r ? r->a1 : 1;
+    options.inputs.reliability = 0;
+    const auto factors = reliabilityFactors();
+    for (std::size_t i = 0; r && i < factors.size(); ++i)
+        if (showNumber(factors[i].percent) == r->percent)
+            options.inputs.reliability = static_cast<int>(i);
+}
+
+std::string_view eCText(const ModifiedLifeOptions& options, double eC, std::string& other) {
+    for (const auto& [value, text] : options.eCTexts)
         if (value == eC) return text;
     other = showNumber(eC);
     return other;
-}
-
-Lubrication lubricationFor(const LubricationChoice& choice, const Calculation& calc) {
-    Lubrication l;
-    l.nu = choice.nu;
-    l.eC = choice.cleanliness ? contaminationFactor(*choice.cleanliness, calc.dm) : choice.eC;
-    l.cu = choice.cu;
-    l.a1 = choice.a1;
-    return l;
 }
 
 }  // namespace bearing::cli

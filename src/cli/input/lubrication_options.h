@@ -11,10 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "calc/calculation.h"
-#include "calc/contamination.h"
-#include "calc/modified_life.h"
+#include "cli/commands/session.h"
 #include "cli/input/problems.h"
+#include "form/lubrication_inputs.h"
 
 namespace CLI {
 class App;
@@ -27,14 +26,12 @@ struct LubricationArgs {
     std::optional<std::string> nu, nu40, nu100, temp, cleanliness, ec, cu;
 };
 
-// What the options ask for, checked: the operating viscosity and the contamination, the same
-// for every record; eC from the class depends on each record's dm.
-struct LubricationChoice {
-    double nu = 0;  // mm²/s, at the temperature when given by ν40, ν100 and t
-    std::optional<Cleanliness> cleanliness;
-    double eC = 0;  // when no class is given
-    double cu = 0;  // kN, given with --cu; 0: the catalogue's or the estimate
-    double a1 = 1;  // the reliability's factor
+// What the options ask for, checked: the core's reading of them, the same for every record
+// (eC of a class goes by each record's dm), and the inputs as typed, for the text report's
+// block.
+struct ModifiedLifeOptions {
+    LubricationChoice choice;
+    ModifiedLifeInputs inputs;
     // The texts of ν and of the eC values the records can have (the class's two, or the one
     // given), made once for every record.
     std::string nuText;
@@ -42,19 +39,21 @@ struct LubricationChoice {
 };
 
 // The text of eC as the column shows it: from the choice's texts when it is one of them.
-std::string_view eCText(const LubricationChoice& choice, double eC, std::string& other);
+std::string_view eCText(const ModifiedLifeOptions& options, double eC, std::string& other);
 
 // Declares the options on a command (--nu, --nu40, --nu100, --temp, --cleanliness, --ec, --cu);
 // `into` gets those given.
 void declareLubrication(CLI::App* command, LubricationArgs& into);
 
-// Checks the options: none given is no modified life (empty, no problems). The problems, in
-// Russian and naming the option, join `problems`; then the result is empty too.
-// cuAllowed: whether the command has one bearing, whose catalogue Cu --cu replaces.
-std::optional<LubricationChoice> lubricationChoice(const LubricationArgs& a, double a1,
-                                                   bool cuAllowed, Problems& problems);
+// Checks the options, read by the core's one reading of the modified life's inputs
+// (form/lubrication_inputs.h): none given is no modified life (empty, no problems). The
+// problems, in Russian and naming the option, join `problems`; then the result is empty too.
+// cuAllowed: whether the command has one bearing, whose catalogue Cu --cu replaces. The
+// reliability is 90 % until useReliability says otherwise.
+std::optional<ModifiedLifeOptions> lubricationChoice(const LubricationArgs& a, bool cuAllowed,
+                                                     Problems& problems);
 
-// The inputs of modifiedLife for one calculation: eC from the class by the record's dm.
-Lubrication lubricationFor(const LubricationChoice& choice, const Calculation& calc);
+// The reliability of --reliability (none: 90 %) for the modified life.
+void useReliability(ModifiedLifeOptions& options, const std::optional<Reliability>& r);
 
 }  // namespace bearing::cli

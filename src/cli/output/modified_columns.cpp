@@ -30,14 +30,15 @@ std::string people(double x) { return roundedFigure(x, 4); }
 
 }  // namespace
 
-ModifiedLife addModifiedLife(Result& r, const LubricationChoice& choice, bool rounded) {
+ModifiedLife addModifiedLife(Result& r, const ModifiedLifeOptions& options, bool rounded) {
+    const LubricationChoice& choice = options.choice;
     const ModifiedLife m = modifiedLife(r.calc, lubricationFor(choice, r.calc));
     const bool holds = m.refusal.empty();
-    r.nu = choice.nuText;
+    r.nu = options.nuText;
     numberOrNothing(r.nu1, m.ratio.nu1 > 0, m.ratio.nu1);
     numberOrNothing(r.kappa, holds, m.ratio.kappa);
     std::string other;
-    r.eC = eCText(choice, m.eC, other);
+    r.eC = eCText(options, m.eC, other);
     numberOrNothing(r.Cu, holds, m.cu);
     numberOrNothing(r.aISO, holds, m.aIso);
     r.Lnmh = holds ? m.text : std::string();

@@ -13,7 +13,7 @@ namespace bearing::cli {
 // Computes the modified life of r.calc and writes its columns; an estimated Cu and a refusal
 // join r.note (a refusal only where the note doesn't already say why there is no life), and
 // the report gets their lines when it is there. Returns the figures.
-ModifiedLife addModifiedLife(Result& r, const LubricationChoice& choice, bool rounded);
+ModifiedLife addModifiedLife(Result& r, const ModifiedLifeOptions& options, bool rounded);
 
 // Whether the modified life of a result is refused, so the row has no Lnmh.
 bool modifiedLifeRefused(const Result& r);
