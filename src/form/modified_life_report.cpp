@@ -18,10 +18,14 @@ std::string typed(std::string_view name, std::string_view text, std::string_view
 
 }  // namespace
 
-std::optional<ReportSection> modifiedLifeReportSection(const FormState& s, const GuardMemory& m,
+std::optional<ReportSection> modifiedLifeReportSection(const FormState&, const GuardMemory& m,
                                                        const ModifiedLifeInputs& in) {
     if (!m.last) return std::nullopt;
-    const ModifiedLifeView v = modifiedLifeView(s, m, in);
+    return modifiedLifeSection(*m.last, in);
+}
+
+ReportSection modifiedLifeSection(const Calculation& k, const ModifiedLifeInputs& in) {
+    const ModifiedLifeView v = modifiedLifeFigures(k, in);
     ReportSection section{std::string(kModifiedLifeTitle), {}, true};
     const auto line = [&](std::string label, std::string separator, std::string value) {
         section.lines.push_back({std::move(label), std::move(separator), std::move(value), {}});

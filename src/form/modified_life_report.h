@@ -19,6 +19,9 @@ namespace bearing {
 std::optional<ReportSection> modifiedLifeReportSection(const FormState& s, const GuardMemory& m,
                                                        const ModifiedLifeInputs& in);
 
+// The block of a calculation, which --format text writes too.
+ReportSection modifiedLifeSection(const Calculation& k, const ModifiedLifeInputs& in);
+
 // The block's lines, one input or figure a line as the report writes them; empty before any
 // «Расчет».
 std::string modifiedLifeReportLines(const FormState& s, const GuardMemory& m,

@@ -68,15 +68,19 @@ LifeCurves lifeCurvesFor(const Calculation& k, const ModifiedLifeInputs* in) {
 
 ModifiedLifeView modifiedLifeView(const FormState& s, const GuardMemory& m,
                                   const ModifiedLifeInputs& in) {
+    if (!m.last) return modifiedLifeFigures(Calculation{}, in);
+    ModifiedLifeView v = modifiedLifeFigures(*m.last, in);
+    if (hasBranch(*m.last)) v.calculation = calculationLine(s, m);
+    return v;
+}
+
+ModifiedLifeView modifiedLifeFigures(const Calculation& k, const ModifiedLifeInputs& in) {
     ModifiedLifeView v;
-    if (!m.last || !hasBranch(*m.last)) {
+    if (!hasBranch(k)) {
         v.calculation = "Расчета еще не было";
         v.refusal = "Нет расчета: выберите подшипник, введите нагрузки и нажмите «Расчет»";
         return v;
     }
-    const Calculation& k = *m.last;
-    v.calculation = calculationLine(s, m);
-
     const bool ball = k.type == 0;
     const FatigueLoadLimit automatic = fatigueLoadLimit(ball, k.cu, k.c0, k.dm);
     // The catalogue's Cu as it reads (N / 1000); an estimate to the digits it deserves.

@@ -59,4 +59,8 @@ LifeCurves lifeCurvesFor(const Calculation& k, const ModifiedLifeInputs* in);
 ModifiedLifeView modifiedLifeView(const FormState& s, const GuardMemory& m,
                                   const ModifiedLifeInputs& in);
 
+// The same for a calculation's figures, with no line naming the calculation: what the report's
+// block writes, in the window and on the command line.
+ModifiedLifeView modifiedLifeFigures(const Calculation& k, const ModifiedLifeInputs& in);
+
 }  // namespace bearing

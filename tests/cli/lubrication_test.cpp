@@ -9,6 +9,10 @@
 
 #include "cli/cli.h"
 #include "cli/cli_support.h"
+#include "form/events.h"
+#include "form/form_load.h"
+#include "form/guard_memory.h"
+#include "form/modified_life_report.h"
 #include "support/temp_dir.h"
 
 namespace bearing {
@@ -78,6 +82,74 @@ TEST(CliLubrication, FiguresComputedByHand) {
     EXPECT_NEAR(number(test::parseCsv(oil.out).at(0, "nu")), 20.1, 0.05);
 }
 
+// The modified life's block of --format text is the one that the window's copied report ends
+// with, for the same bearing, loads and inputs: the window's procedures run on a FormState
+// give the copied report, the command line its text.
+TEST(CliLubrication, TheTextBlockIsTheWindowsCopiedBlock) {
+    test::TempDir dir;
+    lubricatedCatalogue();
+    struct Case {
+        const char* name;
+        const char* fa;
+        std::vector<std::string> options;
+        ModifiedLifeInputs in;
+    };
+    ModifiedLifeInputs typed;
+    typed.nu = "46";
+    ModifiedLifeInputs oil;
+    oil.fromOilData = true;
+    oil.nu40 = "68";
+    oil.nu100 = "8.7";
+    oil.temperature = "70";
+    oil.cleanliness = 7;  // eC typed
+    oil.eC = "0.35";
+    oil.reliability = 1;  // 95 %
+    ModifiedLifeInputs ownCu;
+    ownCu.nu = "400";  // κ above 4
+    ownCu.cleanliness = 1;
+    ownCu.cuTyped = true;
+    ownCu.cu = "2.5";
+    ownCu.reliability = 5;  // 99 %
+    ModifiedLifeInputs thin;
+    thin.nu = "1";  // κ below 0.1
+    const Case cases[] = {
+        {"ν typed and a class", "1", {"--nu", "46", "--cleanliness", "normal"}, typed},
+        {"the oil's data, eC typed, 95 %",
+         "1",
+         {"--nu40", "68", "--nu100", "8.7", "--temp", "70", "--ec", "0.35", "--reliability", "95"},
+         oil},
+        {"Cu typed, κ above 4, 99 %",
+         "1",
+         {"--nu", "400", "--cleanliness", "high", "--cu", "2.5", "--reliability", "99"},
+         ownCu},
+        {"κ below 0.1", "1", {"--nu", "1", "--cleanliness", "normal"}, thin},
+        // Fa/C0 = 11/20 above 0.5: «НЕЛЬЗЯ!!!»
+        {"an overloaded ball", "11", {"--nu", "46", "--cleanliness", "normal"}, typed},
+    };
+    constexpr char kTitle[] = "Модифицированная долговечность (ISO 281:2007)\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FormState s;
+        GuardMemory m;
+        Form_Load(s);
+        setSelection(s, ListId::List1, 0);
+        setSelection(s, ListId::List2, 0);
+        s.Text1[0].text = "5";
+        s.Text1[1].text = c.fa;
+        s.Text1[2].text = "1000";
+        noteState(m, s);
+        raiseNoted(s, m, Control::Command1, Event::Click);
+        const std::string copied = reportWithModifiedLife(s, m, &c.in);
+        const test::CliRun run =
+            test::runCli(with({"life", "--type", "balls", "--bearing", "B1", "--fr", "5", "--fa",
+                               c.fa, "--n", "1000", "--format", "text"},
+                              c.options));
+        ASSERT_NE(copied.find(kTitle), std::string::npos) << copied;
+        ASSERT_NE(run.out.find(kTitle), std::string::npos) << run.out << run.err;
+        EXPECT_EQ(run.out.substr(run.out.find(kTitle)), copied.substr(copied.find(kTitle)));
+    }
+}
+
 TEST(CliLubrication, EveryFormatSaysTheEstimate) {
     test::TempDir dir;
     lubricatedCatalogue();
@@ -87,10 +159,9 @@ TEST(CliLubrication, EveryFormatSaysTheEstimate) {
     const test::CliRun table = test::runCli(with(args, {"--format", "table"}));
     EXPECT_NE(table.out.find("Cu — оценка"), std::string::npos) << table.out;
     const test::CliRun text = test::runCli(with(args, {"--format", "text"}));
-    EXPECT_NE(text.out.find("Cu = 0.909 кН (Cu — оценка), eC·Cu/P = 0.0909, aISO = 3.65, a1 = 1\n"),
+    EXPECT_NE(text.out.find("Cu = 0.909 кН (Cu — оценка)\n"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("eC·Cu/P = 0.0909\naISO = 3.65\na1 = 1\nLnmh = 13141 ч\n"),
               std::string::npos)
-        << text.out;
-    EXPECT_NE(text.out.find("Долговечность Lnmh = a1·aISO·L10h = 13140 ч\n"), std::string::npos)
         << text.out;
     // A life above 10^6 hours reads as the life box shows it; JSON keeps the hours beside.
     const test::CliRun light =

@@ -5,6 +5,8 @@
 
 #include "calc/fatigue_load_limit.h"
 #include "calc/result_text.h"
+#include "form/modified_life_report.h"
+#include "form/report.h"
 #include "state/numbers.h"
 
 namespace bearing::cli {
@@ -54,22 +56,8 @@ ModifiedLife addModifiedLife(Result& r, const ModifiedLifeOptions& options, bool
     if (holds && m.cuEstimated) joinNote(r.note, kCuEstimatedText);
     // An overloaded ball or one without C0 has its reason in the note already.
     if (!holds && !r.calc.forbidden && !r.calc.noC0) joinNote(r.note, m.refusal);
-    if (!r.report.empty()) {
-        std::string& t = r.report;
-        if (!holds) {
-            t += "Модифицированная долговечность Lnmh не дается: " + m.refusal + '\n';
-            return m;
-        }
-        t += "Модифицированная долговечность (ISO 281:2007): ν = " + roundedFigure(choice.nu) +
-             " мм²/с, ν1 = " + roundedFigure(m.ratio.nu1) +
-             " мм²/с, κ = " + roundedFigure(m.ratio.kappa) +
-             (m.ratio.clamped ? " (ν/ν1 больше 4: считается 4)" : "") + '\n';
-        t += "eC = " + showNumber(m.eC) + ", Cu = " + roundedFigure(m.cu) + " кН" +
-             (m.cuEstimated ? std::string(" (") + kCuEstimatedText + ")" : std::string()) +
-             ", eC·Cu/P = " + roundedFigure(m.x) + ", aISO = " + roundedFigure(m.aIso) +
-             ", a1 = " + showNumber(m.a1) + '\n';
-        t += "Долговечность Lnmh = a1·aISO·L10h = " + withUnit(r.LnmhRounded, "ч") + '\n';
-    }
+    // The window's block of the copied report, from the same inputs as typed.
+    if (!r.report.empty()) r.report += sectionText(modifiedLifeSection(r.calc, options.inputs));
     return m;
 }
 

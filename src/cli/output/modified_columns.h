@@ -12,7 +12,8 @@ namespace bearing::cli {
 
 // Computes the modified life of r.calc and writes its columns; an estimated Cu and a refusal
 // join r.note (a refusal only where the note doesn't already say why there is no life), and
-// the report gets their lines when it is there. Returns the figures.
+// the report, when it is there, gets the block that the window's copied report ends with.
+// Returns the figures.
 ModifiedLife addModifiedLife(Result& r, const ModifiedLifeOptions& options, bool rounded);
 
 // Whether the modified life of a result is refused, so the row has no Lnmh.
