@@ -18,9 +18,9 @@
 #include "cli/commands/spectrum.h"
 #include "cli/input/nearest.h"
 #include "cli/input/options.h"
-#include "cli/input/terminal_text.h"
 #include "cli/input/text_input.h"
 #include "cli/output/help_format.h"
+#include "state/characters.h"
 
 #ifndef BEARING_VERSION
 #define BEARING_VERSION "?"

@@ -9,11 +9,11 @@
 #include "calc/reliability.h"
 #include "cli/input/number_options.h"
 #include "cli/input/options.h"
-#include "cli/input/terminal_text.h"
 #include "cli/input/text_input.h"
 #include "cli/input/type_name.h"
 #include "cli/limits.h"
 #include "form/form_load.h"
+#include "state/characters.h"
 #include "state/numbers.h"
 #include "state/text_file.h"
 

@@ -9,10 +9,10 @@
 
 #include "catalogue/bearing_types.h"
 #include "cli/input/options.h"
-#include "cli/input/terminal_text.h"
 #include "cli/input/text_input.h"
 #include "cli/limits.h"
 #include "cli/output/modified_columns.h"
+#include "state/characters.h"
 
 namespace bearing::cli {
 namespace {

@@ -7,9 +7,9 @@
 #include "calc/tapered_pair.h"
 #include "cli/input/number_options.h"
 #include "cli/input/options.h"
-#include "cli/input/terminal_text.h"
 #include "cli/input/type_name.h"
 #include "cli/output/modified_columns.h"
+#include "state/characters.h"
 #include "state/numbers.h"
 
 namespace bearing::cli {

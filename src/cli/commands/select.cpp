@@ -13,8 +13,8 @@
 #include "catalogue/bearing_types.h"
 #include "cli/input/number_options.h"
 #include "cli/input/options.h"
-#include "cli/input/terminal_text.h"
 #include "cli/output/modified_columns.h"
+#include "state/characters.h"
 #include "state/numbers.h"
 
 namespace bearing::cli {

@@ -8,10 +8,10 @@
 #include "calc/result_text.h"
 #include "catalogue/bearing_types.h"
 #include "cli/input/options.h"
-#include "cli/input/terminal_text.h"
 #include "cli/input/text_input.h"
 #include "cli/limits.h"
 #include "cli/output/modified_columns.h"
+#include "state/characters.h"
 #include "state/numbers.h"
 #include "state/strict_number.h"
 

@@ -7,7 +7,7 @@
 #include "cli/input/nearest.h"
 #include "cli/input/number_options.h"
 #include "cli/input/options.h"
-#include "cli/input/terminal_text.h"
+#include "state/characters.h"
 #include "state/numbers.h"
 
 namespace bearing::cli {

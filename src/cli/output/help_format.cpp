@@ -3,7 +3,7 @@
 
 #include <sstream>
 
-#include "cli/input/terminal_text.h"
+#include "state/characters.h"
 
 namespace bearing::cli {
 namespace {

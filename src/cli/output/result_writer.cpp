@@ -8,10 +8,10 @@
 #include <span>
 #include <string>
 
-#include "cli/input/terminal_text.h"
 #include "cli/output/json_text.h"
 #include "cli/program.h"
 #include "form/display_text.h"
+#include "state/characters.h"
 #include "state/numbers.h"
 
 namespace bearing::cli {
