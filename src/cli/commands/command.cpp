@@ -116,6 +116,11 @@ std::optional<Session> openSession(const InFolder& folder, const Common& c, Stre
     }
 }
 
+// What is said when a table can't be read on.
+void sayUnread(const char* option, const std::string& name, const std::string& why, Streams& io) {
+    io.err << kProgram << ": " << option << ": " << inQuotes(name) << ": " << why << '\n';
+}
+
 }  // namespace
 
 std::vector<std::string> ComputingCommand::placementProblems(const BeforeCommand& before) const {
@@ -234,12 +239,12 @@ char tableDelimiter(const std::optional<std::string>& option, const std::string&
     return ext == ".csv" ? ',' : '\t';
 }
 
-TableInput::TableInput(const std::string& typed, Streams& io)
-    : name(typed), source(typed == "-" ? "<stdin>" : typed), input(typed, io) {}
+TableInput::TableInput(const char* typedWith, const std::string& typed, Streams& io)
+    : option(typedWith), name(typed), source(typed == "-" ? "<stdin>" : typed), input(typed, io) {}
 
-bool openTable(TableInput& table, const char* option, char delimiter, RowKey key, Streams& io) {
+bool openTable(TableInput& table, char delimiter, RowKey key, Streams& io) {
     if (!table.input.error().empty()) {
-        sayUnread(option, table.name, table.input.error(), io);
+        sayUnread(table.option, table.name, table.input.error(), io);
         return false;
     }
     try {
@@ -248,14 +253,21 @@ bool openTable(TableInput& table, const char* option, char delimiter, RowKey key
         io.err << table.source << ": " << e.what() << '\n';
         return false;
     } catch (const ReadError& e) {
-        sayUnread(option, table.name, e.what(), io);
+        sayUnread(table.option, table.name, e.what(), io);
         return false;
     }
     return true;
 }
 
-void sayUnread(const char* option, const std::string& name, const std::string& why, Streams& io) {
-    io.err << kProgram << ": " << option << ": " << inQuotes(name) << ": " << why << '\n';
+bool eachRow(TableInput& table, Streams& io, const std::function<void(const CaseRow&)>& take) {
+    try {
+        while (const std::optional<CaseRow> row = table.rows->next())
+            take(*row);
+    } catch (const ReadError& e) {
+        sayUnread(table.option, table.name, e.what(), io);
+        return false;
+    }
+    return true;
 }
 
 void sayNotInCatalogue(const char* option, const std::string& designation, int type, Streams& io) {

@@ -110,9 +110,10 @@ int inCatalogue(const std::optional<std::string>& dir, const Common& c, Streams&
 char tableDelimiter(const std::optional<std::string>& option, const std::string& source,
                     Problems& p);
 
-// A table of cases or steps, as its option names it ("-": standard input).
+// A table of cases or steps, as its option (--cases, --steps) names it ("-": standard input).
 struct TableInput {
-    TableInput(const std::string& name, Streams& io);
+    TableInput(const char* option, const std::string& name, Streams& io);
+    const char* option;
     std::string name;    // as typed
     std::string source;  // in messages about its rows: the name, or <stdin>
     TableSource input;
@@ -122,10 +123,14 @@ struct TableInput {
 // Opens the table and reads its header, before the working directory changes so that its
 // name is taken as typed; its rows are read as they are computed. False when it can't serve,
 // which has been said.
-bool openTable(TableInput& table, const char* option, char delimiter, RowKey key, Streams& io);
+bool openTable(TableInput& table, char delimiter, RowKey key, Streams& io);
 
-// What is said when a table can't be read on.
-void sayUnread(const char* option, const std::string& name, const std::string& why, Streams& io);
+// Hands every row of the open table to `take` as it is read; false when the table can't be
+// read on, which has been said.
+bool eachRow(TableInput& table, Streams& io, const std::function<void(const CaseRow&)>& take);
+
+// The help of --bearing, which life and spectrum share.
+inline constexpr char kBearingHelp[] = "Обозначение подшипника (пробелы по краям не в счет)";
 
 // What is said when the designation given with an option isn't in the type's catalogue.
 void sayNotInCatalogue(const char* option, const std::string& designation, int type, Streams& io);

@@ -59,14 +59,7 @@ class LifeRows {
 
     // Every row of the table of cases; false when it can't be read on, which has been said.
     bool table(TableInput& table) {
-        try {
-            while (const std::optional<CaseRow> row = table.rows->next())
-                tableRow(*row);
-        } catch (const ReadError& e) {
-            sayUnread("--cases", table.name, e.what(), io_);
-            return false;
-        }
-        return true;
+        return eachRow(table, io_, [this](const CaseRow& row) { tableRow(row); });
     }
 
     int finish() {
@@ -137,8 +130,7 @@ CLI::App* LifeCommand::declare(CLI::App& program) {
     CLI::App* life = program.add_subcommand(
         "life", "Долговечность одного подшипника, всех подшипников типа или по таблице случаев");
     declareCommon(life, args_, true);
-    textOption(life, "--bearing", args_.bearing, "ОБОЗНАЧЕНИЕ",
-               "Обозначение подшипника (пробелы по краям не в счет)");
+    textOption(life, "--bearing", args_.bearing, "ОБОЗНАЧЕНИЕ", kBearingHelp);
     flagOption(life, "--all", args_.all, "Все подшипники типа, в порядке каталога");
     textOption(life, "--cases", args_.cases, "ФАЙЛ|-",
                "Таблица случаев нагружения, по одному в строке;\n"
@@ -170,8 +162,8 @@ int LifeCommand::compute(Streams& io) {
 
     std::optional<TableInput> table;
     if (fromTable) {
-        table.emplace(*a.cases, io);
-        if (!openTable(*table, "--cases", delimiter, RowKey::Designation, io)) return kExitError;
+        table.emplace("--cases", *a.cases, io);
+        if (!openTable(*table, delimiter, RowKey::Designation, io)) return kExitError;
     }
     return inCatalogue(a.dir, c, io, [&](Session& session) {
         const std::optional<int> bearing = a.bearing ? session.find(*a.bearing) : std::nullopt;

@@ -83,14 +83,7 @@ class SpectrumSteps {
 
     // Every step of the table; false when it can't be read on, which has been said.
     bool steps(TableInput& table) {
-        try {
-            while (const std::optional<CaseRow> row = table.rows->next())
-                step(*row);
-        } catch (const ReadError& e) {
-            sayUnread("--steps", table.name, e.what(), io_);
-            return false;
-        }
-        return true;
+        return eachRow(table, io_, [this](const CaseRow& row) { step(row); });
     }
 
     // The combined row, written after the steps; the exit status.
@@ -220,8 +213,7 @@ CLI::App* SpectrumCommand::declare(CLI::App& program) {
     CLI::App* spectrum = program.add_subcommand(
         "spectrum", "Долговечность подшипника при спектре нагрузок (правило Палмгрена — Майнера)");
     declareCommon(spectrum, args_, false);
-    textOption(spectrum, "--bearing", args_.bearing, "ОБОЗНАЧЕНИЕ",
-               "Обозначение подшипника (пробелы по краям не в счет)");
+    textOption(spectrum, "--bearing", args_.bearing, "ОБОЗНАЧЕНИЕ", kBearingHelp);
     textOption(spectrum, "--steps", args_.steps, "ФАЙЛ|-",
                "Таблица шагов нагрузки: share, Fr, Fa, n; «-» —\n"
                "стандартный ввод");
@@ -246,8 +238,8 @@ int SpectrumCommand::compute(Streams& io) {
     if (!c) return kExitError;
     if (lubrication) useReliability(*lubrication, c->reliability);
 
-    TableInput table(*a.steps, io);
-    if (!openTable(table, "--steps", delimiter, RowKey::Share, io)) return kExitError;
+    TableInput table("--steps", *a.steps, io);
+    if (!openTable(table, delimiter, RowKey::Share, io)) return kExitError;
     return inCatalogue(a.dir, *c, io, [&](Session& session) {
         const std::optional<int> at = session.find(*a.bearing);
         if (!at) {
