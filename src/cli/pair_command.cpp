@@ -93,10 +93,13 @@ void showUnloaded(Result& r) {
                 "\nПримечание: " + kUnloadedText + "\n";
 }
 
-}  // namespace
+// The pair's own options as numbers; each one missing or wrong is a problem.
+struct PairInput {
+    std::optional<Arrangement> arrangement;
+    std::optional<double> frA, frB, ka;
+};
 
-int runPair(const PairArgs& a, Streams& io) {
-    std::vector<std::string> problems;
+PairInput pairInput(const PairArgs& a, std::vector<std::string>& problems) {
     if (a.type) {
         if (const auto t = parseType(*a.type); t && *t != kTaperedType)
             problems.emplace_back(
@@ -109,16 +112,38 @@ int runPair(const PairArgs& a, Streams& io) {
         {&a.ka, "--ka КН (внешняя осевая сила)"},     {&a.n, "--n ОБ/МИН"}};
     for (const auto& [value, name] : needed)
         if (!*value) problems.push_back(std::string("не указан ") + name);
-    const std::optional<Arrangement> arrangement = arrangementOf(a.arrangement, problems);
-    const auto frA = quantity(a.fra, "--fra", Quantity::Load, problems);
-    const auto frB = quantity(a.frb, "--frb", Quantity::Load, problems);
+    PairInput in;
+    in.arrangement = arrangementOf(a.arrangement, problems);
+    in.frA = quantity(a.fra, "--fra", Quantity::Load, problems);
+    in.frB = quantity(a.frb, "--frb", Quantity::Load, problems);
     quantity(a.n, "--n", Quantity::Speed, problems);
-    std::optional<double> ka;
     if (a.ka) {
         std::string why;
-        ka = readStrictNumber(*a.ka, &why);
-        if (!ka) problems.push_back("--ka: " + why);
+        in.ka = readStrictNumber(*a.ka, &why);
+        if (!in.ka) problems.push_back("--ka: " + why);
     }
+    return in;
+}
+
+// A row of the pair: its note, and in the report which bearing it is; the first also says
+// the arrangement and how the axial loads were found.
+void describeRow(Result& r, char name, bool takesKa, Arrangement arrangement,
+                 const std::string& explanation, bool unloaded) {
+    r.note = rowNote(name, takesKa, arrangement) + (r.note.empty() ? "" : "; ") + r.note;
+    if (unloaded) showUnloaded(r);
+    if (r.report.empty()) return;
+    r.report = "Подшипник " + std::string(1, name) + " пары конических роликовых\n" + r.report;
+    if (name == 'A') {
+        r.report = "Схема установки: " + arrangementText(arrangement) +
+                   "\nОсевые нагрузки пары: " + explanation + "\n\n" + r.report;
+    }
+}
+
+}  // namespace
+
+int runPair(const PairArgs& a, Streams& io) {
+    std::vector<std::string> problems;
+    const PairInput in = pairInput(a, problems);
     // Two bearings: one --cu would be taken for both.
     if (a.lubrication.cu)
         problems.emplace_back(
@@ -151,31 +176,23 @@ int runPair(const PairArgs& a, Streams& io) {
         const double yA = r.calc.y1;
         session.calculate(*atB, {*a.frb, "0", *a.n}, c->reliability, false, r);
         const double yB = r.calc.y1;
-        const TaperedPair pair = taperedPairLoads(*arrangement, *frA, yA, *frB, yB, *ka);
+        const TaperedPair pair =
+            taperedPairLoads(*in.arrangement, *in.frA, yA, *in.frB, yB, *in.ka);
         if (!pair.refusal.empty()) {
             io.err << kProgram << ": pair: " << pair.refusal << '\n';
             return kExitPartly;
         }
-        const std::string explanation = taperedPairExplanation(pair, *ka);
+        const std::string explanation = taperedPairExplanation(pair, *in.ka);
         ResultWriter writer(io.out, c->format, c->reliability.has_value(), false, SIZE_MAX,
                             lubrication.has_value());
         bool failed = false;
         const std::tuple<int, const std::string*, double, double, char> rows[] = {
-            {*atA, &*a.fra, *frA, pair.faA, 'A'}, {*atB, &*a.frb, *frB, pair.faB, 'B'}};
+            {*atA, &*a.fra, *in.frA, pair.faA, 'A'}, {*atB, &*a.frb, *in.frB, pair.faB, 'B'}};
         for (const auto& [at, fr, frNumber, fa, name] : rows) {
             session.calculate(at, {*fr, showNumber(fa), *a.n}, c->reliability, report, r);
             if (lubrication) addModifiedLife(r, *lubrication, forPeople(c->format));
-            const bool takesKa = *ka != 0 && pair.bTakesKa == (name == 'B');
-            r.note = rowNote(name, takesKa, *arrangement) + (r.note.empty() ? "" : "; ") + r.note;
-            if (frNumber == 0 && fa == 0) showUnloaded(r);
-            if (report) {
-                r.report =
-                    "Подшипник " + std::string(1, name) + " пары конических роликовых\n" + r.report;
-                if (name == 'A') {
-                    r.report = "Схема установки: " + arrangementText(*arrangement) +
-                               "\nОсевые нагрузки пары: " + explanation + "\n\n" + r.report;
-                }
-            }
+            const bool takesKa = *in.ka != 0 && pair.bTakesKa == (name == 'B');
+            describeRow(r, name, takesKa, *in.arrangement, explanation, frNumber == 0 && fa == 0);
             if (lubrication && modifiedLifeRefused(r)) {
                 io.err << kProgram << ": " << name << ' ' << inQuotes(r.designation) << ": "
                        << r.note << '\n';
