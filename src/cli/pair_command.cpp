@@ -71,8 +71,9 @@ constexpr char kUnloadedText[] =
 // A bearing of the pair that carries nothing: the window's procedure puts a tiny radial load
 // in place of 0 before it divides by it, which would show as P = 1E-20 and a life of some
 // 10^40 hours. Its P and P0 are 0 instead, its lives «Очень много», L10 and s0 have no
-// figure, and the note and the report say why.
-void showUnloaded(Result& r) {
+// figure, and the note and the report say why; a refused modified life stays refused.
+void showUnloaded(Result& r, const std::optional<Reliability>& reliability,
+                  const std::optional<ModifiedLife>& modified) {
     r.P = r.PRounded = r.P0 = "0";
     r.L10h = kVeryMuchText;
     r.L10hHours = NAN;
@@ -89,8 +90,14 @@ void showUnloaded(Result& r) {
     // The report up to its figures, which stand from the line of P on.
     const std::size_t figures = r.report.find("\nP = ");
     if (figures != std::string::npos) r.report.resize(figures + 1);
-    r.report += "P = 0 кН\nP0 = 0 кН\nДолговечность L10h = " + std::string(kVeryMuchText) +
-                "\nПримечание: " + kUnloadedText + "\n";
+    const std::string unbounded = std::string(" = ") + kVeryMuchText + "\n";
+    r.report += "P = 0 кН\nP0 = 0 кН\nДолговечность L10h" + unbounded;
+    if (reliability)
+        r.report += "Долговечность Lnh при надежности " + reliability->percent + " %" + unbounded;
+    if (modified && modified->refusal.empty()) r.report += "Долговечность Lnmh" + unbounded;
+    if (modified && !modified->refusal.empty())
+        r.report += "Модифицированная долговечность Lnmh не дается: " + modified->refusal + "\n";
+    r.report += "Примечание: " + std::string(kUnloadedText) + "\n";
 }
 
 // The pair's own options as numbers; each one missing or wrong is a problem.
@@ -128,9 +135,8 @@ PairInput pairInput(const PairArgs& a, std::vector<std::string>& problems) {
 // A row of the pair: its note, and in the report which bearing it is; the first also says
 // the arrangement and how the axial loads were found.
 void describeRow(Result& r, char name, bool takesKa, Arrangement arrangement,
-                 const std::string& explanation, bool unloaded) {
+                 const std::string& explanation) {
     r.note = rowNote(name, takesKa, arrangement) + (r.note.empty() ? "" : "; ") + r.note;
-    if (unloaded) showUnloaded(r);
     if (r.report.empty()) return;
     r.report = "Подшипник " + std::string(1, name) + " пары конических роликовых\n" + r.report;
     if (name == 'A') {
@@ -190,9 +196,11 @@ int runPair(const PairArgs& a, Streams& io) {
             {*atA, &*a.fra, *in.frA, pair.faA, 'A'}, {*atB, &*a.frb, *in.frB, pair.faB, 'B'}};
         for (const auto& [at, fr, frNumber, fa, name] : rows) {
             session.calculate(at, {*fr, showNumber(fa), *a.n}, c->reliability, report, r);
-            if (lubrication) addModifiedLife(r, *lubrication, forPeople(c->format));
+            std::optional<ModifiedLife> modified;
+            if (lubrication) modified = addModifiedLife(r, *lubrication, forPeople(c->format));
+            if (frNumber == 0 && fa == 0) showUnloaded(r, c->reliability, modified);
             const bool takesKa = *in.ka != 0 && pair.bTakesKa == (name == 'B');
-            describeRow(r, name, takesKa, *in.arrangement, explanation, frNumber == 0 && fa == 0);
+            describeRow(r, name, takesKa, *in.arrangement, explanation);
             if (lubrication && modifiedLifeRefused(r)) {
                 io.err << kProgram << ": " << name << ' ' << inQuotes(r.designation) << ": "
                        << r.note << '\n';

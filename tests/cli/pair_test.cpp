@@ -161,6 +161,15 @@ TEST(CliPair, ABearingWithoutLoad) {
                             "Примечание: подшипник не нагружен"),
               std::string::npos)
         << text.out;
+    std::vector<std::string> inText = more;
+    inText.insert(inText.end(), {"--format", "text"});
+    const test::CliRun all = test::runCli(pair("0", "8", "3", inText));
+    EXPECT_NE(all.out.find("Долговечность L10h = Очень много\n"
+                           "Долговечность Lnh при надежности 99 % = Очень много\n"
+                           "Долговечность Lnmh = Очень много\n"
+                           "Примечание: подшипник не нагружен"),
+              std::string::npos)
+        << all.out;
 }
 
 TEST(CliPair, Refusals) {
