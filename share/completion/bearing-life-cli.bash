@@ -25,6 +25,7 @@ _bearing_life_cli() {
         --type) words="balls roll1 roll2 roll3" ;;
         --format) words="table tsv csv json text" ;;
         --method) words="table iso281" ;;
+        --arrangement) words="face-to-face back-to-back" ;;
         --sort) words="size life catalogue" ;;
         --delimiter) words="tab comma semicolon" ;;
         --cleanliness) words="extreme high normal slight typical severe very-severe" ;;
@@ -41,8 +42,8 @@ _bearing_life_cli() {
                                --limit --method --reliability --format $lubrication --help" ;;
                 spectrum) words="-C --type --bearing --steps --delimiter --method
                                  --reliability --format $lubrication --help" ;;
-                pair) words="-C --type --a --b --fra --frb --ka --n --method --reliability
-                             --format $lubrication --help" ;;
+                pair) words="-C --type --a --b --fra --frb --ka --arrangement --n --method
+                             --reliability --format $lubrication --help" ;;
                 check)
                     if [[ $cur == -* ]]; then
                         words="--help"

@@ -3,8 +3,11 @@
 
 namespace bearing {
 
-// Said beside every Cu that was estimated and not taken from the catalogue or the user.
-inline constexpr char kCuEstimatedText[] = "Cu — оценка";
+// Said beside every Cu that was estimated and not taken from the catalogue or the user, and
+// with it that the estimate is mostly above what makers publish for their bearings (their Pu):
+// each front end adds where the published value is given.
+inline constexpr char kCuEstimatedText[] = "Cu — оценка по ISO 281, приложение B";
+inline constexpr char kCuMakersLowerText[] = "Pu изготовителя часто ниже";
 
 // The fatigue load limit used for the modified life.
 struct FatigueLoadLimit {

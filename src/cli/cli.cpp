@@ -77,9 +77,10 @@ constexpr char kLifeFooter[] =
     "объекте messages по имени столбца.\n"
     "С вязкостью (--nu или --nu40, --nu100 и --temp) и чистотой смазки (--cleanliness\n"
     "или --ec) за ними столбцы nu, nu1, kappa, eC, Cu, aISO и Lnmh — модифицированная\n"
-    "долговечность Lnmh = a1·aISO·L10h по ISO 281:2007; «Cu — оценка» в note: Cu\n"
-    "оценен по C0. Где ее нет (κ меньше 0.1), ячейки пусты, причина — в note, код\n"
-    "выхода 1.";
+    "долговечность Lnmh = a1·aISO·L10h по ISO 281:2007; «Cu — оценка по ISO 281,\n"
+    "приложение B» в note: Cu оценен по C0, а Pu изготовителя часто ниже — его задают\n"
+    "полем Cu каталога или --cu. Где ее нет (κ меньше 0.1), ячейки пусты, причина —\n"
+    "в note, код выхода 1.";
 
 constexpr char kSelectFooter[] =
     "Выводятся все подшипники типа, что выдерживают долговечность (L10h, а с\n"
@@ -102,11 +103,15 @@ constexpr char kSpectrumFooter[] =
     "одному: память не растет с их числом.";
 
 constexpr char kPairFooter[] =
-    "Два однорядных конических роликовых подшипника, установленных враспор:\n"
-    "осевые силы от радиальных Fi = 0.5·Fr/Y (Y каждого — из каталога). При Ka ≥ 0\n"
-    "(к B) FaB = max(FiB, FiA + Ka), FaA = FaB − Ka; отрицательная Ka — к A, так же\n"
-    "с переменой имен. Две строки в столбцах life, A первой, в Fa — найденная осевая\n"
-    "нагрузка, в note — A или B; формат text объясняет, какой случай правила вышел.";
+    "Два однорядных конических роликовых подшипника, A и B, установленных враспор\n"
+    "(X, face-to-face) или врастяжку (O, back-to-back); осевые силы от радиальных\n"
+    "Fi = 0.5·Fr/Y (Y каждого — из каталога). Ka — внешняя осевая сила на валу,\n"
+    "положительная — от A к B. Ее воспринимает подшипник, который держит вал в этом\n"
+    "направлении: враспор — B, врастяжку — A (отрицательную Ka — другой). Для него\n"
+    "Fa = max(его Fi, Fi другого + |Ka|), у другого Fa меньше на |Ka|. Две строки в\n"
+    "столбцах life, A первой, в Fa — найденная осевая нагрузка, в note — A или B,\n"
+    "схема и «воспринимает Ka»; формат text объясняет, какой случай правила вышел.\n"
+    "Ненагруженный подшипник (Fr = 0, Fa = 0): P = 0, долговечность «Очень много».";
 
 constexpr char kCheckFooter[] =
     "Каждая проблема — строка «файл:строка: сообщение» (или «файл: сообщение»),\n"
@@ -256,7 +261,8 @@ int run(const std::vector<std::string>& args, Streams& io) {
     CLI::App* spectrum = app.add_subcommand(
         "spectrum", "Долговечность подшипника при спектре нагрузок (правило Палмгрена — Майнера)");
     CLI::App* pair = app.add_subcommand(
-        "pair", "Пара конических роликовых подшипников враспор: осевые нагрузки и долговечность");
+        "pair",
+        "Конические подшипники враспор или врастяжку: осевые нагрузки пары и долговечность");
     CLI::App* check = app.add_subcommand(
         "check", "Проверка файлов каталога: всё, из-за чего окно прочтет их не так");
     for (CLI::App* sub : {life, select, spectrum, pair, check}) {
@@ -327,8 +333,12 @@ int run(const std::vector<std::string>& args, Streams& io) {
     option(pair, "--frb", pairArgs.frb.emplace(), "КН",
            "Радиальная нагрузка на B, кН, не меньше 0");
     option(pair, "--ka", pairArgs.ka.emplace(), "КН",
-           "Внешняя осевая сила Ka, кН: больше или равна 0 — к B,\n"
-           "отрицательная — к A");
+           "Внешняя осевая сила на валу Ka, кН: положительная — от A\n"
+           "к B, отрицательная — от B к A");
+    option(pair, "--arrangement", pairArgs.arrangement.emplace(), "СХЕМА",
+           "Схема установки (обязательно): face-to-face — враспор\n"
+           "(X), Ka ≥ 0 воспринимает B; back-to-back — врастяжку (O),\n"
+           "Ka ≥ 0 воспринимает A");
     pairOptions.n = option(pair, "--n", v.n, "ОБ/МИН", kNHelp);
     addOutput(pair, v, pairOptions);
     LubricationOptions pairLubrication;
@@ -494,7 +504,7 @@ int run(const std::vector<std::string>& args, Streams& io) {
         for (const auto& [value, name] :
              {std::pair{&pairArgs.a, "--a"}, std::pair{&pairArgs.b, "--b"},
               std::pair{&pairArgs.fra, "--fra"}, std::pair{&pairArgs.frb, "--frb"},
-              std::pair{&pairArgs.ka, "--ka"}})
+              std::pair{&pairArgs.ka, "--ka"}, std::pair{&pairArgs.arrangement, "--arrangement"}})
             keep(*value, pair, name);
         pairArgs.lubrication = pairLubrication.given();
         return runPair(pairArgs, io);

@@ -42,7 +42,8 @@ std::string usageOf(const std::string& command) {
     if (command == "pair") {
         return "Использование:\n"
                "  bearing-life-cli pair [-C ПАПКА] --type roll3 --a ОБОЗНАЧЕНИЕ --b ОБОЗНАЧЕНИЕ\n"
-               "                        --fra КН --frb КН --ka КН --n ОБ/МИН\n" +
+               "                        --fra КН --frb КН --ka КН --n ОБ/МИН\n"
+               "                        --arrangement face-to-face|back-to-back\n" +
                common + lubrication;
     }
     if (command == "check") return "Использование:\n  bearing-life-cli check [ПАПКА]\n";
@@ -58,6 +59,7 @@ std::string usageOf(const std::string& command) {
            "                          --steps ФАЙЛ|-\n"
            "  bearing-life-cli pair   [-C ПАПКА] --type roll3 --a ОБОЗНАЧЕНИЕ --b ОБОЗНАЧЕНИЕ\n"
            "                          --fra КН --frb КН --ka КН --n ОБ/МИН\n"
+           "                          --arrangement face-to-face|back-to-back\n"
            "  bearing-life-cli check  [ПАПКА]\n" +
            common + lubrication;
 }

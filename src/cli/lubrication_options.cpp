@@ -70,7 +70,8 @@ void LubricationOptions::addTo(CLI::App* c) {
     cuOption_ = option(c, "--cu", cu_, "КН",
                        "Предел усталостной нагрузки Cu, кН, больше 0, вместо\n"
                        "каталожного (только с --bearing); без него — из\n"
-                       "каталога, а если там нет — оценка по C0");
+                       "каталога, а если там нет — оценка по C0 (ISO 281,\n"
+                       "приложение B; Pu изготовителя часто ниже)");
 }
 
 LubricationArgs LubricationOptions::given() const {

@@ -28,6 +28,13 @@ void numberOrNothing(std::string& text, bool shown, double x) {
 // A figure beside the results for people, as the table and the text show L10 and s0.
 std::string people(double x) { return roundedFigure(x, 4); }
 
+// What note and the report say of an estimated Cu, and where the maker's value goes instead.
+const std::string& cuEstimatedNote() {
+    static const std::string note = std::string(kCuEstimatedText) + "; " + kCuMakersLowerText +
+                                    ", его задают полем Cu каталога или --cu";
+    return note;
+}
+
 }  // namespace
 
 ModifiedLife addModifiedLife(Result& r, const LubricationChoice& choice, bool rounded) {
@@ -50,7 +57,7 @@ ModifiedLife addModifiedLife(Result& r, const LubricationChoice& choice, bool ro
         r.aISORounded = holds ? people(m.aIso) : std::string();
         r.LnmhRounded = holds && readWholeNumber(m.text) ? people(m.hours) : r.Lnmh;
     }
-    if (holds && m.cuEstimated) joinNote(r.note, kCuEstimatedText);
+    if (holds && m.cuEstimated) joinNote(r.note, cuEstimatedNote());
     // An overloaded ball or one without C0 has its reason in the note already.
     if (!holds && !r.calc.forbidden && !r.calc.noC0) joinNote(r.note, m.refusal);
     if (!r.report.empty()) {
@@ -64,7 +71,7 @@ ModifiedLife addModifiedLife(Result& r, const LubricationChoice& choice, bool ro
              " мм²/с, κ = " + roundedFigure(m.ratio.kappa) +
              (m.ratio.clamped ? " (ν/ν1 больше 4: считается 4)" : "") + '\n';
         t += "eC = " + showNumber(m.eC) + ", Cu = " + roundedFigure(m.cu) + " кН" +
-             (m.cuEstimated ? std::string(" (") + kCuEstimatedText + ")" : std::string()) +
+             (m.cuEstimated ? " (" + cuEstimatedNote() + ")" : std::string()) +
              ", eC·Cu/P = " + roundedFigure(m.x) + ", aISO = " + roundedFigure(m.aIso) +
              ", a1 = " + showNumber(m.a1) + '\n';
         t += "Долговечность Lnmh = a1·aISO·L10h = " + withUnit(r.LnmhRounded, "ч") + '\n';

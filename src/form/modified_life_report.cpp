@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "form/modified_life_report.h"
 
+#include "calc/fatigue_load_limit.h"
 #include "calc/result_text.h"
 #include "form/modified_life_texts.h"
 #include "form/note_text.h"
@@ -41,7 +42,10 @@ std::optional<ReportSection> modifiedLifeReportSection(const FormState& s, const
     if (v.cuSource.empty()) {
         line({}, {}, typed("Cu", in.cu, "кН") + " (введен)");
     } else {
-        line("Cu", " = ", withUnit(v.cuFill, "кН") + " (" + v.cuSource + ")");
+        const std::string how =
+            v.cuEstimated ? std::string("; ") + kCuMakersLowerText + ", " + kCuGivenInReportText
+                          : std::string();
+        line("Cu", " = ", withUnit(v.cuFill, "кН") + " (" + v.cuSource + how + ")");
     }
     line("Надежность", ": ", showNumber(chosenReliability(in).percent) + " %");
     if (!v.refusal.empty()) {

@@ -35,6 +35,10 @@ inline constexpr char kContaminationName[] = "Коэффициент загря�
 inline constexpr char kCuCaption[] = "C&u, кН:";
 inline constexpr char kCuName[] = "Предел усталостной нагрузки Cu, кН";
 inline constexpr char kCuFromCatalogueText[] = "из каталога";
+// Where the maker's Cu goes in place of an estimate: beside the box, and in the report.
+inline constexpr char kCuGivenInDialogText[] = "введите его здесь или в поле Cu каталога";
+inline constexpr char kCuGivenInReportText[] =
+    "его вводят в поле Cu окна модифицированной долговечности или каталога";
 inline constexpr char kReliabilityCaption[] = "&Надежность:";
 inline constexpr char kReliabilityName[] = "Надежность, %";
 inline constexpr char kResultGroup[] = "Результат";

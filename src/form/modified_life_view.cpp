@@ -163,8 +163,13 @@ ModifiedLifeView modifiedLifeView(const FormState& s, const GuardMemory& m,
     if (chosen) v.eCFill = showNumber(contaminationFactor(chosen->cleanliness, k.dm));
     if (!cuTyped(in)) {
         v.cuSource = automatic.estimated ? kCuEstimatedText : kCuFromCatalogueText;
+        v.cuEstimated = automatic.estimated;
         // An emptied box: the note names the value used.
         v.cuNote = in.cuTyped ? v.cuSource + ": " + withUnit(v.cuFill, "кН") : v.cuSource;
+        // Under the box, a line each: whose estimate, that makers publish less, where theirs
+        // goes.
+        if (v.cuEstimated)
+            v.cuNote += std::string(";\n") + kCuMakersLowerText + ",\n" + kCuGivenInDialogText;
     }
 
     const TypedLubrication typed = typedLubrication(k, in);

@@ -128,9 +128,10 @@ ModifiedLifeDialog::ModifiedLifeDialog(const FormState& state, const GuardMemory
     dirt->addWidget(eC_, 1, 1);
     dirt->addWidget(captionFor(kCuCaption, cu_, contamination), 2, 0);
     dirt->addWidget(cu_, 2, 1);
-    dirt->addWidget(cuNote_, 2, 2);
-    dirt->addWidget(captionFor(kReliabilityCaption, reliability_, contamination), 3, 0);
-    dirt->addWidget(reliability_, 3, 1);
+    // Under the box, the width of the group: the note on an estimate takes a few lines.
+    dirt->addWidget(cuNote_, 3, 0, 1, 3);
+    dirt->addWidget(captionFor(kReliabilityCaption, reliability_, contamination), 4, 0);
+    dirt->addWidget(reliability_, 4, 1);
     dirt->setColumnStretch(2, 1);
     connect(cleanliness_, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (showing_) return;

@@ -161,6 +161,69 @@ TEST(CatalogueCheck, ValuesThatCantBeRight) {
     }
 }
 
+// The modified life takes dm = (d + D)/2 in millimetres; sizes that are not, judged by dm
+// against √C0 (or √C without a C0): the band is 0.18/3 = 0.06 to 0.46·5 = 2.3 mm/√N by C0 and
+// 0.17/3 to 0.37·5 = 1.85 by C.
+TEST(CatalogueCheck, SizesThatAreNotMillimetres) {
+    struct Case {
+        const char* name;
+        int type;
+        std::string line;
+        std::vector<std::string> problems;
+    };
+    // 6206: √11200 = 105.83, so dm from 6.35 (rounded up) to 243 mm (rounded down).
+    const std::string band6206 =
+        ", а у подшипников с C0 = 11200 Н dm от 6.35 до 243 мм; модифицированная "
+        "долговечность считает dm в мм";
+    const std::string notMm = "предупреждение: размеры d, D и B, похоже, не в миллиметрах: ";
+    const Case cases[] = {
+        {"6206 in millimetres", kBalls, "6206\t20300\t11200\t30\t62\t16", {}},
+        {"6206 in centimetres",
+         kBalls,
+         "6206\t20300\t11200\t3\t6.2\t1.6",
+         {"balls.dat:1: " + notMm + "dm = (d + D)/2 = 4.6" + band6206}},
+        {"6206 in inches",
+         kBalls,
+         "6206\t20300\t11200\t1.1811\t2.4409\t0.63",
+         {"balls.dat:1: " + notMm + "dm = (d + D)/2 = 1.811" + band6206}},
+        {"6206 in micrometres",
+         kBalls,
+         "6206\t20300\t11200\t30000\t62000\t16000",
+         {"balls.dat:1: " + notMm + "dm = (d + D)/2 = 46000" + band6206}},
+        // √20300 = 142.48: 0.056667·142.48 = 8.07 up to 8.08, 1.85·142.48 = 263.6 down to 263.
+        {"no C0: judged by C",
+         kBalls,
+         "6206\t20300\t0\t3\t6.2\t1.6",
+         {"balls.dat:1: ошибка: C0 = 0: должно быть больше 0",
+          "balls.dat:1: " + notMm +
+              "dm = (d + D)/2 = 4.6, а у подшипников с C = 20300 Н dm от 8.08 до 263 мм; "
+              "модифицированная долговечность считает dm в мм"}},
+        {"ratings in kN are not a measure",
+         kBalls,
+         "6206\t20.3\t11.2\t30\t62\t16",
+         {"balls.dat:1: ошибка: C = 20.3: похоже на кН: рейтинги пишутся в Н",
+          "balls.dat:1: ошибка: C0 = 11.2: похоже на кН: рейтинги пишутся в Н"}},
+        // √44000 = 209.76: from 12.59 up to 12.6, to 482.4 down to 482.
+        {"a tapered bearing in centimetres",
+         kRoll3,
+         "30206\t50000\t44000\t0.37\t1.6\t0.9\t3\t6.2\t1.725",
+         {"roll3.dat:1: " + notMm +
+          "dm = (d + D)/2 = 4.6, а у подшипников с C0 = 44000 Н dm от 12.6 до 482 мм; "
+          "модифицированная долговечность считает dm в мм"}},
+        {"a large spherical bearing",
+         kRoll2,
+         "22220 E\t433000\t490000\t0.24\t2.8\t4.2\t2.8\t100\t180\t46",
+         {}},
+        // A thin-section bearing carries little for its size: 61836, dm 202.5 mm, C0 61 kN,
+        // has 0.82 mm/√N.
+        {"a thin-section bearing", kBalls, "61836\t43600\t61000\t180\t225\t22", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(problemsOf(c.type, c.line + "\n"), c.problems);
+    }
+}
+
 // The records that the check counts are those that List1_Click loads, whatever the bytes; the
 // check takes them from the load's own reading.
 TEST(CatalogueCheck, CountsTheRecordsThatTheLoadMakes) {

@@ -187,6 +187,7 @@ TEST(CliCheck, EachProblemInAFolderOfItsOwn) {
           "balls.dat:2: предупреждение: в обозначении «\xEF\xBF\xBD» символ NUL (U+0000): его "
           "не видно, и поиск его не найдет",
           "balls.dat:2: ошибка: 1 поле вместо 6: недостающие (C, C0, d, D, B) читаются как 0"}},
+        // 6200 with its sizes in millimetres.
         {"UTF-16 with its mark is fine",
          "balls.dat",
          raw("\xFF\xFE"
@@ -200,9 +201,11 @@ TEST(CliCheck, EachProblemInAFolderOfItsOwn) {
              "3\0"
              "6\0"
              "0\0\t\0"
-             "1\0\t\0"
-             "3\0\t\0"
-             "1\0\n\0"),
+             "1\0"
+             "0\0\t\0"
+             "3\0"
+             "0\0\t\0"
+             "9\0\n\0"),
          {}},
         // A zero-width space makes a second "6205" that looks like the first.
         {"an invisible character and a look-alike",

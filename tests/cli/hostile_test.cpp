@@ -275,7 +275,7 @@ TEST(CliHostile, FileSystemErrorsInRussian) {
     }
 }
 
-// With a lubrication every row's note is beyond ASCII («Cu — оценка»), and the writer keeps its
+// With a lubrication every row's note is beyond ASCII («Cu — оценка …»), and the writer keeps its
 // verdict on the last text of each column: a designation guarded or shown by code between two
 // that are not must be judged anew each time.
 TEST(CliHostile, GuardJudgedAnewForEachTextOfALubricatedRow) {
@@ -302,7 +302,8 @@ TEST(CliHostile, GuardJudgedAnewForEachTextOfALubricatedRow) {
         for (std::size_t i = 0; i < std::size(cases); ++i) {
             SCOPED_TRACE(cases[i].shown);
             EXPECT_EQ(t.at(i, "designation"), cases[i].shown);
-            EXPECT_EQ(t.at(i, "note"), "Cu — оценка");
+            EXPECT_TRUE(t.at(i, "note").starts_with("Cu — оценка по ISO 281, приложение B; "))
+                << t.at(i, "note");
         }
     }
 }

@@ -51,7 +51,10 @@ TEST(CliLubrication, FiguresComputedByHand) {
     EXPECT_NEAR(number(b.at(0, "Cu")), 0.90909, 1e-5);
     EXPECT_NEAR(number(b.at(0, "aISO")), 3.6504, 1e-4);
     EXPECT_EQ(b.at(0, "Lnmh"), "13141");
-    EXPECT_EQ(b.at(0, "note"), "Cu — оценка");
+    // The estimate says whose it is, that makers publish less as a rule, and where theirs goes.
+    EXPECT_EQ(b.at(0, "note"),
+              "Cu — оценка по ISO 281, приложение B; Pu изготовителя часто ниже, его задают "
+              "полем Cu каталога или --cu");
 
     // T1 at Fr 4, Fa 2: P = 4.8 kN, L10h = 19554.37 h. ν = 100 gives κ = 100/24.586 = 4.07,
     // taken as 4; Cu = 2 kN as given, eC = 0.2: x = 0.08333; aISO = 0.1·[1 − (1.5859 −
@@ -85,9 +88,11 @@ TEST(CliLubrication, EveryFormatSaysTheEstimate) {
         "life", "--type", "balls", "--bearing", "B1", "--fr",          "5",     "--fa",
         "1",    "--n",    "1000",  "--nu",      "46", "--cleanliness", "normal"};
     const test::CliRun table = test::runCli(with(args, {"--format", "table"}));
-    EXPECT_NE(table.out.find("Cu — оценка"), std::string::npos) << table.out;
+    EXPECT_NE(table.out.find("Cu — оценка по ISO 281"), std::string::npos) << table.out;
     const test::CliRun text = test::runCli(with(args, {"--format", "text"}));
-    EXPECT_NE(text.out.find("Cu = 0.909 кН (Cu — оценка), eC·Cu/P = 0.0909, aISO = 3.65, a1 = 1\n"),
+    EXPECT_NE(text.out.find("Cu = 0.909 кН (Cu — оценка по ISO 281, приложение B; Pu "
+                            "изготовителя часто ниже, его задают полем Cu каталога или --cu), "
+                            "eC·Cu/P = 0.0909, aISO = 3.65, a1 = 1\n"),
               std::string::npos)
         << text.out;
     EXPECT_NE(text.out.find("Долговечность Lnmh = a1·aISO·L10h = 13140 ч\n"), std::string::npos)

@@ -45,6 +45,12 @@ ModifiedLifeInputs typedViscosity(const char* nu) {
     return in;
 }
 
+// Beside the Cu box: whose estimate it is, that makers publish less as a rule, and where
+// theirs goes.
+constexpr char kEstimateNote[] =
+    "Cu — оценка по ISO 281, приложение B;\nPu изготовителя часто ниже,\nвведите его здесь или "
+    "в поле Cu каталога";
+
 TEST(ModifiedLifeView, GivesEveryFigureRoundedForPeople) {
     struct Case {
         const char* name;
@@ -77,7 +83,7 @@ TEST(ModifiedLifeView, GivesEveryFigureRoundedForPeople) {
          0,
          {"", "22.9", "2.01", "0.0909", "3.65", "1", "13141"},
          "0.909",
-         "Cu — оценка"},
+         kEstimateNote},
         // κ = 19.808/22.934 = 0.86370, the branch 0.4..1 (κ^0.19087): aISO = 1.6010;
         // Lnmh = 0.64·1.6010·3599.994 = 3689 h.
         {"ν from the oil's data",
@@ -85,7 +91,7 @@ TEST(ModifiedLifeView, GivesEveryFigureRoundedForPeople) {
          0,
          {"19.8", "22.9", "0.864", "0.0909", "1.6", "0.64", "3689"},
          "0.909",
-         "Cu — оценка"},
+         kEstimateNote},
         // x = 0.5·1.5/5 = 0.15: aISO = 8.4072, Lnmh = 30266 h.
         {"Cu of the catalogue",
          typedViscosity("46"),
@@ -100,21 +106,22 @@ TEST(ModifiedLifeView, GivesEveryFigureRoundedForPeople) {
          0,
          {"", "22.9", "2.01", "0.0909", "3.65", "1", "13141"},
          "0.909",
-         "Cu — оценка: 0.909 кН"},
+         "Cu — оценка по ISO 281, приложение B: 0.909 кН;\nPu изготовителя часто ниже,\n"
+         "введите его здесь или в поле Cu каталога"},
         // x = 0.3·0.90909/5 = 0.054545: aISO = 1.8802, Lnmh = 0.25·1.8802·3599.994 = 1692 h.
         {"eC typed",
          ownEc,
          0,
          {"", "22.9", "2.01", "0.0545", "1.88", "0.25", "1692"},
          "0.909",
-         "Cu — оценка"},
+         kEstimateNote},
         // κ = 200/22.934 = 8.72 counts as 4: aISO = 6.0864, Lnmh = 21911 h.
         {"κ above 4",
          typedViscosity("200"),
          0,
          {"", "22.9", "4 (ν/ν1 больше 4, берется 4)", "0.0909", "6.09", "1", "21911"},
          "0.909",
-         "Cu — оценка"},
+         kEstimateNote},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -261,7 +268,8 @@ TEST(ModifiedLifeReport, NamesTheInputsAndTheFiguresAfterTheReport) {
         "Модифицированная долговечность (ISO 281:2007)\n"
         "Вязкость: ν40 = 68 мм²/с, ν100 = 8.5 мм²/с, t = 70 °C\n"
         "Чистота смазки: нормальная чистота, eC = 0.5\n"
-        "Cu = 0.909 кН (Cu — оценка)\n"
+        "Cu = 0.909 кН (Cu — оценка по ISO 281, приложение B; Pu изготовителя часто ниже, его "
+        "вводят в поле Cu окна модифицированной долговечности или каталога)\n"
         "Надежность: 95 %\n"
         "ν = 19.8 мм²/с\n"
         "ν1 = 22.9 мм²/с\n"
@@ -278,13 +286,15 @@ TEST(ModifiedLifeReport, NamesTheInputsAndTheFiguresAfterTheReport) {
 
 TEST(ModifiedLifeReport, AnEmptyInputIsSaidToBeEmpty) {
     const Calculated k = calculated();
-    EXPECT_EQ(modifiedLifeReportLines(k.s, k.m, typedViscosity(" ")),
-              "Модифицированная долговечность (ISO 281:2007)\n"
-              "Вязкость: ν = (пусто)\n"
-              "Чистота смазки: нормальная чистота, eC = 0.5\n"
-              "Cu = 0.909 кН (Cu — оценка)\n"
-              "Надежность: 90 %\n"
-              "Не рассчитана: ν: введите число\n");
+    EXPECT_EQ(
+        modifiedLifeReportLines(k.s, k.m, typedViscosity(" ")),
+        "Модифицированная долговечность (ISO 281:2007)\n"
+        "Вязкость: ν = (пусто)\n"
+        "Чистота смазки: нормальная чистота, eC = 0.5\n"
+        "Cu = 0.909 кН (Cu — оценка по ISO 281, приложение B; Pu изготовителя часто ниже, его "
+        "вводят в поле Cu окна модифицированной долговечности или каталога)\n"
+        "Надежность: 90 %\n"
+        "Не рассчитана: ν: введите число\n");
 }
 
 TEST(ModifiedLifeReport, GivesTheReasonWhenThereIsNoFigure) {

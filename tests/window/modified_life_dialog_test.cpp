@@ -148,7 +148,9 @@ TEST_F(ModifiedLifeDialogTest, ShowsTheCoresFiguresAsTheInputsAreTyped) {
     openByKey();
     ModifiedLifeInputs in;
     EXPECT_EQ(boxText("cu"), "0.909");  // C0/22, no Cu in the catalogue
-    EXPECT_EQ(caption("cuNote"), QString::fromUtf8("Cu — оценка"));
+    EXPECT_EQ(caption("cuNote"),
+              QString::fromUtf8("Cu — оценка по ISO 281, приложение B;\nPu изготовителя часто "
+                                "ниже,\nвведите его здесь или в поле Cu каталога"));
     EXPECT_EQ(boxText("eC"), "0.5");  // normal cleanliness for dm below 100 mm
     EXPECT_EQ(shown(), expected(twin, in));
     EXPECT_EQ(shown().value(0), QString::fromUtf8("ν: введите число"));
