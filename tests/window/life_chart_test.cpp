@@ -55,10 +55,6 @@ QList<double> labelsShown(const LifeChart& chart, Qt::Orientation orientation) {
                       where.center().y() <= plot.bottom() + 1
                 : where.top() >= plot.bottom() - 1 && where.center().x() >= plot.left() - 1 &&
                       where.center().x() <= plot.right() + 1;
-        if (getenv("DBG"))
-            fprintf(stderr, "'%s' vis at %g,%g %gx%g plot %g,%g %gx%g\n",
-                    qPrintable(text->toPlainText()), where.x(), where.y(), where.width(),
-                    where.height(), plot.x(), plot.y(), plot.width(), plot.height());
         bool number = false;
         const double value = text->toPlainText().toDouble(&number);
         if (there && number) labels << value;
@@ -68,7 +64,7 @@ QList<double> labelsShown(const LifeChart& chart, Qt::Orientation orientation) {
 }
 
 // What a drawn chart must show: the core's axes, finite, increasing, from two to seven ticks
-// each, and a label at every tick of the hours axis, at two of the loads' at least.
+// each, and a label at every tick.
 void expectAxesAsTheCore(const LifeChart& chart, const LifeCurves& curves) {
     const QLogValueAxis* load = axisOf(chart, Qt::Horizontal);
     const QLogValueAxis* hours = axisOf(chart, Qt::Vertical);
@@ -87,7 +83,7 @@ void expectAxesAsTheCore(const LifeChart& chart, const LifeCurves& curves) {
         EXPECT_LE(axis->tickCount(), 7);
     }
     EXPECT_EQ(labelsShown(chart, Qt::Vertical).size(), hours->tickCount());
-    EXPECT_GE(labelsShown(chart, Qt::Horizontal).size(), 2);
+    EXPECT_EQ(labelsShown(chart, Qt::Horizontal).size(), load->tickCount());
 }
 
 // Sets the curves of «Расчет» for balls at Fr, no Fa, n and C = C0; paints them as the page
