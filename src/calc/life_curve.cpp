@@ -3,16 +3,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "calc/iso281.h"
 #include "calc/reliability.h"
 #include "calc/result_text.h"
+#include "state/numbers.h"
 
 namespace bearing {
 namespace {
 
 // The range of loads around P: a quarter of it to four times it.
 constexpr double kLoadSpan = 4;
+// Qt Charts takes an axis whose ends differ by 10^-12 or less, whatever their scale, as empty:
+// no ticks, no labels, no title. From this P on, P/4 to 4·P differ by more.
+constexpr double kLeastChartLoad = 1e-12;
 
 bool positive(double x) { return std::isfinite(x) && x > 0; }
 
@@ -34,11 +39,47 @@ std::string refusalOf(const Calculation& k) {
         return "C = " + figureText(k.c) + " кН: грузоподъемность должна быть больше 0";
     if (!positive(k.n))
         return "n = " + figureText(k.n) + " об/мин: частота вращения должна быть больше 0";
+    if (k.p < kLeastChartLoad)
+        return "P = " + loadText(k.p) + " кН: для графика нагрузка должна быть не меньше " +
+               showNumber(kLeastChartLoad) + " кН";
+    if (!std::isfinite(k.p * kLoadSpan))
+        return "P = " + loadText(k.p) + " кН: нагрузки графика (до 4·P) вне диапазона чисел";
     return {};
 }
 
-double decadeBelow(double x) { return std::pow(10.0, std::floor(std::log10(x))); }
-double decadeAbove(double x) { return std::pow(10.0, std::ceil(std::log10(x))); }
+// A log axis shows a label at each power of its base: at most this many. Qt Charts gives a
+// label an equal share of the axis's height and shows «...» when its text is taller than
+// that; the least charts drawn (480 × 280 px in the dialog, 720 × 280 px on the page) have
+// room for seven.
+constexpr int kMostLabels = 7;
+// Decades from one label to the next, the first that leaves at most kMostLabels.
+constexpr int kDecadesPerLabel[] = {1, 2, 5, 10, 20, 50, 100};
+
+int floorDiv(int a, int b) { return a / b - (a % b < 0); }
+int ceilDiv(int a, int b) { return -floorDiv(-a, b); }
+
+// Whole decades around the least and the most hours, a decade more where either lies on one
+// (it would lie on the frame), labelled every decade or every few. The doubles' decades end
+// at 10^-323 and 10^308: beyond them the axis ends at the least or the largest double.
+LogAxis hoursAxisAround(double least, double most) {
+    int low = static_cast<int>(std::floor(std::log10(least)));
+    int high = static_cast<int>(std::ceil(std::log10(most)));
+    // log10 rounds: the decades are checked against the figures themselves.
+    while (std::pow(10.0, low) > least)
+        --low;
+    while (std::pow(10.0, high) < most)
+        ++high;
+    if (std::pow(10.0, low) == least) --low;
+    if (std::pow(10.0, high) == most) ++high;
+    int step = 1;
+    for (const int decades : kDecadesPerLabel) {
+        step = decades;
+        if (floorDiv(high, decades) - ceilDiv(low, decades) + 1 <= kMostLabels) break;
+    }
+    return {std::max(std::pow(10.0, low), std::numeric_limits<double>::denorm_min()),
+            std::min(std::pow(10.0, high), std::numeric_limits<double>::max()),
+            std::pow(10.0, step)};
+}
 
 }  // namespace
 
@@ -92,10 +133,7 @@ LifeCurves lifeCurves(const Calculation& k, const Lubrication* lubrication) {
             most = std::max(most, point.hours);
         }
     }
-    // A curve or the limit on a whole decade would lie on the frame: a decade more.
-    c.hoursAxis = {decadeBelow(least), decadeAbove(most), 10};
-    if (c.hoursAxis.min == least) c.hoursAxis.min /= 10;
-    if (c.hoursAxis.max == most) c.hoursAxis.max *= 10;
+    c.hoursAxis = hoursAxisAround(least, most);
     return c;
 }
 

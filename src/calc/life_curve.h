@@ -42,9 +42,12 @@ struct LifeCurves {
     LifePoint operating;  // P and L10h of the calculation
     // Its label, the figures as the boxes show them: «P = 5 кН, L10h = 744 ч».
     std::string operatingLabel;
-    LogAxis loadAxis;     // kN: P/4 to 4·P, ticks at powers of 2
-    LogAxis hoursAxis;    // h: whole decades around the curves and kVeryMuchHours, with a
-                          // decade more where one of them lies on a whole decade
+    LogAxis loadAxis;  // kN: P/4 to 4·P, ticks at powers of 2
+    // h: whole decades around the curves and kVeryMuchHours, with a decade more where one of
+    // them lies on a whole decade; ticks every decade, or every 2, 5, 10, 20, 50 or 100
+    // decades where that keeps them to at most 7. Beyond the doubles' decades, 10^-323 to
+    // 10^308, it ends at the least or the largest double.
+    LogAxis hoursAxis;
     std::string refusal;  // why there is no chart; empty when the points above hold
 };
 
@@ -60,8 +63,9 @@ inline constexpr char kVeryMuchLineName[] = "10^6 ч: выше — «Очень 
 inline constexpr char kOperatingPointName[] = "Расчет";
 
 // The curves of one calculation («Расчет» for a type 0..3). Refused, with the reason: no
-// type, no C0 for an axial load, «НЕЛЬЗЯ!!!», and P, C, n or the life not above 0 or beyond
-// the doubles anywhere on the curve.
+// type, no C0 for an axial load, «НЕЛЬЗЯ!!!», P, C, n or the life not above 0 or beyond the
+// doubles anywhere on the curve, P below 10^-12 kN (too small for the chart to draw) and 4·P
+// beyond the doubles.
 LifeCurves lifeCurves(const Calculation& calc, const Lubrication* lubrication = nullptr);
 
 }  // namespace bearing

@@ -9,6 +9,7 @@
 #include <QLogValueAxis>
 #include <QPainter>
 #include <QScatterSeries>
+#include <algorithm>
 
 #include "window/fonts.h"
 
@@ -20,6 +21,14 @@ QString text(const char* utf8) { return QString::fromUtf8(utf8); }
 // Tick labels as plain numbers up to 10^9 ("0.125", "16", "1000000"), with an exponent
 // beyond; the decimal point, as everywhere in the program, is ".".
 constexpr char kTickFormat[] = "%.9g";
+// Powers of 2 have that many digits past 2^-9 = 0.001953125 and 2^29 = 536870912
+// ("9.14952926e-100"): too wide for their room, they would show as «...». Three digits there.
+constexpr char kShortTickFormat[] = "%.3g";
+
+const char* tickFormat(const LogAxis& range) {
+    const bool whole = range.base != 2 || (range.min > 0x1p-10 && range.max < 0x1p30);
+    return whole ? kTickFormat : kShortTickFormat;
+}
 
 // Where the operating point's label stands, as factors of its P and life.
 constexpr double kLabelRight = 1.6;
@@ -29,8 +38,11 @@ QLogValueAxis* logAxis(const LogAxis& range, const char* title, const QFont& fon
     auto* axis = new QLogValueAxis;
     axis->setBase(range.base);
     axis->setRange(range.min, range.max);
-    axis->setLabelFormat(QString::fromLatin1(kTickFormat));
-    axis->setMinorTickCount(-1);  // base − 2 between the ticks: 2…9 of each decade
+    axis->setLabelFormat(QString::fromLatin1(tickFormat(range)));
+    // Between ticks a decade or an octave apart, base − 2 minor ones (2…9 of each decade); Qt
+    // spaces them evenly in value, so between ticks many decades apart they would all crowd
+    // under the upper one: none there.
+    axis->setMinorTickCount(range.base <= 10 ? -1 : 0);
     axis->setTitleText(text(title));
     axis->setTitleFont(font);
     axis->setLabelsFont(font);
@@ -52,6 +64,23 @@ void attach(QChart* chart, QAbstractSeries* series, QAbstractAxis* x, QAbstractA
     chart->addSeries(series);
     series->attachAxis(x);
     series->attachAxis(y);
+}
+
+// The operating point's label above and to the right of it, where a falling curve leaves
+// room: the label of a line of one point there, which draws nothing else.
+void attachOperatingLabel(QChart* chart, const LifeCurves& c, const QFont& font, QAbstractAxis* x,
+                          QAbstractAxis* y) {
+    auto* label = new QLineSeries;
+    // Never above the axis: next to the largest double, the life times kLabelUp is no number.
+    label->append(c.operating.load * kLabelRight,
+                  std::min(c.operating.hours * kLabelUp, c.hoursAxis.max));
+    label->setPointLabelsFormat(QString::fromStdString(c.operatingLabel));
+    label->setPointLabelsVisible(true);
+    label->setPointLabelsFont(font);
+    label->setPointLabelsClipping(false);
+    attach(chart, label, x, y);
+    for (QLegendMarker* marker : chart->legend()->markers(label))
+        marker->setVisible(false);
 }
 
 void showCurves(QChart* chart, const LifeCurves& c) {
@@ -99,17 +128,7 @@ void showCurves(QChart* chart, const LifeCurves& c) {
     point->setBorderColor(Qt::black);
     attach(chart, point, x, y);
 
-    // The point's label above and to the right of it, where a falling curve leaves room:
-    // the label of a line of one point there, which draws nothing else.
-    auto* label = new QLineSeries;
-    label->append(c.operating.load * kLabelRight, c.operating.hours * kLabelUp);
-    label->setPointLabelsFormat(QString::fromStdString(c.operatingLabel));
-    label->setPointLabelsVisible(true);
-    label->setPointLabelsFont(font);
-    label->setPointLabelsClipping(false);
-    attach(chart, label, x, y);
-    for (QLegendMarker* marker : chart->legend()->markers(label))
-        marker->setVisible(false);
+    attachOperatingLabel(chart, c, font, x, y);
 }
 
 QChart* newChart() {
