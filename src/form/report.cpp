@@ -6,7 +6,7 @@
 
 #include "calc/result_text.h"
 #include "form/display_text.h"
-#include "form/guards.h"
+#include "form/input_notes.h"
 #include "form/note_text.h"
 #include "form/result_notes.h"
 #include "state/numbers.h"
