@@ -3,10 +3,10 @@
 
 #include "calc/result_text.h"
 #include "form/input_notes.h"
-#include "form/note_text.h"
 #include "form/result_notes.h"
 #include "form/stale_results.h"
 #include "form/texts.h"
+#include "state/characters.h"
 #include "state/numbers.h"
 
 namespace bearing {

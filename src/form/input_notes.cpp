@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "form/input_notes.h"
 
-#include "form/note_text.h"
+#include "state/characters.h"
 #include "state/numbers.h"
 
 namespace bearing {

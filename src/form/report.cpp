@@ -7,8 +7,8 @@
 #include "calc/result_text.h"
 #include "form/display_text.h"
 #include "form/input_notes.h"
-#include "form/note_text.h"
 #include "form/result_notes.h"
+#include "state/characters.h"
 #include "state/numbers.h"
 
 namespace bearing {
