@@ -55,6 +55,17 @@ void write(const fs::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
+// A tree with a b.h on every floor, a file outside src/, and `file` holding the one line.
+std::vector<std::string> breachesOfOneLine(const std::string& file, const std::string& line) {
+    test::TempDir dir;
+    const fs::path src = dir.path() / "src";
+    for (const char* floor : {"state", "catalogue", "calc", "form", "window", "cli"})
+        write(src / floor / "b.h", "#pragma once\n");
+    write(dir.path() / "outside.h", "#pragma once\n");
+    write(src / file, line + "\n");
+    return breaches(src, contributingFloors());
+}
+
 TEST(Floors, EachIncludeIsJudgedByTheFloorsOfBothFiles) {
     struct Case {
         const char* file;    // under src/
@@ -103,17 +114,10 @@ TEST(Floors, EachIncludeIsJudgedByTheFloorsOfBothFiles) {
         {"window/a.cpp", "#include <QWidget>", ""},
         {"calc/a.cpp", "// #include \"form/b.h\" would be wrong", ""},
     };
-    const std::vector<Floor> floors = contributingFloors();
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + ": " + c.line);
-        test::TempDir dir;
-        const fs::path src = dir.path() / "src";
-        for (const char* floor : {"state", "catalogue", "calc", "form", "window", "cli"})
-            write(src / floor / "b.h", "#pragma once\n");
-        write(dir.path() / "outside.h", "#pragma once\n");
-        write(src / c.file, std::string(c.line) + "\n");
         const std::string breach = *c.breach == '\0' ? "" : std::string(c.breach) + "\n";
-        EXPECT_EQ(joined(breaches(src, floors)), breach);
+        EXPECT_EQ(joined(breachesOfOneLine(c.file, c.line)), breach);
     }
 }
 
