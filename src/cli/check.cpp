@@ -7,9 +7,9 @@
 
 #include "catalogue/bearing_types.h"
 #include "catalogue/catalogue_check.h"
+#include "catalogue/type_list_check.h"
 #include "cli/text_input.h"
 #include "form/form_load.h"
-#include "form/type_list_check.h"
 #include "state/read_tap.h"
 
 namespace bearing::cli {

@@ -4,8 +4,8 @@
 #include "calc/fatigue_load_limit.h"
 #include "calc/result_text.h"
 #include "form/modified_life_texts.h"
-#include "form/note_text.h"
 #include "form/stale_results.h"
+#include "state/characters.h"
 #include "state/numbers.h"
 
 namespace bearing {

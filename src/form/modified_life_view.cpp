@@ -10,8 +10,8 @@
 #include "calc/result_text.h"
 #include "calc/viscosity.h"
 #include "form/modified_life_texts.h"
-#include "form/note_text.h"
 #include "form/stale_results.h"
+#include "state/characters.h"
 #include "state/numbers.h"
 
 namespace bearing {

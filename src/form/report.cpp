@@ -6,13 +6,16 @@
 
 #include "calc/result_text.h"
 #include "form/display_text.h"
-#include "form/guards.h"
-#include "form/note_text.h"
+#include "form/input_notes.h"
 #include "form/result_notes.h"
+#include "state/characters.h"
 #include "state/numbers.h"
 
 namespace bearing {
 namespace {
+
+// The unit of d, D and B, which the report writes after the figure.
+constexpr std::string_view kDimensionUnit = "мм";
 
 ReportLine line(std::string name, std::string_view value, std::string_view unit = {}) {
     return {std::move(name), " = ", withUnit(std::string(value), unit), {}};
@@ -76,6 +79,7 @@ ReportContent calculationReportContent(const FormState& after, const Calculation
     bearing.lines.push_back(line("B", after.Label3[2].caption, kDimensionUnit));
     bearing.lines.push_back({"Коэффициенты", ": ", factors(k), {}});
     r.sections.push_back(std::move(bearing));
+    r.dimensions = {after.Label3[0].caption, after.Label3[1].caption, after.Label3[2].caption};
 
     ReportSection inputs{"Нагрузки и частота вращения", {}};
     inputs.lines.push_back(inputLine(0, "Fr", k.fr, "кН", typedText[0]));
@@ -123,13 +127,6 @@ std::string calculationReport(const FormState& after, const Calculation& calc,
                               std::string_view typeName, std::string_view designation,
                               const TypedInputs* typed) {
     return reportText(calculationReportContent(after, calc, typeName, designation, typed));
-}
-
-std::string reportValue(const ReportContent& content, std::string_view label) {
-    for (const ReportSection& section : content.sections)
-        for (const ReportLine& l : section.lines)
-            if (l.label == label) return l.value;
-    return {};
 }
 
 ReportSection textSection(std::string title, std::string_view text) {

@@ -6,7 +6,7 @@
 
 #include "calc/iso281.h"
 #include "calc/result_text.h"
-#include "form/note_text.h"
+#include "state/characters.h"
 #include "state/numbers.h"
 
 namespace bearing {

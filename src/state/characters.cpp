@@ -103,12 +103,18 @@ std::size_t charsPrefix(std::string_view text, std::size_t chars) {
     return i;
 }
 
-std::string inQuotes(std::string_view text) {
+std::string cutText(std::string_view text) {
     constexpr std::size_t kShown = 40;
-    const std::size_t i = charsPrefix(text, kShown);
-    std::string out = "«" + terminalText(text.substr(0, i));
-    if (i < text.size()) out += "…";
-    return out + "»";
+    const std::size_t end = charsPrefix(text, kShown);
+    std::string out(text.substr(0, end));
+    if (end < text.size()) out += "…";
+    return out;
 }
+
+std::string quotedText(std::string_view text) { return "«" + cutText(text) + "»"; }
+
+// Made safe after the cut, which then costs no more than the 40 characters: terminalText()
+// keeps each character one character, so the cut falls where it falls in the text itself.
+std::string inQuotes(std::string_view text) { return "«" + terminalText(cutText(text)) + "»"; }
 
 }  // namespace bearing

@@ -38,7 +38,14 @@ std::size_t charsPrefix(std::string_view text, std::size_t chars);
 // move a terminal's cursor, turn a line around or hide. `width` gets its length in characters.
 std::string terminalText(std::string_view text, std::size_t* width = nullptr);
 
-// «text» for a message: made safe as above, and cut with "…" after 40 characters.
+// The text cut after 40 characters, «…» standing for the rest, so that a note stays readable
+// whatever is in the box or the catalogue.
+std::string cutText(std::string_view text);
+
+// The text in «», cut as cutText() cuts it: a user's text or a file's quoted in a note.
+std::string quotedText(std::string_view text);
+
+// The same, made safe as terminalText() makes it: for a message that a terminal shows.
 std::string inQuotes(std::string_view text);
 
 }  // namespace bearing

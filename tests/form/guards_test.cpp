@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "form/guard_memory.h"
+#include "form/input_notes.h"
 #include "form/stale_results.h"
 #include "form/texts.h"
 #include "support/temp_dir.h"

@@ -74,8 +74,8 @@ TEST(ReportContent, SectionsOfTheWorkedBallCase) {
     // The text is the same lines, label and value joined, under the title.
     EXPECT_TRUE(reportText(r).starts_with("Расчет долговечности подшипника\nТип: Шариковые\n"));
     EXPECT_NE(reportText(r).find("\nC = 20.3 кН\n"), std::string::npos);
-    EXPECT_EQ(reportValue(r, "D"), "62 мм");
-    EXPECT_EQ(reportValue(r, "Lnmh"), "");
+    // The sketch's figures as Label3 shows them, without the unit.
+    EXPECT_EQ(r.dimensions, (std::array<std::string, 3>{"30", "62", "16"}));
 }
 
 TEST(ReportContent, EachTypeHasItsSectionsAndOnlyBallsTheIsoComparison) {

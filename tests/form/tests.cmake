@@ -10,7 +10,6 @@ list(APPEND CORE_TEST_SOURCES
     form/report_content_test.cpp
     form/report_file_test.cpp
     form/guards_test.cpp
-    form/note_text_test.cpp
     form/flow_test.cpp
     form/catalogue_note_test.cpp
     form/modified_life_view_test.cpp

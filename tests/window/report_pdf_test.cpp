@@ -326,6 +326,44 @@ TEST_F(ReportPdfTest, AnAddedSectionIsLaidOutAndWhatDoesntFitGoesOn) {
     EXPECT_TRUE(second.contains(utf8(kLifeChartTitle))) << second.toStdString();
 }
 
+// The sketch's boxes show d, D and B as the report was given them (as the window's sketch
+// showed them), without a unit; a report made without them names the dimensions instead.
+TEST_F(ReportPdfTest, TheSketchShowsTheDimensionsTheReportWasGiven) {
+    struct Case {
+        std::array<std::string, 3> dimensions;
+        std::array<const char*, 3> shown;
+    };
+    const Case cases[] = {
+        {{"17.25", "47.75", "13.5"}, {"17.25", "47.75", "13.5"}},
+        {{"", "", ""}, {"d", "D", "B"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown[0]);
+        PdfReport report;
+        report.content.title = "Расчет";
+        report.content.dimensions = c.dimensions;
+        FormState s;
+        s.List1.selection = 1;
+        s.Text1 = {TextBox{"5"}, TextBox{""}, TextBox{"1000"}};
+        s.Text2.text = "30";
+        report.curves = lifeCurves(bearing::calculate(s));
+        const QString path = inDir("sketch.pdf");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(reportPdf(report));
+        file.close();
+        const QString text = poppler("pdftotext", {path, QStringLiteral("-")});
+        if (text.isNull()) GTEST_SKIP() << "poppler-utils is not installed (scripts/deps.sh)";
+        for (const char* expected : c.shown) {
+            const QRegularExpression alone(QStringLiteral("(^|\\s)") +
+                                           QRegularExpression::escape(utf8(expected)) +
+                                           QStringLiteral("(\\s|$)"));
+            EXPECT_TRUE(text.contains(alone)) << expected << " in " << text.toStdString();
+        }
+        EXPECT_FALSE(text.contains(utf8(c.shown[0]) + utf8(" мм"))) << text.toStdString();
+    }
+}
+
 // The PDF's sketch is the window's, as strokes: painted at 1:1, each of its black pixels lies
 // within a pixel of a black pixel of the window's picture, and the other way round.
 TEST(VectorSketchTest, IsTheWindowsSketchToAPixel) {

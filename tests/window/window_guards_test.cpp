@@ -11,6 +11,7 @@
 
 #include "form/guard_memory.h"
 #include "form/guards.h"
+#include "form/input_notes.h"
 #include "form/texts.h"
 #include "form_fixture.h"
 #include "window/guards_view.h"
