@@ -269,7 +269,8 @@ int runLife(const LifeArgs& a, Streams& io) {
     session->keepSelections(fromTable);
     // A table of cases may be long: its columns are measured on the first rows.
     ResultWriter writer(io.out, c.format, c.reliability.has_value(), fromTable,
-                        fromTable ? kCasesTableBlock : SIZE_MAX, lubrication.has_value());
+                        fromTable ? kCasesTableBlock : SIZE_MAX, lubrication.has_value(),
+                        c.type == 0);
     Result result;
     bool failed = false;
     // A message about a row, made whole and written at once. `line`: the row's line in the
@@ -486,7 +487,7 @@ int runSelect(const SelectArgs& a, Streams& io) {
 
     // The header goes out with the first rows, after the sort.
     ResultWriter writer(io.out, c.format, c.reliability.has_value(), false, SIZE_MAX,
-                        lubrication.has_value());
+                        lubrication.has_value(), c.type == 0);
     const bool rowTexts = writer.writesRowsAlone();
     std::vector<Fit> fits;
     std::vector<Result> results;

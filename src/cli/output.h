@@ -38,9 +38,11 @@ struct JudgedText {
 class ResultWriter {
   public:
     // withCase: the rows come from a table of cases, and each begins with its line there.
-    // withModified: the modified life's columns follow the others.
+    // withModified: the modified life's columns follow the others; withIsoLoad (the ball
+    // type), P_ISO among them.
     ResultWriter(std::ostream& out, Format format, bool withLnh, bool withCase = false,
-                 std::size_t tableBlock = SIZE_MAX, bool withModified = false);
+                 std::size_t tableBlock = SIZE_MAX, bool withModified = false,
+                 bool withIsoLoad = false);
     ResultWriter(const ResultWriter&) = delete;
     ResultWriter& operator=(const ResultWriter&) = delete;
 
@@ -71,6 +73,7 @@ class ResultWriter {
     bool withLnh_;
     bool withCase_;
     bool withModified_ = false;
+    bool withIsoLoad_ = false;
     std::string buffer_;
     std::size_t tableBlock_;
     std::vector<Result> kept_;

@@ -3,6 +3,7 @@
 // their refusals, through the command line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -31,7 +32,8 @@ double number(const std::string& text) { return std::stod(text); }
 TEST(CliLubrication, FiguresComputedByHand) {
     test::TempDir dir;
     lubricatedCatalogue();
-    // B1 at Fr 5, Fa 1, 1000 rev/min: P = 5 kN, L10h = 216e6 / 60000.1 = 3599.994 h.
+    // B1 at Fr 5, Fa 1, 1000 rev/min: P = 5 kN, L10h = 216e6 / 60000.1 = 3599.994 h; by ISO 281
+    // too, Fa/Fr = 0.2 being below e = 0.22 + 0.04·(0.05 − 0.028)/0.028 = 0.2514 of Table 3.
     // ν1 = 4500·1000^−0.5·38.5^−0.5 = 22.934; κ = 46/22.934 = 2.0057; Cu = C0/22 = 0.90909
     // (estimated); x = 0.5·0.90909/5 = 0.090909; aISO = 0.1·[1 − (2.5671 −
     // 1.9987/κ^0.071739)^0.83·x^(1/3)]^−9.3 = 3.6504; Lnmh = 3.6504·3599.994 = 13141.4.
@@ -40,9 +42,10 @@ TEST(CliLubrication, FiguresComputedByHand) {
                       "1000", "--nu", "46", "--cleanliness", "normal", "--format", "json"});
     ASSERT_EQ(ball.status, cli::kExitOk) << ball.err;
     const test::Table b = test::parseJson(ball.out);
-    const std::vector<std::string> tail = {"note", "method", "nu",   "nu1", "kappa",
-                                           "eC",   "Cu",     "aISO", "Lnmh"};
-    EXPECT_EQ(std::vector<std::string>(b.keys.end() - 9, b.keys.end()), tail);
+    const std::vector<std::string> tail = {"note",  "method", "nu", "nu1",  "kappa",
+                                           "P_ISO", "eC",     "Cu", "aISO", "Lnmh"};
+    EXPECT_EQ(std::vector<std::string>(b.keys.end() - 10, b.keys.end()), tail);
+    EXPECT_EQ(b.at(0, "P_ISO"), "5");
     EXPECT_EQ(b.at(0, "L10h"), "3600");
     EXPECT_EQ(b.at(0, "nu"), "46");
     EXPECT_NEAR(number(b.at(0, "nu1")), 22.934, 1e-3);
@@ -69,6 +72,8 @@ TEST(CliLubrication, FiguresComputedByHand) {
     EXPECT_EQ(r.at(0, "Lnh"), "4889");
     EXPECT_EQ(r.at(0, "Lnmh"), "2805");
     EXPECT_EQ(r.at(0, "note"), "");
+    // The roller types' P is the standard's already: no column of their own.
+    EXPECT_EQ(r.keys.end(), std::find(r.keys.begin(), r.keys.end(), "P_ISO"));
 
     // ISO VG 68 (ν40 = 68, ν100 = 8.7) at 70 °C has 20.1 mm²/s.
     const test::CliRun oil = test::runCli({"life", "--type", "balls", "--bearing", "B1", "--fr",
@@ -87,10 +92,12 @@ TEST(CliLubrication, EveryFormatSaysTheEstimate) {
     const test::CliRun table = test::runCli(with(args, {"--format", "table"}));
     EXPECT_NE(table.out.find("Cu — оценка"), std::string::npos) << table.out;
     const test::CliRun text = test::runCli(with(args, {"--format", "text"}));
-    EXPECT_NE(text.out.find("Cu = 0.909 кН (Cu — оценка), eC·Cu/P = 0.0909, aISO = 3.65, a1 = 1\n"),
+    EXPECT_NE(text.out.find("Cu = 0.909 кН (Cu — оценка), P по ISO 281 = 5 кН, eC·Cu/P = 0.0909, "
+                            "aISO = 3.65, a1 = 1\n"),
               std::string::npos)
         << text.out;
-    EXPECT_NE(text.out.find("Долговечность Lnmh = a1·aISO·L10h = 13140 ч\n"), std::string::npos)
+    EXPECT_NE(text.out.find("Долговечность Lnmh = a1·aISO·L10h по ISO 281 = 13140 ч\n"),
+              std::string::npos)
         << text.out;
     // A life above 10^6 hours reads as the life box shows it; JSON keeps the hours beside.
     const test::CliRun light =

@@ -50,7 +50,7 @@ TEST(ModifiedLifeView, GivesEveryFigureRoundedForPeople) {
         const char* name;
         ModifiedLifeInputs in;
         double cuN;  // the catalogue's Cu, N; 0: none
-        std::array<std::string, 7> figures;
+        std::array<std::string, 8> figures;
         const char* cuFill;
         const char* cuNote;
     };
@@ -75,7 +75,7 @@ TEST(ModifiedLifeView, GivesEveryFigureRoundedForPeople) {
         {"typed ν",
          typedViscosity("46"),
          0,
-         {"", "22.9", "2.01", "0.0909", "3.65", "1", "13141"},
+         {"", "22.9", "2.01", "5", "0.0909", "3.65", "1", "13141"},
          "0.909",
          "Cu — оценка"},
         // κ = 19.808/22.934 = 0.86370, the branch 0.4..1 (κ^0.19087): aISO = 1.6010;
@@ -83,36 +83,41 @@ TEST(ModifiedLifeView, GivesEveryFigureRoundedForPeople) {
         {"ν from the oil's data",
          oil,
          0,
-         {"19.8", "22.9", "0.864", "0.0909", "1.6", "0.64", "3689"},
+         {"19.8", "22.9", "0.864", "5", "0.0909", "1.6", "0.64", "3689"},
          "0.909",
          "Cu — оценка"},
         // x = 0.5·1.5/5 = 0.15: aISO = 8.4072, Lnmh = 30266 h.
         {"Cu of the catalogue",
          typedViscosity("46"),
          1500,
-         {"", "22.9", "2.01", "0.15", "8.41", "1", "30266"},
+         {"", "22.9", "2.01", "5", "0.15", "8.41", "1", "30266"},
          "1.5",
          "из каталога"},
         // x = 0.5·2/5 = 0.2: aISO = 15.162, Lnmh = 54583 h.
-        {"Cu typed", ownCu, 1500, {"", "22.9", "2.01", "0.2", "15.2", "1", "54583"}, "1.5", ""},
+        {"Cu typed",
+         ownCu,
+         1500,
+         {"", "22.9", "2.01", "5", "0.2", "15.2", "1", "54583"},
+         "1.5",
+         ""},
         {"Cu box emptied",
          emptiedCu,
          0,
-         {"", "22.9", "2.01", "0.0909", "3.65", "1", "13141"},
+         {"", "22.9", "2.01", "5", "0.0909", "3.65", "1", "13141"},
          "0.909",
          "Cu — оценка: 0.909 кН"},
         // x = 0.3·0.90909/5 = 0.054545: aISO = 1.8802, Lnmh = 0.25·1.8802·3599.994 = 1692 h.
         {"eC typed",
          ownEc,
          0,
-         {"", "22.9", "2.01", "0.0545", "1.88", "0.25", "1692"},
+         {"", "22.9", "2.01", "5", "0.0545", "1.88", "0.25", "1692"},
          "0.909",
          "Cu — оценка"},
         // κ = 200/22.934 = 8.72 counts as 4: aISO = 6.0864, Lnmh = 21911 h.
         {"κ above 4",
          typedViscosity("200"),
          0,
-         {"", "22.9", "4 (ν/ν1 больше 4, берется 4)", "0.0909", "6.09", "1", "21911"},
+         {"", "22.9", "4 (ν/ν1 больше 4, берется 4)", "5", "0.0909", "6.09", "1", "21911"},
          "0.909",
          "Cu — оценка"},
     };
@@ -132,8 +137,8 @@ TEST(ModifiedLifeView, ALifeAboveAMillionHoursReadsAsTheLifeBoxReadsIt) {
     // Fr = 0.5 kN: x = 0.5·0.90909/0.5 = 0.909 empties the bracket, aISO is capped at 50.
     const Calculated k = calculated("0.5");
     const ModifiedLifeView v = modifiedLifeView(k.s, k.m, typedViscosity("46"));
-    EXPECT_EQ(v.figures[4], "50");
-    EXPECT_EQ(v.figures[6], "Очень много");
+    EXPECT_EQ(v.figures[5], "50");
+    EXPECT_EQ(v.figures[kLifeFigure], "Очень много");
 }
 
 TEST(ModifiedLifeView, RefusesWithTheReasonAndNoFigure) {
@@ -181,7 +186,7 @@ TEST(ModifiedLifeView, RefusesWithTheReasonAndNoFigure) {
         const Calculated k = calculated("5", c.fa);
         const ModifiedLifeView v = modifiedLifeView(k.s, k.m, c.in);
         EXPECT_EQ(v.refusal, c.refusal);
-        EXPECT_EQ(v.figures, (std::array<std::string, 7>{}));
+        EXPECT_EQ(v.figures, (std::array<std::string, 8>{}));
     }
 }
 
@@ -216,7 +221,7 @@ TEST(ModifiedLifeView, TheFiguresStayThoseOfTheLastCalculation) {
     Calculated k = calculated();
     k.s.Text1[0].text = "6";  // typed since; not calculated
     const ModifiedLifeView v = modifiedLifeView(k.s, k.m, typedViscosity("46"));
-    EXPECT_EQ(v.figures[6], "13141");
+    EXPECT_EQ(v.figures[kLifeFigure], "13141");
     EXPECT_EQ(v.calculation,
               "Для расчета: 205, P = 5 кН, n = 1000 об/мин, dm = 38.5 мм\n"
               "После него изменено: Fr (теперь 6); цифры относятся к прежним данным, нажмите "
@@ -246,7 +251,8 @@ TEST(ModifiedLifeView, ListsTheClassesAndTheReliabilitiesForPeople) {
     EXPECT_EQ(reliabilities.back(), "99.95 %");
     EXPECT_EQ(figureCaption(1), "ν1, мм²/с:");
     EXPECT_EQ(figureCaption(2), "κ = ν/ν1:");
-    EXPECT_EQ(figureLine(6, "Очень много"), "Lnmh = Очень много");
+    EXPECT_EQ(figureLine(kLifeFigure, "Очень много"), "Lnmh = Очень много");
+    EXPECT_EQ(figureLine(kIsoLoadFigure, "3.21"), "P по ISO 281 = 3.21 кН");
 }
 
 TEST(ModifiedLifeReport, NamesTheInputsAndTheFiguresAfterTheReport) {
@@ -266,6 +272,7 @@ TEST(ModifiedLifeReport, NamesTheInputsAndTheFiguresAfterTheReport) {
         "ν = 19.8 мм²/с\n"
         "ν1 = 22.9 мм²/с\n"
         "κ = ν/ν1 = 0.864\n"
+        "P по ISO 281 = 5 кН\n"
         "eC·Cu/P = 0.0909\n"
         "aISO = 1.6\n"
         "a1 = 0.64\n"
