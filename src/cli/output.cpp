@@ -377,6 +377,7 @@ void ResultWriter::add(const Result& r) {
             break;
         case Format::Text:
             if (count_ > 1) buffer_ += '\n';
+            if (count_ == 1 && !heading_.empty()) buffer_ += heading_ + "\n\n";
             if (withCase_ && !r.caseLine.empty())
                 buffer_ += "Строка таблицы случаев: " + r.caseLine + '\n';
             buffer_ += r.report;
@@ -430,6 +431,7 @@ void ResultWriter::writeKept() {
     const std::vector<const Column*> cols =
         shownColumns(Shown{withLnh_, withCase_, withModified_, withIsoLoad_});
     widths_.assign(cols.size(), 0);
+    if (!heading_.empty()) buffer_ += heading_ + '\n';
     for (std::size_t c = 0; c < cols.size(); ++c) {
         widths_[c] = tableCellOf(*cols[c], nullptr).width;
         for (const Result& r : kept_)

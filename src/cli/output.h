@@ -48,6 +48,10 @@ class ResultWriter {
 
     void add(const Result& r);
 
+    // A line that the table and the text put before their first row (the others have the
+    // `method` column for it); none when no row comes.
+    void setHeading(std::string line) { heading_ = std::move(line); }
+
     // Whether this format writes each row from its own result alone (TSV, CSV, JSON), so that
     // a caller that orders its rows later may keep their texts instead of the results.
     bool writesRowsAlone() const;
@@ -86,6 +90,7 @@ class ResultWriter {
     mutable std::vector<JudgedText> judged_;
     std::size_t count_ = 0;
     bool finished_ = false;
+    std::string heading_;
 };
 
 }  // namespace bearing::cli
