@@ -3,8 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
+#include <string>
+
 #include "form/modified_life_report.h"
 #include "form/stale_results.h"  // currentReport
+#include "support/iso281_model.h"
 
 namespace bearing {
 namespace {
@@ -204,6 +209,75 @@ TEST(ModifiedLifeView, TheChartsCurvesFollowTheInputs) {
     // The middle point is the operating load; Lnmh = 13141 h there (aISO = 3.65, L10h = 3600).
     EXPECT_NEAR(curves.modified[curves.modified.size() / 2].hours, 13141, 0.5);
     EXPECT_EQ(curves.basic.front().hours, lifeCurvesFor(calc, nullptr).basic.front().hours);
+}
+
+// The dialog's Lnmh of a ball bearing is on ISO 281's P and L10 whatever P the window's table
+// shows: over Fa/C0 and Fa/Fr, without f0 and with two, against a1·aISO·L10h computed from
+// Table 3 and the formulas of 9.3 (C = 15 kN, C0 = 10 kN, dm = 38.5 mm, Cu = 0.45 kN of the
+// catalogue, 3000 rev/min, ν = 46 mm²/s, eC = 0.2 typed, 95 %).
+TEST(ModifiedLifeView, ABallBearingsLifeIsOnIsosLoad) {
+    ModifiedLifeInputs in = typedViscosity("46");
+    in.cleanliness = 7;
+    in.eC = "0.2";
+    in.reliability = 1;
+    const auto shortest = [](double x) {
+        char buf[32];
+        return std::string(buf, std::to_chars(buf, buf + sizeof buf, x).ptr);
+    };
+    int differ = 0;
+    for (const double f0 : {0.0, 14.5, 9.0}) {
+        for (const double ratio : {0.005, 0.014, 0.03, 0.06, 0.1, 0.15, 0.25, 0.35, 0.45}) {
+            for (const double q : {0.1, 0.25, 0.45, 0.8, 2.0, HUGE_VAL}) {  // HUGE_VAL: Fr = 0
+                const std::string fa = shortest(ratio * 10);
+                const std::string fr = shortest(std::isinf(q) ? 0 : ratio * 10 / q);
+                SCOPED_TRACE("f0 = " + shortest(f0) + ", Fr = " + fr + ", Fa = " + fa);
+                Calculated k;
+                FormState& s = k.s;
+                s.List1.items = {"Шариковые"};
+                s.List1.selection = 0;
+                s.List2.items = {"B1"};
+                s.List2.selection = 0;
+                s.Text2.text = "15";
+                s.Text3.text = "10";
+                s.Label3 = {Label{"25"}, Label{"52"}, Label{"15"}};
+                if (f0 > 0) s.selF0 = f0;
+                s.selCu = 450;
+                s.Text1[0].text = fr;
+                s.Text1[1].text = fa;
+                s.Text1[2].text = "3000";
+                noteState(k.m, s);
+                raiseNoted(s, k.m, Control::Command1, Event::Click);
+
+                const double r = std::stod(fr), a = std::stod(fa);
+                const double e = test::iso281::ballLoad(r, a, 10, f0).e;
+                ASSERT_GT(std::fabs(a - e * r), 1e-6 * a) << "a tie with e, decided by rounding";
+                const test::iso281::ModifiedBallLife want = test::iso281::modifiedBallLife(
+                    r, a, 15, 10, f0, 3000, 38.5, 46, 0.2, 0.45, 0.64);
+                // What the dialog computes its figures from, unrounded.
+                const Calculation& calc = *k.m.last;
+                const TypedLubrication typed = typedLubrication(calc, in);
+                ASSERT_EQ(typed.refusal, "");
+                const ModifiedLife life = modifiedLife(calc, typed.lubrication);
+                ASSERT_EQ(life.refusal, "");
+                EXPECT_NEAR(life.p, want.p, 1e-12 * want.p);
+                EXPECT_NEAR(life.aIso, want.aIso, 1e-9 * want.aIso);
+                EXPECT_NEAR(life.exactHours, want.hours, 1e-9 * want.hours);
+                if (std::fabs(calc.p - want.p) > 1e-9 * want.p) ++differ;
+                // And what it shows: ISO's P to three digits, Lnmh in whole hours.
+                const ModifiedLifeView v = modifiedLifeView(s, k.m, in);
+                ASSERT_EQ(v.refusal, "");
+                EXPECT_NEAR(std::stod(v.figures[kIsoLoadFigure]), want.p, 0.005 * want.p);
+                if (want.hours > 1e6 + 0.5) {
+                    EXPECT_EQ(v.figures[kLifeFigure], "Очень много");
+                } else {
+                    EXPECT_LE(std::fabs(std::stod(v.figures[kLifeFigure]) - want.hours),
+                              0.5 + 1e-9 * want.hours);
+                }
+            }
+        }
+    }
+    // Most of the cases have another P by the window's table: the sweep tells them apart.
+    EXPECT_GT(differ, 100);
 }
 
 TEST(ModifiedLifeView, BeforeAnyCalculationThereIsNothingToShow) {
