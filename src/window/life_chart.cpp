@@ -54,7 +54,9 @@ void attach(QChart* chart, QAbstractSeries* series, QAbstractAxis* x, QAbstractA
     series->attachAxis(y);
 }
 
-// «Расчет» on a curve: a marker of the curve's colour, named in the legend with its figures.
+// «Расчет» on another curve: a marker of the curve's colour, named with its figures but kept
+// out of the legend, which the curves and the calculation's own point fill already; the
+// figures stand in the dialog and the report.
 void markPoint(QChart* chart, const LifePoint& at, const std::string& label, const QColor& colour,
                QAbstractAxis* x, QAbstractAxis* y) {
     auto* point = new QScatterSeries;
@@ -66,6 +68,8 @@ void markPoint(QChart* chart, const LifePoint& at, const std::string& label, con
     point->setColor(colour);
     point->setBorderColor(colour);
     attach(chart, point, x, y);
+    for (QLegendMarker* marker : chart->legend()->markers(point))
+        marker->setVisible(false);
 }
 
 void showCurves(QChart* chart, const LifeCurves& c) {

@@ -384,6 +384,10 @@ TEST(LifeChartTest, ShowsTheCoresCurvesOnLogAxes) {
     ASSERT_EQ(iso->count(), 1);
     EXPECT_EQ(iso->at(0).x(), curves.isoOperating.load);
     EXPECT_EQ(iso->at(0).y(), curves.isoOperating.hours);
+    // Marked in the curve's colour, out of the legend, which has no room left for it.
+    const auto isoMarker = chart.chart()->legend()->markers(chart.chart()->series()[3]);
+    ASSERT_EQ(isoMarker.size(), 1);
+    EXPECT_FALSE(isoMarker[0]->isVisible());
     // The label's own series shows no marker in the legend.
     const auto label = chart.chart()->legend()->markers(chart.chart()->series().back());
     ASSERT_EQ(label.size(), 1);
