@@ -37,6 +37,18 @@ IsoBallLife isoBallLife(const Calculation& k);
 // The ISO figures apply: the ball type with an axial load (Fa > 0), Fr >= 0, C0 > 0, C > 0.
 bool hasIsoComparison(const Calculation& k);
 
+// Whether ISO 281's factors give this calculation another P than the table's: the ball type
+// with an axial load (finite, Fr >= 0 and finite), C0 > 0 and no «НЕЛЬЗЯ!!!». Without an axial
+// load both give P = Fr; the roller types have one way only.
+bool takesIsoFactors(const Calculation& k);
+
+// The calculation with ISO 281's e, Y and P (P also as the load that divides C, the ball type
+// having no guard), where takesIsoFactors; else as it is. Its lifeFigures are then ISO's L10
+// and L10h.
+Calculation withIsoFactors(const Calculation& k);
+// The same with the ISO figures already computed (isoBallLife(k)).
+Calculation withIsoFactors(const Calculation& k, const IsoBallLife& iso);
+
 // The ISO life as the life box would show it: whole hours, «Очень много» above 10^6 h, or the
 // life box's message when there is no number.
 std::string isoLifeText(const Calculation& k, const IsoBallLife& iso);

@@ -30,6 +30,16 @@ Calculation atLoad(const Calculation& k, double p) {
     return at;
 }
 
+// The calculation at the loads Fr and Fa times t. ISO's factors change with Fa/C0, so its P
+// does not follow the window's; the window's «НЕЛЬЗЯ!!!» at those loads stands.
+Calculation scaledLoads(const Calculation& k, double t) {
+    Calculation scaled = k;
+    scaled.fr = k.fr * t;
+    scaled.fa = k.fa * t;
+    scaled.forbidden = scaled.fa / k.c0 > 0.5;
+    return scaled;
+}
+
 std::string refusalOf(const Calculation& k) {
     if (k.type < 0 || k.type > 3) return "не выбран тип подшипника";
     if (k.noC0) return std::string(kNoC0Text) + ": без C0 нет эквивалентной нагрузки";
@@ -81,6 +91,23 @@ LogAxis hoursAxisAround(double least, double most) {
             std::pow(10.0, step)};
 }
 
+// Where «Расчет» stands on the ISO curve and on the Lnmh curve, when they are drawn.
+void operatingPoints(LifeCurves& c, const Calculation& k, const Lubrication* lubrication) {
+    if (!c.iso.empty()) {
+        const IsoBallLife life = isoBallLife(k);
+        c.isoOperating = {life.p, life.hours};
+        c.isoOperatingLabel = "P по ISO 281 = " + withUnit(roundedFigure(life.p), "кН") +
+                              ", L10h = " + withUnit(isoLifeText(k, life), "ч");
+    }
+    if (!c.modified.empty()) {
+        const ModifiedLife m = modifiedLife(k, *lubrication);
+        c.modifiedOperating = {m.p, m.exactHours};
+        c.modifiedOperatingLabel =
+            (m.isoLoad ? "P по ISO 281 = " + roundedFigure(m.p) : "P = " + loadText(m.p)) +
+            " кН, Lnmh = " + withUnit(m.text, "ч");
+    }
+}
+
 }  // namespace
 
 LifeCurves lifeCurves(const Calculation& k, const Lubrication* lubrication) {
@@ -112,21 +139,23 @@ LifeCurves lifeCurves(const Calculation& k, const Lubrication* lubrication) {
             return refused;
         }
         c.basic.push_back(point);
+        // The loads of «Расчет» times p/P, on ISO's P where the ball type has an axial load.
+        const Calculation scaled = iso ? scaledLoads(k, p / k.p) : at;
+        const auto onAxis = [&c](double load) {
+            return load >= c.loadAxis.min && load <= c.loadAxis.max;
+        };
         if (iso) {
-            // The loads that give this P in the window's formula: Fr and Fa times p/P.
-            Calculation scaled = k;
-            const double t = p / k.p;
-            scaled.fr = k.fr * t;
-            scaled.fa = k.fa * t;
-            const double hours = isoBallLife(scaled).hours;
-            if (scaled.fa / k.c0 <= 0.5 && positive(hours)) c.iso.push_back({p, hours});
+            const IsoBallLife life = isoBallLife(scaled);
+            if (!scaled.forbidden && positive(life.hours) && onAxis(life.p))
+                c.iso.push_back({life.p, life.hours});
         }
         if (modified) {
-            const ModifiedLife m = modifiedLife(at, *lubrication);
-            const double hours = m.a1 * m.aIso * point.hours;
-            if (m.refusal.empty() && positive(hours)) c.modified.push_back({p, hours});
+            const ModifiedLife m = modifiedLife(scaled, *lubrication);
+            if (m.refusal.empty() && positive(m.exactHours) && onAxis(m.p))
+                c.modified.push_back({m.p, m.exactHours});
         }
     }
+    operatingPoints(c, k, lubrication);
     for (const auto* curve : {&c.basic, &c.iso, &c.modified}) {
         for (const LifePoint& point : *curve) {
             least = std::min(least, point.hours);

@@ -6,6 +6,7 @@
 
 #include "calc/contamination.h"
 #include "calc/fatigue_load_limit.h"
+#include "calc/iso281.h"
 #include "calc/reliability.h"
 #include "calc/result_text.h"
 
@@ -93,8 +94,12 @@ ModifiedLife modifiedLife(const Calculation& calc, const Lubrication& lub) {
         m.refusal = std::string(kForbiddenText) + " Fa/C0 больше 0.5: долговечности нет";
         return m;
     }
-    if (!positive(calc.p)) {
-        m.refusal = "P = " + loadText(calc.p) + ": нагрузка должна быть больше 0";
+    // The table's P is the window's; the standard's life is on the standard's P.
+    const Calculation rated = withIsoFactors(calc);
+    m.isoLoad = rated.type == 0;
+    m.p = rated.p;
+    if (!positive(rated.p)) {
+        m.refusal = "P = " + loadText(rated.p) + ": нагрузка должна быть больше 0";
         return m;
     }
     m.refusal = contaminationFactorRefusal(lub.eC);
@@ -110,7 +115,7 @@ ModifiedLife modifiedLife(const Calculation& calc, const Lubrication& lub) {
     const FatigueLoadLimit limit = fatigueLoadLimit(ball, given, calc.c0, dm);
     m.cu = limit.cu;
     m.cuEstimated = limit.estimated;
-    m.x = lub.eC * m.cu / calc.p;
+    m.x = lub.eC * m.cu / rated.p;
     // A negative C0 gives a negative estimate: no fatigue limit, no contamination term.
     if (!(m.x >= 0)) {
         m.refusal = "Cu = " + roundedFigure(m.cu) +
@@ -120,10 +125,11 @@ ModifiedLife modifiedLife(const Calculation& calc, const Lubrication& lub) {
     }
     m.aIso = lifeModificationFactor(ball, m.ratio.kappa, m.x);
     const double factor = lub.a1 * m.aIso;
-    const LifeFigures f = lifeFigures(calc);
+    const LifeFigures f = lifeFigures(rated);
     m.revolutions = factor * f.revolutions;
-    m.hours = std::floor(factor * f.hours + 0.5);  // as reliableLifeHours rounds
-    m.text = reliableLifeText(calc, factor, f);
+    m.exactHours = factor * f.hours;
+    m.hours = std::floor(m.exactHours + 0.5);  // as reliableLifeHours rounds
+    m.text = reliableLifeText(rated, factor, f);
     return m;
 }
 

@@ -82,8 +82,11 @@ struct Common {
     Method method = Method::Table;
 };
 
-Common common(const CommonArgs& a, bool loadsFromTable, Streams& io, Problems& p) {
+// byDefault: the method without --method.
+Common common(const CommonArgs& a, bool loadsFromTable, Streams& io, Problems& p,
+              Method byDefault = Method::Table) {
     Common c;
+    c.method = byDefault;
     if (!a.type) {
         p.add("не указан тип: --type balls, roll1, roll2, roll3 или 1–4");
     } else if (const auto t = parseType(*a.type)) {
@@ -269,7 +272,8 @@ int runLife(const LifeArgs& a, Streams& io) {
     session->keepSelections(fromTable);
     // A table of cases may be long: its columns are measured on the first rows.
     ResultWriter writer(io.out, c.format, c.reliability.has_value(), fromTable,
-                        fromTable ? kCasesTableBlock : SIZE_MAX, lubrication.has_value());
+                        fromTable ? kCasesTableBlock : SIZE_MAX, lubrication.has_value(),
+                        c.type == 0);
     Result result;
     bool failed = false;
     // A message about a row, made whole and written at once. `line`: the row's line in the
@@ -464,11 +468,23 @@ void sayNearest(std::vector<Near>& near, double hours, const std::optional<doubl
     }
 }
 
+// The line that says what select decided by: the life compared and the method of its P; Lnmh
+// is on ISO 281's P whatever the method.
+std::string selectHeading(const Common& c, bool modified, double hours) {
+    const std::string by = modified ? "ISO 281:2007 (Lnmh — на P по ISO 281 при любом методе)"
+                           : c.method == Method::Iso281
+                               ? "методу iso281 (P шариковых по ISO 281:2007, таблица 3)"
+                               : "методу table (P шариковых по таблице окна)";
+    const char* life = modified ? "Lnmh" : c.reliability ? "Lnh" : "L10h";
+    return "Подбор по " + by + ": " + life + " не меньше " + withUnit(showNumber(hours), "ч");
+}
+
 }  // namespace
 
 int runSelect(const SelectArgs& a, Streams& io) {
     Problems p;
-    const Common c = common(a, false, io, p);
+    // A choice is made by the standard unless the window's figures are asked for.
+    const Common c = common(a, false, io, p, Method::Iso281);
     if (!a.hours) p.add("не указана нужная долговечность --hours (ч)");
     const std::optional<double> hours = quantity(a.hours, "--hours", Quantity::Life, p);
     const std::optional<Range> d = range(a.d, "--d", p);
@@ -486,7 +502,8 @@ int runSelect(const SelectArgs& a, Streams& io) {
 
     // The header goes out with the first rows, after the sort.
     ResultWriter writer(io.out, c.format, c.reliability.has_value(), false, SIZE_MAX,
-                        lubrication.has_value());
+                        lubrication.has_value(), c.type == 0);
+    writer.setHeading(selectHeading(c, lubrication.has_value(), *hours));
     const bool rowTexts = writer.writesRowsAlone();
     std::vector<Fit> fits;
     std::vector<Result> results;

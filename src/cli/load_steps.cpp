@@ -36,10 +36,12 @@ SpectrumStep basicStep(double share, const Result& r) {
     return step;
 }
 
+// The step's Lnmh for the sum: unrounded, on the P that the modified life takes (for the ball
+// type ISO 281's, whatever the method of the step's L10h).
 SpectrumStep modifiedStep(double share, const Result& r, const ModifiedLife& m) {
     SpectrumStep step{share, std::nullopt, {}};
     if (m.refusal.empty() && std::isfinite(m.hours)) {
-        step.life = m.a1 * m.aIso * lifeFigures(r.calc).hours;
+        step.life = m.exactHours;
     } else {
         step.noLife = m.refusal.empty() ? r.Lnmh : m.refusal;
     }
@@ -106,7 +108,7 @@ int runSpectrum(const SpectrumArgs& a, Streams& io) {
         }
         const bool report = c->format == Format::Text;
         ResultWriter writer(io.out, c->format, c->reliability.has_value(), true, kCasesTableBlock,
-                            lubrication.has_value());
+                            lubrication.has_value(), c->type == 0);
         MinerSum basic, modified;
         bool failed = false;
         std::size_t count = 0;

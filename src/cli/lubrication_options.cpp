@@ -48,8 +48,9 @@ void LubricationOptions::addTo(CLI::App* c) {
     nuOption_ = option(c, "--nu", nu_, "ММ2/С",
                        "Рабочая вязкость масла ν, мм²/с, больше 0: с ней\n"
                        "выводится модифицированная долговечность Lnmh\n"
-                       "по ISO 281:2007 (столбцы nu, nu1, kappa, eC, Cu, aISO,\n"
-                       "Lnmh)");
+                       "по ISO 281:2007 (столбцы nu, nu1, kappa, P_ISO у\n"
+                       "шариковых, eC, Cu, aISO, Lnmh), у шариковых — при P\n"
+                       "по ISO 281 при любом --method");
     nu40Option_ = option(c, "--nu40", nu40_, "ММ2/С",
                          "Вязкость масла при 40 °C, мм²/с (из паспорта масла);\n"
                          "вместо --nu, вместе с --nu100 и --temp");

@@ -43,6 +43,7 @@ ModifiedLife addModifiedLife(Result& r, const LubricationChoice& choice, bool ro
     r.nu = choice.nuText;
     numberOrNothing(r.nu1, m.ratio.nu1 > 0, m.ratio.nu1);
     numberOrNothing(r.kappa, holds, m.ratio.kappa);
+    numberOrNothing(r.PISO, holds && m.isoLoad, m.p);
     std::string other;
     r.eC = eCText(choice, m.eC, other);
     numberOrNothing(r.Cu, holds, m.cu);
@@ -53,6 +54,7 @@ ModifiedLife addModifiedLife(Result& r, const LubricationChoice& choice, bool ro
         r.nuRounded = people(choice.nu);
         r.nu1Rounded = m.ratio.nu1 > 0 ? people(m.ratio.nu1) : std::string();
         r.kappaRounded = holds ? people(m.ratio.kappa) : std::string();
+        r.PISORounded = holds && m.isoLoad ? people(m.p) : std::string();
         r.CuRounded = holds ? people(m.cu) : std::string();
         r.aISORounded = holds ? people(m.aIso) : std::string();
         r.LnmhRounded = holds && readWholeNumber(m.text) ? people(m.hours) : r.Lnmh;
@@ -70,11 +72,15 @@ ModifiedLife addModifiedLife(Result& r, const LubricationChoice& choice, bool ro
              " мм²/с, ν1 = " + roundedFigure(m.ratio.nu1) +
              " мм²/с, κ = " + roundedFigure(m.ratio.kappa) +
              (m.ratio.clamped ? " (ν/ν1 больше 4: считается 4)" : "") + '\n';
+        // The ball type's life is on ISO 281's P, whatever the method of P above.
+        const std::string isoLoad =
+            m.isoLoad ? ", P по ISO 281 = " + roundedFigure(m.p) + " кН" : std::string();
         t += "eC = " + showNumber(m.eC) + ", Cu = " + roundedFigure(m.cu) + " кН" +
-             (m.cuEstimated ? " (" + cuEstimatedNote() + ")" : std::string()) +
+             (m.cuEstimated ? " (" + cuEstimatedNote() + ")" : std::string()) + isoLoad +
              ", eC·Cu/P = " + roundedFigure(m.x) + ", aISO = " + roundedFigure(m.aIso) +
              ", a1 = " + showNumber(m.a1) + '\n';
-        t += "Долговечность Lnmh = a1·aISO·L10h = " + withUnit(r.LnmhRounded, "ч") + '\n';
+        t += std::string("Долговечность Lnmh = a1·aISO·L10h") + (m.isoLoad ? " по ISO 281" : "") +
+             " = " + withUnit(r.LnmhRounded, "ч") + '\n';
     }
     return m;
 }

@@ -123,15 +123,12 @@ void Session::calculate(int position, const Loads& loads, const std::optional<Re
     // «Расчет» itself, and the numbers it wrote its results from.
     Calculation calc = clickCalculation(s_, boxLoads_);
     // By ISO the ball type's factors and P change; the life follows from them by the same steps.
-    // ISO's factors need an axial load and C0 (loads are never negative here); without them
-    // both ways give the same. A rating C of 0 or less still has its P by ISO.
+    // ISO's factors need an axial load and C0; without them both ways give the same. A rating C
+    // of 0 or less still has its P by ISO.
     std::optional<IsoBallLife> iso;
-    if (method_ == Method::Iso281 && calc.type == 0 && calc.fa > 0 && calc.c0 > 0 &&
-        !calc.forbidden) {
+    if (method_ == Method::Iso281 && takesIsoFactors(calc)) {
         iso = isoBallLife(calc);
-        calc.e = iso->factors.e;
-        calc.y1 = iso->factors.y;
-        calc.p = calc.load = iso->p;
+        calc = withIsoFactors(calc, *iso);
     }
 
     out.type = bearingTypes()[static_cast<std::size_t>(type_)].name;

@@ -5,6 +5,7 @@
 // window lays them out, the report writes the same names.
 
 #include <array>
+#include <cstddef>
 
 namespace bearing {
 
@@ -49,14 +50,20 @@ struct ModifiedLifeFigureName {
     const char* name;
     const char* unit;
 };
-inline constexpr std::array<ModifiedLifeFigureName, 7> kModifiedLifeFigures = {{
+inline constexpr std::array<ModifiedLifeFigureName, 8> kModifiedLifeFigures = {{
     {"ν", "мм²/с"},
     {"ν1", "мм²/с"},
     {"κ = ν/ν1", ""},
+    {"P по ISO 281", "кН"},  // the ball type only: the load the life is computed on
     {"eC·Cu/P", ""},
     {"aISO", ""},
     {"a1", ""},
     {"Lnmh", "ч"},
 }};
+// The figures that are shown apart: ν (computed from the oil's data only), ISO 281's P (the
+// ball type only) and the life.
+inline constexpr std::size_t kNuFigure = 0;
+inline constexpr std::size_t kIsoLoadFigure = 3;
+inline constexpr std::size_t kLifeFigure = 7;
 
 }  // namespace bearing

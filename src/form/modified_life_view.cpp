@@ -147,6 +147,9 @@ LifeCurves lifeCurvesFor(const Calculation& k, const ModifiedLifeInputs* in) {
 ModifiedLifeView modifiedLifeView(const FormState& s, const GuardMemory& m,
                                   const ModifiedLifeInputs& in) {
     ModifiedLifeView v;
+    v.rows.fill(true);
+    v.rows[kNuFigure] = in.fromOilData;
+    v.rows[kIsoLoadFigure] = m.last && m.last->type == 0;
     if (!m.last || !hasBranch(*m.last)) {
         v.calculation = "Расчета еще не было";
         v.refusal = "Нет расчета: выберите подшипник, введите нагрузки и нажмите «Расчет»";
@@ -177,7 +180,7 @@ ModifiedLifeView modifiedLifeView(const FormState& s, const GuardMemory& m,
         v.refusal = typed.refusal;
         return v;
     }
-    v.figures[0] = typed.nu;
+    v.figures[kNuFigure] = typed.nu;
     const ModifiedLife life = modifiedLife(k, typed.lubrication);
     if (!life.refusal.empty()) {
         v.refusal = life.refusal;
@@ -187,10 +190,12 @@ ModifiedLifeView modifiedLifeView(const FormState& s, const GuardMemory& m,
     v.figures[1] = roundedFigure(life.ratio.nu1);
     v.figures[2] = roundedFigure(life.ratio.kappa);
     if (life.ratio.clamped) v.figures[2] += " (ν/ν1 больше 4, берется 4)";
-    v.figures[3] = roundedFigure(life.x);
-    v.figures[4] = roundedFigure(life.aIso);
-    v.figures[5] = showNumber(life.a1);
-    v.figures[6] = life.text;
+    // The ball type's life is on ISO 281's P, which the window's boxes don't show.
+    if (life.isoLoad) v.figures[kIsoLoadFigure] = roundedFigure(life.p);
+    v.figures[4] = roundedFigure(life.x);
+    v.figures[5] = roundedFigure(life.aIso);
+    v.figures[6] = showNumber(life.a1);
+    v.figures[kLifeFigure] = life.text;
     return v;
 }
 

@@ -16,6 +16,7 @@
 #include "calc/modified_life.h"
 #include "calc/reliability.h"
 #include "form/guard_memory.h"
+#include "form/modified_life_texts.h"
 #include "state/form_state.h"
 
 namespace bearing {
@@ -46,7 +47,10 @@ struct ModifiedLifeView {
     std::string cuNote;
     bool cuEstimated = false;  // the Cu used is ISO 281's estimate
     // The figures of kModifiedLifeFigures; an empty one is not shown (ν when typed).
-    std::array<std::string, 7> figures;
+    std::array<std::string, kModifiedLifeFigures.size()> figures;
+    // The rows the dialog has, also while a refusal stands in their place, so that it keeps
+    // its size: ν only when computed from the oil's data, ISO 281's P only for the ball type.
+    std::array<bool, kModifiedLifeFigures.size()> rows{};
     // When not empty, shown instead of the figures.
     std::string refusal;
 };

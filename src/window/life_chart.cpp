@@ -66,6 +66,24 @@ void attach(QChart* chart, QAbstractSeries* series, QAbstractAxis* x, QAbstractA
     series->attachAxis(y);
 }
 
+// «Расчет» on another curve: a marker of the curve's colour, named with its figures but kept
+// out of the legend, which the curves and the calculation's own point fill already; the
+// figures stand in the dialog and the report.
+void markPoint(QChart* chart, const LifePoint& at, const std::string& label, const QColor& colour,
+               QAbstractAxis* x, QAbstractAxis* y) {
+    auto* point = new QScatterSeries;
+    point->setName(text(kOperatingPointName) + QStringLiteral(": ") +
+                   QString::fromStdString(label));
+    point->append(at.load, at.hours);
+    point->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
+    point->setMarkerSize(8);
+    point->setColor(colour);
+    point->setBorderColor(colour);
+    attach(chart, point, x, y);
+    for (QLegendMarker* marker : chart->legend()->markers(point))
+        marker->setVisible(false);
+}
+
 // The operating point's label above and to the right of it, where a falling curve leaves
 // room: the label of a line of one point there, which draws nothing else.
 void attachOperatingLabel(QChart* chart, const LifeCurves& c, const QFont& font, QAbstractAxis* x,
@@ -112,11 +130,15 @@ void showCurves(QChart* chart, const LifeCurves& c) {
     limit->setPen(QPen(QColor(200, 0, 0), 1.5, Qt::DashLine));
     attach(chart, limit, x, y);
     attach(chart, curve(c.basic, kBasicCurveName, QPen(Qt::black, 2)), x, y);
+    const QColor isoColour(0, 90, 200);
+    const QColor modifiedColour(0, 140, 60);
     if (!c.iso.empty())
-        attach(chart, curve(c.iso, kIsoCurveName, QPen(QColor(0, 90, 200), 2, Qt::DashDotLine)), x,
-               y);
+        attach(chart, curve(c.iso, kIsoCurveName, QPen(isoColour, 2, Qt::DashDotLine)), x, y);
     if (!c.modified.empty())
-        attach(chart, curve(c.modified, kModifiedCurveName, QPen(QColor(0, 140, 60), 2)), x, y);
+        attach(chart, curve(c.modified, kModifiedCurveName, QPen(modifiedColour, 2)), x, y);
+    if (!c.iso.empty()) markPoint(chart, c.isoOperating, c.isoOperatingLabel, isoColour, x, y);
+    if (!c.modified.empty())
+        markPoint(chart, c.modifiedOperating, c.modifiedOperatingLabel, modifiedColour, x, y);
 
     auto* point = new QScatterSeries;
     point->setName(text(kOperatingPointName) + QStringLiteral(": ") +

@@ -29,8 +29,9 @@ QString fromUtf8(const std::string& text) { return QString::fromStdString(text);
 QString fromUtf8(const char* text) { return QString::fromUtf8(text); }
 
 // The object names of the figures' value labels, in the order of kModifiedLifeFigures.
-constexpr std::array<const char*, 7> kFigureObjects = {
-    "nuValue", "nu1Value", "kappaValue", "xValue", "aIsoValue", "a1Value", "lifeValue"};
+constexpr std::array<const char*, kModifiedLifeFigures.size()> kFigureObjects = {
+    "nuValue", "nu1Value",  "kappaValue", "isoLoadValue",
+    "xValue",  "aIsoValue", "a1Value",    "lifeValue"};
 
 void setText(QLineEdit* box, const std::string& text) {
     const QString t = fromUtf8(text);
@@ -255,12 +256,9 @@ void ModifiedLifeDialog::showView() {
     refusal_->setText(fromUtf8(v.refusal));
     result_->setCurrentWidget(v.refusal.empty() ? result_->widget(0) : refusal_);
     for (std::size_t i = 0; i < values_.size(); ++i) {
-        // The rows stay while a refusal stands in their place, so the dialog keeps its size;
-        // ν is a figure only when computed from the oil's data.
         const bool shown = !v.figures[i].empty();
-        const bool row = i != 0 || inputs_.fromOilData;
-        captions_[i]->setVisible(row);
-        values_[i]->setVisible(row);
+        captions_[i]->setVisible(v.rows[i]);
+        values_[i]->setVisible(v.rows[i]);
         values_[i]->setText(fromUtf8(v.figures[i]));
         values_[i]->setAccessibleName(shown ? fromUtf8(figureLine(i, v.figures[i])) : QString());
     }

@@ -67,8 +67,8 @@ class ModifiedLifeDialog : public QDialog {
     QLabel* cuNote_ = nullptr;
     QComboBox* reliability_ = nullptr;
     QStackedWidget* result_ = nullptr;
-    std::array<QLabel*, 7> captions_{};
-    std::array<QLabel*, 7> values_{};
+    std::array<QLabel*, kModifiedLifeFigures.size()> captions_{};
+    std::array<QLabel*, kModifiedLifeFigures.size()> values_{};
     QLabel* refusal_ = nullptr;
     QVBoxLayout* chartSlot_ = nullptr;
     LifeChart* chart_ = nullptr;

@@ -79,20 +79,43 @@ TEST(LifeCurve, HoursAxisHoldsTheCurvesAndTheVeryMuchLimitInWholeDecades) {
               "P = 0.4 кН, L10h = Очень много");
 }
 
-TEST(LifeCurve, IsoCurveIsTheIsoLifeOfTheLoadsScaledWithP) {
+// 10^6·(C/P)^3 / (60·n + 0.1) for 6206 at 1500 rev/min: the life formula of both methods.
+double ballHours(double p) { return 1e6 * std::pow(20.3 / p, 3) / 90000.1; }
+
+TEST(LifeCurve, IsoCurveIsTheIsoLifeAgainstIsosLoadOfTheLoadsScaledWithP) {
     const Calculation k = ball6206();
     const LifeCurves curves = lifeCurves(k);
     ASSERT_FALSE(curves.iso.empty());
-    // At P/4 the loads are Fr = 1.25, Fa = 0.375 kN.
-    const Calculation quarter = calculate(boxes(0, "1.25", "0.375", "1500", "20.3", "11.2"));
-    EXPECT_EQ(curves.iso.front().load, 1.25);
-    EXPECT_NEAR(curves.iso.front().hours, isoBallLife(quarter).hours, 1e-6);
-    // Fa/C0 = 0.0335 there: Fa/Fr = 0.3 is above ISO's e = 0.228, so ISO's P is larger.
-    EXPECT_LT(curves.iso.front().hours, curves.basic.front().hours);
-    EXPECT_NEAR(curves.iso[kLifeCurvePoints / 2].hours, isoBallLife(k).hours, 1e-9);
+    // At P/4 the loads are Fr = 1.25, Fa = 0.375 kN: Fa/C0 = 0.033482, 0.19579 of the way
+    // from 0.028 to 0.056 in Table 3, so e = 0.22 + 0.04·0.19579 = 0.22783 < Fa/Fr = 0.3 and
+    // Y = 1.99 − 0.28·0.19579 = 1.93518: P = 0.56·1.25 + 1.93518·0.375 = 1.425692 kN.
+    EXPECT_NEAR(curves.iso.front().load, 1.425692, 1e-6);
+    EXPECT_NEAR(curves.iso.front().hours, 32075.0998, 1e-3);
+    // The same formula of the life: each point lies on the L10h curve, at ISO's P.
+    for (const LifePoint& point : curves.iso) {
+        EXPECT_NEAR(point.hours, ballHours(point.load), point.hours * 1e-12);
+        EXPECT_GE(point.load, curves.loadAxis.min);
+        EXPECT_LE(point.load, curves.loadAxis.max);
+    }
     // Fa/C0 reaches 0.5 at 0.5·11.2/1.5 = 3.733 times the loads, P = 18.67 kN: no ISO beyond.
     EXPECT_LE(curves.iso.back().load, 18.67);
     EXPECT_GT(curves.iso.back().load, 18.67 / std::pow(16.0, 1.0 / 40));
+    // At the loads of «Расчет», Fa/C0 = 0.1339: e = 0.30 + 0.04·0.3988 = 0.3160 is above
+    // Fa/Fr = 0.3, so X = 1, Y = 0 and ISO's P is Fr, as the table's.
+    EXPECT_EQ(curves.iso[kLifeCurvePoints / 2].load, 5);
+    EXPECT_EQ(curves.isoOperating.load, 5);
+    EXPECT_EQ(curves.isoOperatingLabel, "P по ISO 281 = 5 кН, L10h = 744 ч");
+
+    // Fr = 2 kN with the same Fa: Fa/Fr = 0.75 is above e, Y = 1.45 − 0.14·0.3988 = 1.39417,
+    // P = 0.56·2 + 1.39417·1.5 = 3.21125 kN by ISO; the table's band gives 0.56·2 + 1.2·1.5
+    // = 2.92 kN. «Расчет» stands at each method's P on its curve.
+    const LifeCurves two = lifeCurves(calculate(boxes(0, "2", "1.5", "1500", "20.3", "11.2")));
+    EXPECT_NEAR(two.operating.load, 2.92, 1e-12);
+    EXPECT_NEAR(two.isoOperating.load, 3.21125, 1e-12);
+    EXPECT_NEAR(two.isoOperating.hours, 2806.873045, 1e-5);
+    EXPECT_EQ(two.iso[kLifeCurvePoints / 2].load, two.isoOperating.load);
+    EXPECT_EQ(two.iso[kLifeCurvePoints / 2].hours, two.isoOperating.hours);
+    EXPECT_EQ(two.isoOperatingLabel, "P по ISO 281 = 3.21 кН, L10h = 2807 ч");
 
     struct Case {
         const char* name;
@@ -119,6 +142,12 @@ TEST(LifeCurve, ModifiedCurveIsTheModifiedLifeAtEachLoad) {
     ASSERT_EQ(m.refusal, "");
     // Lnmh at P is the modified life of «Расчет», which rounds it to whole hours.
     EXPECT_NEAR(curves.modified[kLifeCurvePoints / 2].hours, m.hours, 0.5);
+    EXPECT_EQ(curves.modifiedOperating.load, m.p);
+    EXPECT_EQ(curves.modifiedOperating.hours, m.exactHours);
+    EXPECT_EQ(curves.modifiedOperatingLabel, "P по ISO 281 = 5 кН, Lnmh = " + m.text + " ч");
+    // Each point is on ISO's P of its loads, which is also the P of the ISO curve.
+    for (std::size_t i = 0; i < curves.modified.size(); ++i)
+        EXPECT_EQ(curves.modified[i].load, curves.iso[i].load);
     // A lighter load leaves the contamination less to do: aISO grows as P falls.
     EXPECT_GT(curves.modified.front().hours / curves.basic.front().hours,
               curves.modified.back().hours / curves.basic.back().hours);

@@ -7,6 +7,7 @@
 
 #include "calc/boxes.h"
 #include "calc/fatigue_load_limit.h"
+#include "calc/iso281.h"
 
 namespace bearing {
 namespace {
@@ -144,6 +145,44 @@ TEST(ModifiedLife, TheBallExampleWithOil) {
     const ModifiedLife given = modifiedLife(calc, Lubrication{46, 0.5, 0.909091, 38.5, 0.25});
     EXPECT_FALSE(given.cuEstimated);
     EXPECT_EQ(given.text, "3285");
+}
+
+// ISO 281's Lnm takes P and L10 from the standard's factors: a ball bearing's modified life is
+// on Table 3's P whatever P the window's table gives; a roller's on its own P.
+TEST(ModifiedLife, TheBallTypeIsOnIsosLoad) {
+    // 6206 (C = 20.3 kN, C0 = 11.2 kN, dm = 46 mm) at Fr 2, Fa 1.5, n 1500. The table's band
+    // gives P = 0.56·2 + 1.2·1.5 = 2.92 kN. Table 3 at Fa/C0 = 0.13393, 0.39881 of the way from
+    // 0.11 to 0.17: e = 0.31595 < Fa/Fr, Y = 1.45 − 0.14·0.39881 = 1.39417, P = 3.21125 kN,
+    // L10h = 10^6·(20.3/3.21125)^3/90000.1 = 2806.873 h. ν1 = 4500/√1500/√46 = 17.1312, κ =
+    // 2.68516; Cu = 11.2/22 = 0.509091 kN; x = 0.5·0.509091/3.21125 = 0.0792668; 2.5671 −
+    // 1.9987/κ^0.071739 = 0.705125, aISO = 0.1·[1 − 0.705125^0.83·x^(1/3)]^−9.3 = 3.68292;
+    // Lnmh = 3.68292·2806.873 = 10337.49 h (on the table's P: 4.24886·3733.33 = 15862 h).
+    const Calculation calc = calculate(boxes(0, "2", "1.5", "1500", "20.3", "11.2"));
+    EXPECT_NEAR(calc.p, 2.92, 1e-12);
+    const Lubrication oil{46, 0.5, 0, 46, 1};
+    const ModifiedLife m = modifiedLife(calc, oil);
+    ASSERT_EQ(m.refusal, "");
+    EXPECT_TRUE(m.isoLoad);
+    EXPECT_NEAR(m.p, 3.21125, 1e-12);
+    EXPECT_NEAR(m.x, 0.0792668, 1e-7);
+    EXPECT_NEAR(m.aIso, 3.682919, 1e-6);
+    EXPECT_NEAR(m.exactHours, 10337.486, 1e-3);
+    EXPECT_EQ(m.text, "10337");
+    // A calculation already on ISO's factors (--method iso281) gives the same.
+    const ModifiedLife again = modifiedLife(withIsoFactors(calc), oil);
+    EXPECT_EQ(again.p, m.p);
+    EXPECT_EQ(again.exactHours, m.exactHours);
+    // Without an axial load both give P = Fr.
+    const ModifiedLife radial =
+        modifiedLife(calculate(boxes(0, "2", "", "1500", "20.3", "11.2")), oil);
+    EXPECT_TRUE(radial.isoLoad);
+    EXPECT_EQ(radial.p, 2);
+    // The roller types: their own P.
+    const Calculation roller = calculate(boxes(1, "2", "", "1500", "20.3", "11.2"));
+    const ModifiedLife r = modifiedLife(roller, oil);
+    EXPECT_FALSE(r.isoLoad);
+    EXPECT_EQ(r.p, roller.p);
+    EXPECT_EQ(r.exactHours, r.a1 * r.aIso * lifeFigures(roller).hours);
 }
 
 // dm and Cu come from the selected record unless given; Cu given by the user comes first.

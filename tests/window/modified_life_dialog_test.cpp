@@ -26,8 +26,8 @@ namespace bearing::test {
 namespace {
 
 // The object names of the figures, in the order of kModifiedLifeFigures.
-constexpr const char* kFigures[] = {"nuValue",   "nu1Value", "kappaValue", "xValue",
-                                    "aIsoValue", "a1Value",  "lifeValue"};
+constexpr const char* kFigures[] = {"nuValue", "nu1Value",  "kappaValue", "isoLoadValue",
+                                    "xValue",  "aIsoValue", "a1Value",    "lifeValue"};
 
 class ModifiedLifeDialogTest : public FormTest {
   protected:
@@ -158,7 +158,7 @@ TEST_F(ModifiedLifeDialogTest, ShowsTheCoresFiguresAsTheInputsAreTyped) {
     retype("nu", "46");
     in.nu = "46";
     EXPECT_EQ(shown(), expected(twin, in));
-    EXPECT_EQ(shown().value(5), QString::fromUtf8("Lnmh = 13141 ч"));
+    EXPECT_EQ(shown().value(6), QString::fromUtf8("Lnmh = 13141 ч"));
 
     // The oil's data instead: ν computed is shown too.
     QWidget* fromOil = widget("viscosityFromOil");
@@ -192,6 +192,32 @@ TEST_F(ModifiedLifeDialogTest, ShowsTheCoresFiguresAsTheInputsAreTyped) {
     in.cu = "2";
     EXPECT_EQ(caption("cuNote"), "");
     EXPECT_EQ(shown(), expected(twin, in));
+}
+
+// A ball bearing's modified life is on ISO 281's P, which the dialog names beside the window's
+// P; a roller's is on the window's P, and the row is not there.
+TEST_F(ModifiedLifeDialogTest, ABallBearingsLifeIsOnIsosLoadAndTheDialogSaysWhich) {
+    choose(0, 1);  // 206: C0 = 10 kN
+    calculate("2", "1", "1500");
+    // The window's band for Fa/C0 = 0.1: e = 0.31, Y = 1.4, so P = 0.56·2 + 1.4·1 = 2.52 kN.
+    EXPECT_EQ(box("Text4")->text(), "2.52");
+    openByKey();
+    retype("nu", "46");
+    // ISO 281's Table 3 between Fa/C0 = 0.084 and 0.11: e = 0.2923 < Fa/Fr = 0.5, and
+    // Y = 1.55 − 0.1·0.016/0.026 = 1.4885, so P = 1.12 + 1.4885 = 2.6085 kN.
+    EXPECT_TRUE(widget("isoLoadValue")->isVisible());
+    EXPECT_EQ(accessibleName(widget("isoLoadValue")), QString::fromUtf8("P по ISO 281 = 2.61 кН"));
+    ModifiedLifeInputs in;
+    in.nu = "46";
+    EXPECT_EQ(shown(), expected(coreTwin(0, 1, "2", "1", "1500"), in));
+    closeByEscape();
+
+    choose(3, 0);  // 7204
+    calculate("4", "2", "1000");
+    openByKey();
+    EXPECT_FALSE(widget("isoLoadValue")->isVisible());
+    EXPECT_EQ(shown(), expected(coreTwin(3, 0, "4", "2", "1000"), in));
+    EXPECT_TRUE(widget("lifeValue")->isVisible());
 }
 
 // Beside the figures, the chart of the life against the load: L10h always, Lnmh once the

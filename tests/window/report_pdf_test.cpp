@@ -410,11 +410,22 @@ TEST(LifeChartTest, ShowsTheCoresCurvesOnLogAxes) {
     QStringList names;
     for (QAbstractSeries* series : chart.chart()->series())
         names << series->name();
+    const QString at = utf8(kOperatingPointName) + QStringLiteral(": ");
     EXPECT_EQ(names,
               QStringList({utf8(kVeryMuchLineName), utf8(kBasicCurveName), utf8(kIsoCurveName),
-                           utf8(kOperatingPointName) + QStringLiteral(": ") +
-                               QString::fromStdString(curves.operatingLabel),
+                           at + QString::fromStdString(curves.isoOperatingLabel),
+                           at + QString::fromStdString(curves.operatingLabel),
                            QString()}));  // the point's label, beside it
+    // «Расчет» on the ISO curve, at ISO 281's P.
+    const auto* iso = qobject_cast<QXYSeries*>(chart.chart()->series()[3]);
+    ASSERT_NE(iso, nullptr);
+    ASSERT_EQ(iso->count(), 1);
+    EXPECT_EQ(iso->at(0).x(), curves.isoOperating.load);
+    EXPECT_EQ(iso->at(0).y(), curves.isoOperating.hours);
+    // Marked in the curve's colour, out of the legend, which has no room left for it.
+    const auto isoMarker = chart.chart()->legend()->markers(chart.chart()->series()[3]);
+    ASSERT_EQ(isoMarker.size(), 1);
+    EXPECT_FALSE(isoMarker[0]->isVisible());
     // The label's own series shows no marker in the legend.
     const auto label = chart.chart()->legend()->markers(chart.chart()->series().back());
     ASSERT_EQ(label.size(), 1);
