@@ -10,6 +10,9 @@ namespace {
 
 std::string kN(double x) { return roundedFigure(x) + " кН"; }
 
+// One side of the rule's comparison, with the digits that tell it from the other side.
+std::string kNAgainst(double x, double other) { return figureAgainst(x, other) + " кН"; }
+
 std::string badInput(const char* name, double x, const char* rule) {
     return std::string(name) + " = " + roundedFigure(x) + ": " + rule;
 }
@@ -65,13 +68,14 @@ std::string taperedPairExplanation(const TaperedPair& p, double ka) {
     const double faOther = p.towardsB ? p.faA : p.faB;
     std::string out = "Ka = " + kN(push) + " к " + loaded + "; ";
     if (p.ownInducedForce) {
-        out += fiLoaded + " = " + kN(loadedFi) + " не меньше " + fiOther +
-               " + Ka = " + kN(otherFi + push) + ": Fa" + loaded + " = " + fiLoaded + " = " +
-               kN(faLoaded) + ", Fa" + other + " = Fa" + loaded + " − Ka = " + kN(faOther);
+        out += fiLoaded + " = " + kNAgainst(loadedFi, otherFi + push) + " не меньше " + fiOther +
+               " + Ka = " + kNAgainst(otherFi + push, loadedFi) + ": Fa" + loaded + " = " +
+               fiLoaded + " = " + kN(faLoaded) + ", Fa" + other + " = Fa" + loaded +
+               " − Ka = " + kN(faOther);
     } else {
-        out += fiOther + " + Ka = " + kN(otherFi + push) + " больше " + fiLoaded + " = " +
-               kN(loadedFi) + ": Fa" + loaded + " = " + fiOther + " + Ka = " + kN(faLoaded) +
-               ", Fa" + other + " = " + fiOther + " = " + kN(faOther);
+        out += fiOther + " + Ka = " + kNAgainst(otherFi + push, loadedFi) + " больше " + fiLoaded +
+               " = " + kNAgainst(loadedFi, otherFi + push) + ": Fa" + loaded + " = " + fiOther +
+               " + Ka = " + kN(faLoaded) + ", Fa" + other + " = " + fiOther + " = " + kN(faOther);
     }
     return out;
 }

@@ -59,7 +59,7 @@ BoxNote faNote(const FormState& s, const GuardMemory& m) {
     if (!s.Text1[1].visible) return {};  // roll1: the calculation doesn't read it
     if (m.refusedFa && s.Text1[1].text == kForbiddenText) {
         return {true, "Введено " + quotedText(*m.refusedFa) +
-                          ": Fa/C0 = " + roundedFigure(m.refusedRatio) +
+                          ": Fa/C0 = " + figureAgainst(m.refusedRatio, 0.5) +
                           " больше 0.5, нагрузка не принята. Следующий расчет примет Fa = 0"};
     }
     return inputNote(1, s.Text1[1], m);

@@ -51,6 +51,10 @@ TEST(TaperedPair, TheExplanationSaysWhichCase) {
     EXPECT_EQ(taperedPairExplanation(taperedPairLoads(8, 1.6, 6, 1.5, -0.3), -0.3),
               "Ka = 0.3 кН к A; FiA = 2.5 кН не меньше FiB + Ka = 2.3 кН: FaA = FiA = 2.5 кН, "
               "FaB = FaA − Ka = 2.2 кН");
+    // FiB + Ka = 2.5004 kN against FiA = 2.5 kN: three digits would say «2.5 кН больше 2.5 кН».
+    EXPECT_EQ(taperedPairExplanation(taperedPairLoads(8, 1.6, 6, 1.5, -0.5004), -0.5004),
+              "Ka = 0.5 кН к A; FiB + Ka = 2.5004 кН больше FiA = 2.5 кН: FaA = FiB + Ka = 2.5 кН, "
+              "FaB = FiB = 2 кН");
 }
 
 TEST(TaperedPair, RefusesWhatHasNoForce) {

@@ -133,6 +133,14 @@ TEST_F(GuardFlow, TheRefusedAxialLoadIsRememberedWhileTheMessageStands) {
                           "Введено «12»: Fa/C0 = 0.6 больше 0.5, нагрузка не принята. Следующий "
                           "расчет примет Fa = 0"};
     EXPECT_EQ(now().Text1[1], refused);
+    // Just above the limit the ratio takes the digits that set it apart: 10.008/20 = 0.5004.
+    calculate("5", "10.008", "1000");
+    EXPECT_EQ(now().Text1[1].text,
+              "Введено «10.008»: Fa/C0 = 0.5004 больше 0.5, нагрузка не принята. Следующий "
+              "расчет примет Fa = 0");
+    EXPECT_NE(m.report.find("Fa/C0 = 0.5004 больше 0.5, такую осевую нагрузку"), std::string::npos)
+        << m.report;
+    calculate("5", "12", "1000");
     raiseNoted(s, m, Control::Command1, Event::Click);  // reads Fa as 0: still what was typed
     EXPECT_EQ(now().Text1[1], refused);
     s.Text1[1].text = "3";
