@@ -131,6 +131,8 @@ void Session::calculate(int position, const Loads& loads, const std::optional<Re
         iso = isoBallLife(calc);
         calc.e = iso->factors.e;
         calc.y1 = iso->factors.y;
+        calc.x = iso->factors.x;
+        calc.y = iso->factors.y;
         calc.p = calc.load = iso->p;
     }
 
@@ -192,11 +194,17 @@ void Session::calculate(int position, const Loads& loads, const std::optional<Re
             std::swap(s_.Text4.text, out.PRounded);
             std::swap(s_.Text6.text, out.L10h);
         }
-        out.report += methodLine(method_);
-        if (r && !out.Lnh.empty()) {
+        // Only the ball type's factors depend on the method.
+        if (calc.type == 0) out.report += methodLine(method_);
+        if (r && (!out.Lnh.empty() || calc.forbidden)) {
             out.report += "Долговечность Lnh при надежности " + r->percent +
-                          " % (a1 = " + showNumber(r->a1) + ") = " + out.LnhRounded;
-            if (readWholeNumber(out.Lnh)) out.report += " ч";
+                          " % (a1 = " + showNumber(r->a1) + ")";
+            if (calc.forbidden) {
+                out.report += ": " + overloadedFigureText(calc);
+            } else {
+                out.report += " = " + out.LnhRounded;
+                if (readWholeNumber(out.Lnh)) out.report += " ч";
+            }
             out.report += '\n';
         }
         // The report says already why an overloaded bearing has no life.

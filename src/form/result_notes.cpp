@@ -32,6 +32,10 @@ std::string overloadReason(const Calculation& k) {
            " больше 0.5, такую осевую нагрузку подшипник не воспринимает";
 }
 
+std::string overloadedFigureText(const Calculation& k) {
+    return "не дается — Fa/C0 = " + figureAgainst(k.fa / k.c0, 0.5) + " больше 0.5";
+}
+
 std::string overloadNote(const Calculation& k) {
     return "P и долговечность рассчитаны без осевой нагрузки: " + overloadReason(k);
 }

@@ -257,10 +257,17 @@ TEST_F(GuardFlow, AnOverloadedBallBearingMarksPAndTheLifeButNotP0) {
     EXPECT_EQ(g.Text1[1].text,
               "Введено «11.6»: Fa/C0 = 0.847 больше 0.5, нагрузка не принята. Следующий расчет "
               "примет Fa = 0");
-    for (const std::string& line : {std::string("Fa = 11.6 кН\n"), "НЕЛЬЗЯ!!!: " + overload + "\n",
-                                    std::string("s0 = C0/P0 = 1.56\n")}) {
+    // The report gives the reason, and no P or life in place of the boxes' (P = 2.8 kN).
+    for (const std::string& line :
+         {std::string("Fa = 11.6 кН\n"),
+          std::string("НЕЛЬЗЯ!!!: Fa = 11.6 кН, Fa/C0 = 0.847 больше 0.5, такую осевую нагрузку "
+                      "подшипник не воспринимает\n"),
+          std::string("P: не дается — Fa/C0 = 0.847 больше 0.5\n"),
+          std::string("s0 = C0/P0 = 1.56\n")}) {
         EXPECT_NE(m.report.find(line), std::string::npos) << line << " in\n" << m.report;
     }
+    EXPECT_EQ(m.report.find("2.8 кН"), std::string::npos) << m.report;
+    EXPECT_EQ(s.Text4.text, "2.8");  // the box keeps what the window computes
 
     // The next «Расчет» reads Fa as 0 and takes it: nothing left out.
     raiseNoted(s, m, Control::Command1, Event::Click);
