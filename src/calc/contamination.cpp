@@ -39,7 +39,8 @@ double contaminationFactor(Cleanliness cleanliness, double dm) {
 std::string contaminationFactorRefusal(double eC) {
     // Written so that NaN fails too.
     if (eC >= 0 && eC <= 1) return {};
-    return "eC = " + roundedFigure(eC) + ": коэффициент загрязнения должен быть от 0 до 1";
+    return "eC = " + figureAgainst(eC, eC < 0 ? 0 : 1) +
+           ": коэффициент загрязнения должен быть от 0 до 1";
 }
 
 }  // namespace bearing

@@ -94,6 +94,8 @@ Calculation withIsoFactors(const Calculation& k, const IsoBallLife& iso) {
     Calculation rated = k;
     rated.e = iso.factors.e;
     rated.y1 = iso.factors.y;
+    rated.x = iso.factors.x;
+    rated.y = iso.factors.y;
     rated.p = rated.load = iso.p;
     return rated;
 }

@@ -17,8 +17,9 @@ struct IsoBallFactors {
     double y = 0;
 };
 
-// ISO 281:2007, clause 6.2 and Table 3: e and Y linearly interpolated on f0·Fa/C0 and clamped
-// to the first and last rows; X = 0.56, Y as interpolated when Fa/Fr > e, else X = 1, Y = 0.
+// ISO 281:2007, 5.2 and Table 3: e and Y linearly interpolated on f0·Fa/C0; X = 0.56, Y as
+// interpolated when Fa/Fr > e, else X = 1, Y = 0. Beyond the first and last rows the table
+// gives nothing; their e and Y are held there (clamped), as is common practice.
 // Without f0 (f0 <= 0 or not finite) the table is read on Fa/C0 in its catalogue form
 // (0.014 ... 0.56, that is f0 = 12.3). Needs fr >= 0, fa > 0, c0 > 0.
 IsoBallFactors isoBallFactors(double fr, double fa, double c0, double f0);

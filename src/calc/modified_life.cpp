@@ -58,7 +58,7 @@ ViscosityRatio viscosityRatio(double nu, double n, double dm) {
     r.nu1 = referenceViscosity(n, dm);
     const double kappa = nu / r.nu1;
     if (!(kappa >= kLeastViscosityRatio)) {
-        r.refusal = "κ = ν/ν1 = " + roundedFigure(kappa) +
+        r.refusal = "κ = ν/ν1 = " + figureAgainst(kappa, kLeastViscosityRatio) +
                     " меньше 0.1: смазка слишком жидкая для метода, долговечности нет";
         return r;
     }

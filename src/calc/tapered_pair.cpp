@@ -16,6 +16,9 @@ constexpr std::array<ArrangementName, 2> kArrangements = {{
 
 std::string kN(double x) { return roundedFigure(x) + " кН"; }
 
+// One side of the rule's comparison, with the digits that tell it from the other side.
+std::string kNAgainst(double x, double other) { return figureAgainst(x, other) + " кН"; }
+
 std::string badInput(const char* name, double x, const char* rule) {
     return std::string(name) + " = " + roundedFigure(x) + ": " + rule;
 }
@@ -101,13 +104,15 @@ std::string taperedPairExplanation(const TaperedPair& p, double ka) {
     if (ka < 0) out += std::string(" (от B к A) воспринимает ") + taker;
     out += "; ";
     if (p.ownInducedForce) {
-        out += fiTaker + " = " + kN(takerFi) + " не меньше " + fiOther + " + " + force + " = " +
-               kN(otherFi + push) + ": Fa" + taker + " = " + fiTaker + " = " + kN(faTaker) +
-               ", Fa" + other + " = Fa" + taker + " − " + force + " = " + kN(faOther);
+        out += fiTaker + " = " + kNAgainst(takerFi, otherFi + push) + " не меньше " + fiOther +
+               " + " + force + " = " + kNAgainst(otherFi + push, takerFi) + ": Fa" + taker + " = " +
+               fiTaker + " = " + kN(faTaker) + ", Fa" + other + " = Fa" + taker + " − " + force +
+               " = " + kN(faOther);
     } else {
-        out += fiOther + " + " + force + " = " + kN(otherFi + push) + " больше " + fiTaker + " = " +
-               kN(takerFi) + ": Fa" + taker + " = " + fiOther + " + " + force + " = " +
-               kN(faTaker) + ", Fa" + other + " = " + fiOther + " = " + kN(faOther);
+        out += fiOther + " + " + force + " = " + kNAgainst(otherFi + push, takerFi) + " больше " +
+               fiTaker + " = " + kNAgainst(takerFi, otherFi + push) + ": Fa" + taker + " = " +
+               fiOther + " + " + force + " = " + kN(faTaker) + ", Fa" + other + " = " + fiOther +
+               " = " + kN(faOther);
     }
     return out;
 }

@@ -24,12 +24,15 @@ OilViscosity viscosityAt(double nu40, double nu100, double t) {
     } else if (!positive(nu100)) {
         v.refusal = "ν100 = " + roundedFigure(nu100) + ": вязкость должна быть больше 0";
     } else if (!(nu100 < nu40)) {
-        v.refusal = "ν100 = " + roundedFigure(nu100) + " не меньше ν40 = " + roundedFigure(nu40) +
+        v.refusal = "ν100 = " + figureAgainst(nu100, nu40) +
+                    " не меньше ν40 = " + figureAgainst(nu40, nu100) +
                     ": при нагреве масло становится жиже";
     } else if (!(t >= kLeastOilTemperature && t <= kMostOilTemperature)) {
-        v.refusal = "t = " + roundedFigure(t) + " °C: температура масла должна быть от " +
-                    showNumber(kLeastOilTemperature) + " до " + showNumber(kMostOilTemperature) +
-                    " °C";
+        v.refusal = "t = " +
+                    figureAgainst(
+                        t, t < kLeastOilTemperature ? kLeastOilTemperature : kMostOilTemperature) +
+                    " °C: температура масла должна быть от " + showNumber(kLeastOilTemperature) +
+                    " до " + showNumber(kMostOilTemperature) + " °C";
     }
     if (!v.refusal.empty()) return v;
     const double x40 = std::log10(40 + kKelvin);

@@ -208,6 +208,12 @@ std::string named(const CatalogueField& field, double x) {
     return std::string(field.name) + " = " + showNumber(x);
 }
 
+// The field beside a limit it is said to pass: with all the digits it is written with, and
+// more when those read as the limit.
+std::string namedAgainst(const CatalogueField& field, double x, double limit) {
+    return std::string(field.name) + " = " + comparedFigure(x, limit, 15);
+}
+
 // x to three significant digits, rounded up or down: the ends of a band shown no wider than
 // it is, so that a figure outside the band is outside the shown ends too.
 std::string threeDigits(double x, bool up) {
@@ -285,7 +291,7 @@ std::optional<double> checkNumberField(std::string_view text, std::size_t k,
                 add(problems, line, kError, named(field, x) + ": должно быть больше 0");
             } else if (x > most) {
                 add(problems, line, kError,
-                    named(field, x) + ": должно быть не больше " + showNumber(most) +
+                    namedAgainst(field, x, most) + ": должно быть не больше " + showNumber(most) +
                         ": таких коэффициентов у подшипников нет");
             }
             break;
@@ -296,8 +302,9 @@ std::optional<double> checkNumberField(std::string_view text, std::size_t k,
         case FieldKind::Geometry:
             if (x != 0 && (x < kLeastF0 || x > kMostF0)) {
                 add(problems, line, kError,
-                    named(field, x) + ": должно быть от " + showNumber(kLeastF0) + " до " +
-                        showNumber(kMostF0) + " (0 или пустое поле: не задан)");
+                    namedAgainst(field, x, x < kLeastF0 ? kLeastF0 : kMostF0) +
+                        ": должно быть от " + showNumber(kLeastF0) + " до " + showNumber(kMostF0) +
+                        " (0 или пустое поле: не задан)");
             }
             break;
         case FieldKind::FatigueLimit:
@@ -488,12 +495,14 @@ class RecordChecker {
         }
         if (staticRating && fatigueLimit && *staticRating > 0 && *fatigueLimit > *staticRating) {
             add(problems_, number, kError,
-                "Cu = " + showNumber(*fatigueLimit) + " больше C0 = " + showNumber(*staticRating) +
+                "Cu = " + comparedFigure(*fatigueLimit, *staticRating, 15) +
+                    " больше C0 = " + comparedFigure(*staticRating, *fatigueLimit, 15) +
                     ": предел усталостной нагрузки меньше статической грузоподъемности");
         }
         if (bore && outside && *bore > 0 && *outside > 0 && *bore >= *outside) {
             add(problems_, number, kWarning,
-                "d = " + showNumber(*bore) + " не меньше D = " + showNumber(*outside) +
+                "d = " + comparedFigure(*bore, *outside, 15) +
+                    " не меньше D = " + comparedFigure(*outside, *bore, 15) +
                     ": отверстие должно быть меньше наружного диаметра");
         } else if (bore && outside && *bore > 0) {
             checkSizeUnit(*bore, *outside, staticRating, dynamicRating, number, problems_);

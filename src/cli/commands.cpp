@@ -459,7 +459,8 @@ void sayNearest(std::vector<Near>& near, double hours, const std::optional<doubl
         io.err << "  " << inQuotes(n.designation) << ": " << lifeName << " = "
                << withUnit(n.safety ? n.lifeShown : showNumber(n.life), "ч");
         if (n.safety) {
-            io.err << ", но s0 = " << roundedFigure(*n.safety) << " меньше " << showNumber(*s0);
+            io.err << ", но s0 = " << figureAgainst(*n.safety, *s0) << " меньше "
+                   << showNumber(*s0);
         } else {
             io.err << " — на " << roundedFigure((hours - n.life) / hours * 100) << " % меньше "
                    << showNumber(hours) << " ч";

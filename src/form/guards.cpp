@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "form/guards.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "calc/result_text.h"
 #include "form/input_notes.h"
 #include "form/result_notes.h"
@@ -12,8 +15,6 @@
 namespace bearing {
 namespace {
 
-std::string figure(double x, std::string_view unit) { return withUnit(figureText(x), unit); }
-
 BoxNote marked(std::string text) { return {!text.empty(), std::move(text)}; }
 
 BoxNote inputNote(std::size_t index, const TextBox& box, const GuardMemory& m) {
@@ -24,7 +25,7 @@ BoxNote faNote(const FormState& s, const GuardMemory& m) {
     if (!s.Text1[1].visible) return {};  // roll1: the calculation doesn't read it
     if (m.refusedFa && s.Text1[1].text == kForbiddenText) {
         return {true, "Введено " + quotedText(*m.refusedFa) +
-                          ": Fa/C0 = " + roundedFigure(m.refusedRatio) +
+                          ": Fa/C0 = " + figureAgainst(m.refusedRatio, 0.5) +
                           " больше 0.5, нагрузка не принята. Следующий расчет примет Fa = 0"};
     }
     return inputNote(1, s.Text1[1], m);
@@ -49,12 +50,23 @@ std::string overload(const GuardMemory& m) {
     return m.last->forbidden ? overloadNote(*m.last) : "";
 }
 
+// The hours before the box rounds them whole, for a person: 4 significant digits, and never
+// coarser than a tenth of an hour, so that they show how the box's hours came (743.6 for 744,
+// 66159.3 for 66159).
+std::string hoursFigure(double hours) {
+    int digits = 4;
+    if (std::isfinite(hours) && std::fabs(hours) >= 1)
+        digits = std::max(digits, static_cast<int>(std::floor(std::log10(std::fabs(hours)))) + 2);
+    return withUnit(roundedFigure(hours, digits), "ч");
+}
+
 BoxNote lifeNote(const GuardMemory& m, const std::string& stale) {
     const Calculation& k = *m.last;
     const LifeFigures f = lifeFigures(k);
     const std::string noC0 = kNoC0Text;
-    std::string figures = "L10h без округления = " + (k.noC0 ? noC0 : figure(f.hours, "ч"));
-    figures += "\nL10 = " + (k.noC0 ? noC0 : figure(f.revolutions, "млн об"));
+    std::string figures = "L10h до округления до часов = " + (k.noC0 ? noC0 : hoursFigure(f.hours));
+    // L10 as the report gives it.
+    figures += "\nL10 = " + (k.noC0 ? noC0 : withUnit(roundedFigure(f.revolutions, 4), "млн об"));
     figures += "\ns0 = C0/P0 = " + roundedFigure(f.safety);
     const std::string warnings = noteLines({stale, overload(m)});
     const bool mark = !warnings.empty() || isoLifeMuchShorter(k);

@@ -28,8 +28,12 @@ std::optional<double> isoLifeShare(const Calculation& k, const IsoBallLife& iso)
 }  // namespace
 
 std::string overloadReason(const Calculation& k) {
-    return "Fa = " + showNumber(k.fa) + " кН, Fa/C0 = " + roundedFigure(k.fa / k.c0) +
+    return "Fa = " + showNumber(k.fa) + " кН, Fa/C0 = " + figureAgainst(k.fa / k.c0, 0.5) +
            " больше 0.5, такую осевую нагрузку подшипник не воспринимает";
+}
+
+std::string overloadedFigureText(const Calculation& k) {
+    return "не дается — Fa/C0 = " + figureAgainst(k.fa / k.c0, 0.5) + " больше 0.5";
 }
 
 std::string overloadNote(const Calculation& k) {

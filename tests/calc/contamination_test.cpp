@@ -40,6 +40,9 @@ TEST(ContaminationFactor, AnExplicitOneFromZeroToOne) {
               "eC = 1.2: коэффициент загрязнения должен быть от 0 до 1");
     EXPECT_EQ(contaminationFactorRefusal(-0.1),
               "eC = -0.1: коэффициент загрязнения должен быть от 0 до 1");
+    // Rounded to three digits it would read as the limit.
+    EXPECT_EQ(contaminationFactorRefusal(1.0004),
+              "eC = 1.0004: коэффициент загрязнения должен быть от 0 до 1");
     EXPECT_NE(contaminationFactorRefusal(std::nan("")), "");
 }
 

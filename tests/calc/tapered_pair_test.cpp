@@ -118,6 +118,11 @@ TEST(TaperedPair, TheExplanationSaysWhichCase) {
             taperedPairExplanation(taperedPairLoads(c.arrangement, 8, 1.6, 6, 1.5, c.ka), c.ka),
             c.text);
     }
+    // FiB + |Ka| = 2.5004 kN against FiA = 2.5 kN: three digits would say «2.5 кН больше 2.5 кН».
+    EXPECT_EQ(taperedPairExplanation(
+                  taperedPairLoads(Arrangement::FaceToFace, 8, 1.6, 6, 1.5, -0.5004), -0.5004),
+              "Ka = -0.5 кН (от B к A) воспринимает A; FiB + |Ka| = 2.5004 кН больше FiA = 2.5 кН: "
+              "FaA = FiB + |Ka| = 2.5 кН, FaB = FiB = 2 кН");
 }
 
 TEST(TaperedPair, RefusesWhatHasNoForce) {

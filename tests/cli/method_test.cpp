@@ -142,7 +142,7 @@ TEST(CliMethod, SelectionAndReportByTheMethod) {
                                             "1500", "--method", "iso281", "--format", "text"});
     // The report is for people: ISO's P and factors, which no box shows, to 4 digits.
     EXPECT_NE(text.out.find("P = 3.489 кН\n"), std::string::npos) << text.out;
-    EXPECT_NE(text.out.find("Коэффициенты: e = 0.3714, Y = 1.184\n"), std::string::npos)
+    EXPECT_NE(text.out.find("Коэффициенты: e = 0.3714, X = 0.56, Y = 1.184\n"), std::string::npos)
         << text.out;
     EXPECT_NE(text.out.find("Долговечность L10h = 848 ч\n"), std::string::npos);
     EXPECT_NE(text.out.find("Метод: iso281 — e и Y шариковых по ISO 281:2007, таблица 3, с "

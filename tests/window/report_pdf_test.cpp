@@ -170,6 +170,34 @@ TEST_F(ReportPdfTest, AnA4PageWithTheDesignationTheLoadsAndTheLife) {
         << fonts.toStdString();
 }
 
+// An overloaded ball bearing: the boxes keep P and the life computed without the axial load,
+// marked; the page, laid out from the same report, gives the reason in their place.
+TEST_F(ReportPdfTest, AnOverloadedBearingsPageHasNoPAndNoLife) {
+    // 206: C = 19.5, C0 = 10 kN; Fa/C0 = 0.6. The boxes: P = 0.56·5 = 2.8 kN, 3753 h.
+    calculate(0, 1, "5", "6", "1500");
+    ASSERT_EQ(boxText("Text4"), "2.8");
+    const QString life = boxText("Text6");
+    ASSERT_EQ(life, "3753");
+    const QString path = inDir("overloaded.pdf");
+    saveWithShortcut(path);
+    ASSERT_TRUE(QFile::exists(path));
+    EXPECT_TRUE(messenger.messages.empty());
+    const QString text = poppler("pdftotext", {path, QStringLiteral("-")});
+    if (text.isNull()) GTEST_SKIP() << "poppler-utils is not installed (scripts/deps.sh)";
+    // Each of P, L10h and L10 gives the reason; the line says it once more under the loads.
+    EXPECT_GE(text.count(utf8("не дается — Fa/C0 = 0.6 больше 0.5")), 3) << text.toStdString();
+    // P0 = 0.6·5 + 0.5·6 = 6 kN takes the axial load, and s0 = 10/6 with it.
+    for (const char* expected : {"НЕЛЬЗЯ!!!", "Fa/C0 = 0.6 больше 0.5, такую осевую нагрузку",
+                                 "Долговечность L10h", "P0", "1.67", "График не построен"}) {
+        SCOPED_TRACE(expected);
+        EXPECT_TRUE(text.contains(utf8(expected))) << text.toStdString();
+    }
+    for (const QString& absent : {QStringLiteral("2.8"), life, utf8("рассчитаны без")}) {
+        SCOPED_TRACE(absent.toStdString());
+        EXPECT_FALSE(text.contains(absent)) << text.toStdString();
+    }
+}
+
 // Once the modified-life dialog has computed, the page carries its block and the chart its
 // Lnmh curve, as the copied report carries the block.
 TEST_F(ReportPdfTest, TheModifiedLifeOfTheDialogIsOnThePage) {
