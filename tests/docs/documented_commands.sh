@@ -21,8 +21,8 @@ if [[ $# -lt 3 ]]; then
     echo "usage: $0 CLI SOURCE_DIR DOCUMENT..." >&2
     exit 2
 fi
-if ! command -v script >/dev/null; then
-    echo "$0: needs script(1) of util-linux (Debian's bsdutils) for a terminal" >&2
+if ! command -v script >/dev/null || ! script -qec true /dev/null </dev/null >/dev/null 2>&1; then
+    echo "$0: needs script(1) of util-linux (Debian's bsdutils) and a pseudo-terminal" >&2
     exit 2
 fi
 cli="$(realpath "$1")"
