@@ -28,6 +28,7 @@ for f in /usr/bin/bearing-life /usr/bin/bearing-life-cli \
     /usr/share/metainfo/org.example.BearingLife.metainfo.xml \
     /usr/share/icons/hicolor/{16x16,24x24,32x32,48x48,64x64,128x128,256x256}/apps/org.example.BearingLife.png \
     /usr/share/bearing-life/{tarvel.cfg,balls.dat,roll1.dat,roll2.dat,roll3.dat} \
+    /usr/share/bearing-life/examples/{cases.tsv,steps.tsv} \
     /usr/share/man/man1/{bearing-life,bearing-life-cli}.1.gz \
     /usr/share/man/ru/man1/{bearing-life,bearing-life-cli}.1.gz \
     /usr/share/bash-completion/completions/bearing-life-cli \

@@ -146,10 +146,12 @@ TEST(CliWindowFigures, LifeAllOverACatalogueAtCapacity) {
     }
 }
 
-// The shipped sample's files into the working directory.
+// The shipped sample's files into the working directory (its examples/ folder of tables is no
+// part of the catalogue).
 void copySample() {
     for (const auto& entry : std::filesystem::directory_iterator(BEARING_SAMPLE_DIR))
-        std::filesystem::copy_file(entry.path(), entry.path().filename());
+        if (entry.is_regular_file())
+            std::filesystem::copy_file(entry.path(), entry.path().filename());
 }
 
 TEST(CliWindowFigures, LifeAllOverTheSample) {
