@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,10 +23,20 @@ struct WindowCommandLine {
     std::string error;                  // Error: the message, without the program's name
 };
 
+// An option that the window's toolkit takes out of the arguments itself ("-style fusion"):
+// its name without the leading dashes, and whether the next argument is its value.
+struct ToolkitOption {
+    const char* name;
+    bool takesValue;
+};
+
 // Reads the arguments after the program's name, in order: -h or --help, --version, at most
 // one folder; "--" ends the options, so that a folder may begin with "-". The first problem
-// decides: an unknown option or a second folder.
-WindowCommandLine parseWindowCommandLine(const std::vector<std::string>& args);
+// decides: an unknown option or a second folder. Before "--", the toolkit's options (with one
+// dash or two, "-style fusion" or "-style=fusion") are passed over with their values, so that
+// the arguments can be read before the toolkit starts.
+WindowCommandLine parseWindowCommandLine(const std::vector<std::string>& args,
+                                         std::span<const ToolkitOption> toolkit = {});
 
 // Makes the folder the working directory, so that the program reads its files there exactly
 // as if it had been started there. The message when it can't, else nothing.

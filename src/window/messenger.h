@@ -45,6 +45,8 @@ class MessageBoxMessenger : public Messenger {
 
 // A command-line error (its lines end in a line break) on the standard error stream and, when
 // that is no terminal (started from the desktop) and a user can see a dialog, in a message box.
+// Before the window's QApplication exists, a box only where the environment names a display,
+// in a QApplication of its own.
 void reportCommandLineError(const std::string& message);
 
 }  // namespace bearing

@@ -16,6 +16,33 @@ int print(const std::string& text) {
     return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
+// The options that Qt 6's QGuiApplication, QApplication and X11 platform take out of the
+// arguments themselves, with whether a value follows.
+constexpr ToolkitOption kQtOptions[] = {
+    {"platform", true},
+    {"platformpluginpath", true},
+    {"platformtheme", true},
+    {"plugin", true},
+    {"qwindowgeometry", true},
+    {"geometry", true},
+    {"qwindowtitle", true},
+    {"title", true},
+    {"qwindowicon", true},
+    {"icon", true},
+    {"session", true},
+    {"display", true},
+    {"name", true},
+    {"style", true},
+    {"stylesheet", true},
+    {"qmljsdebugger", true},
+    {"reverse", false},
+    {"testability", false},
+    {"widgetcount", false},
+    {"nograb", false},
+    {"dograb", false},
+    {"sync", false},
+};
+
 }  // namespace
 
 int runForm1(Messenger& messenger) {
@@ -28,22 +55,19 @@ int runForm1(Messenger& messenger) {
 }
 
 std::optional<int> answerWithoutWindow(const std::vector<std::string>& args) {
-    const WindowCommandLine line = parseWindowCommandLine(args);
+    const WindowCommandLine line = parseWindowCommandLine(args, kQtOptions);
     if (line.action == WindowCommandLine::Action::Help) return print(windowHelpText());
     if (line.action == WindowCommandLine::Action::Version) return print(windowVersionText());
-    return std::nullopt;
+    std::optional<std::string> error;
+    if (line.action == WindowCommandLine::Action::Error) error = line.error;
+    if (!error && line.folder) error = enterFolder(*line.folder);
+    if (!error) return std::nullopt;
+    reportCommandLineError(windowUsageError(*error));
+    return kWindowUsageExit;
 }
 
 int runProgram(const std::vector<std::string>& args, Messenger& messenger) {
     if (const std::optional<int> answered = answerWithoutWindow(args)) return *answered;
-    const WindowCommandLine line = parseWindowCommandLine(args);
-    std::optional<std::string> error;
-    if (line.action == WindowCommandLine::Action::Error) error = line.error;
-    if (!error && line.folder) error = enterFolder(*line.folder);
-    if (error) {
-        reportCommandLineError(windowUsageError(*error));
-        return kWindowUsageExit;
-    }
     return runForm1(messenger);
 }
 
