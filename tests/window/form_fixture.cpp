@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QSettings>
 #include <QTest>
 
 #include "form/events.h"
@@ -28,7 +29,12 @@ void RecordingMessenger::record(const std::string& message) {
     }
 }
 
-FormTest::FormTest() = default;
+// Each test starts with the settings of a first start: no folder saved in before.
+FormTest::FormTest() {
+    QSettings(QSettings::IniFormat, QSettings::UserScope, QCoreApplication::organizationName(),
+              QCoreApplication::applicationName())
+        .clear();
+}
 FormTest::~FormTest() = default;
 
 void FormTest::open() {
