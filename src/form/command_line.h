@@ -52,4 +52,13 @@ std::string windowUsageError(const std::string& error);
 inline constexpr char kOtherFolderHint[] =
     "Чтобы читать каталог из другой папки: bearing-life ПАПКА";
 
+// What the window offers after that message when its type list couldn't be read at start:
+// another folder, or the end of the program; and the title of the folder chooser.
+inline constexpr char kChooseCatalogueQuestion[] =
+    "Каталог не прочитан. Выберите папку, в которой лежат файлы каталога (tarvel.cfg, "
+    "balls.dat, roll1.dat, roll2.dat, roll3.dat), или завершите программу.";
+inline constexpr char kChooseCatalogueText[] = "Выбрать папку…";
+inline constexpr char kExitText[] = "Выход";
+inline constexpr char kCatalogueFolderTitle[] = "Папка каталога";
+
 }  // namespace bearing

@@ -319,6 +319,7 @@ bool Form1::load() {
         showState(ListId::List1);
     } catch (const FileError& e) {
         failed_ = true;
+        typeListFailed_ = true;
         messenger_.fileError(nullptr, e);
         return false;
     } catch (const std::bad_alloc&) {

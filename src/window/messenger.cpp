@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include <cstdio>
 
@@ -53,6 +54,12 @@ void MessageBoxMessenger::outOfMemory(QWidget* parent) {
 
 std::string Messenger::reportPath(QWidget*, const std::string&) { return {}; }
 
+std::string Messenger::catalogueFolder() { return {}; }
+
+void Messenger::folderNotEntered(const std::string& message) {
+    std::fprintf(stderr, "%s\n", message.c_str());
+}
+
 void Messenger::reportNotWritten(QWidget*, const std::string& message) {
     std::fprintf(stderr, "%s\n", message.c_str());
 }
@@ -72,6 +79,30 @@ void MessageBoxMessenger::reportNotWritten(QWidget* parent, const std::string& m
     std::fprintf(stderr, "%s\n", message.c_str());
     if (withoutScreen()) return;
     QMessageBox::warning(parent, QString::fromUtf8(formSpec().title),
+                         QString::fromStdString(message));
+}
+
+std::string MessageBoxMessenger::catalogueFolder() {
+    if (withoutScreen()) return {};
+    QMessageBox box(QMessageBox::Question, QString::fromUtf8(formSpec().title),
+                    QString::fromUtf8(kChooseCatalogueQuestion));
+    QPushButton* choose =
+        box.addButton(QString::fromUtf8(kChooseCatalogueText), QMessageBox::AcceptRole);
+    box.setEscapeButton(box.addButton(QString::fromUtf8(kExitText), QMessageBox::RejectRole));
+    box.setDefaultButton(choose);
+    box.exec();
+    if (box.clickedButton() != choose) return {};
+    // Qt's own dialog, in Russian; it keeps no history (setUpApplication).
+    const QString folder = QFileDialog::getExistingDirectory(
+        nullptr, QString::fromUtf8(kCatalogueFolderTitle), QDir::currentPath(),
+        QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+    return folder.toStdString();
+}
+
+void MessageBoxMessenger::folderNotEntered(const std::string& message) {
+    std::fprintf(stderr, "%s\n", message.c_str());
+    if (withoutScreen()) return;
+    QMessageBox::warning(nullptr, QString::fromUtf8(formSpec().title),
                          QString::fromStdString(message));
 }
 

@@ -46,12 +46,22 @@ constexpr ToolkitOption kQtOptions[] = {
 }  // namespace
 
 int runForm1(Messenger& messenger) {
-    FormState state;
-    Form1 window(state, messenger);
-    if (!window.load()) return 1;  // the window is never shown
-    QObject::connect(&window, &Form1::fatalError, qApp, [] { QCoreApplication::exit(1); });
-    window.show();
-    return QApplication::exec();
+    for (;;) {
+        FormState state;
+        Form1 window(state, messenger);
+        if (window.load()) {
+            QObject::connect(&window, &Form1::fatalError, qApp, [] { QCoreApplication::exit(1); });
+            window.show();
+            return QApplication::exec();
+        }
+        // The window is never shown. Memory that ran out ends the program; a type list that
+        // couldn't be read offers another folder, until one is read or the user ends it.
+        if (!window.typeListFailed()) return 1;
+        const std::string folder = messenger.catalogueFolder();
+        if (folder.empty()) return 1;
+        if (const std::optional<std::string> error = enterFolder(folder))
+            messenger.folderNotEntered(*error);
+    }
 }
 
 std::optional<int> answerWithoutWindow(const std::vector<std::string>& args) {

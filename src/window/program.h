@@ -11,7 +11,9 @@ class Messenger;
 
 // The program: creates FormState and Form1, runs Form_Load, shows the window and runs the
 // event loop until the window is closed. Gives the exit status: 0 after closing, 1 when a
-// file couldn't be opened (then the messenger has reported it). Needs a QApplication.
+// file couldn't be opened (then the messenger has reported it). When the type list can't be
+// read at start, the messenger offers another folder: the program enters it and starts again
+// there, until the user chooses to end it (1). Needs a QApplication.
 int runForm1(Messenger& messenger);
 
 // Reads the command line before Qt starts, so that nothing of it needs a display: answers

@@ -22,6 +22,16 @@ std::string RecordingMessenger::reportPath(QWidget*, const std::string& proposed
 
 void RecordingMessenger::reportNotWritten(QWidget*, const std::string& message) { record(message); }
 
+std::string RecordingMessenger::catalogueFolder() {
+    record("(offer)");
+    if (folders.empty()) return {};
+    const std::string folder = folders.front();
+    folders.erase(folders.begin());
+    return folder;
+}
+
+void RecordingMessenger::folderNotEntered(const std::string& message) { record(message); }
+
 void RecordingMessenger::record(const std::string& message) {
     messages.push_back(message);
     for (QWidget* w : QApplication::topLevelWidgets()) {
