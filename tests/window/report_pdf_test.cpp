@@ -410,15 +410,14 @@ TEST(LifeChartTest, ShowsTheCoresCurvesOnLogAxes) {
     QStringList names;
     for (QAbstractSeries* series : chart.chart()->series())
         names << series->name();
-    EXPECT_EQ(names,
-              QStringList({utf8(kVeryMuchLineName), utf8(kBasicCurveName), utf8(kIsoCurveName),
-                           utf8(kOperatingPointName) + QStringLiteral(": ") +
-                               QString::fromStdString(curves.operatingLabel),
-                           QString()}));  // the point's label, beside it
-    // The label's own series shows no marker in the legend.
-    const auto label = chart.chart()->legend()->markers(chart.chart()->series().back());
-    ASSERT_EQ(label.size(), 1);
-    EXPECT_FALSE(label[0]->isVisible());
+    EXPECT_EQ(names, QStringList({utf8(kVeryMuchLineName), utf8(kBasicCurveName),
+                                  utf8(kIsoCurveName), utf8(kOperatingPointName)}));
+    // The limit is named on its line, not in the legend; the point's figures beside it.
+    const auto limit = chart.chart()->legend()->markers(chart.chart()->series().front());
+    ASSERT_EQ(limit.size(), 1);
+    EXPECT_FALSE(limit[0]->isVisible());
+    const auto* figures = chart.chart()->findChild<QObject*>(QStringLiteral("plotLabels"));
+    EXPECT_NE(figures, nullptr);
     const auto* basic = qobject_cast<QXYSeries*>(chart.chart()->series()[1]);
     ASSERT_NE(basic, nullptr);
     ASSERT_EQ(basic->count(), kLifeCurvePoints);
