@@ -91,6 +91,14 @@ foreach(ratio 1.5 2)
                          PASS_REGULAR_EXPRESSION "\\[  PASSED  \\] 1 test")
 endforeach()
 
+# The modified-life dialog and the chart at twice the pixels: every text whole there too.
+add_test(NAME window_texts_whole_at_2x
+         COMMAND window_tests
+                 --gtest_filter=ModifiedLifeDialogTest.EveryTextIsWholeWhateverItsNotesSay:LifeChartTexts.*)
+set_tests_properties(window_texts_whole_at_2x PROPERTIES ENVIRONMENT
+                     "${window_test_env};QT_SCALE_FACTOR=2"
+                     PASS_REGULAR_EXPRESSION "\\[  PASSED  \\] 2 tests")
+
 # Memory that runs out during an event, in a program of its own: it replaces operator new.
 qt_add_executable(window_memory_tests
     support/temp_dir.cpp
