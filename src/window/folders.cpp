@@ -50,6 +50,4 @@ void rememberFolder(const QString& savedFile) {
     settings.setValue(QString::fromLatin1(kLastFolderKey), QFileInfo(savedFile).absolutePath());
 }
 
-QString settingsFile() { return windowSettings().fileName(); }
-
 }  // namespace bearing

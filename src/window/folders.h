@@ -6,8 +6,6 @@
 
 #include <QString>
 
-class QSettings;
-
 namespace bearing {
 
 // What the proposed folder is chosen from.
@@ -29,11 +27,9 @@ QString chooseFolder(const FolderCandidates& candidates);
 // `own` is the folder of the file being saved again (a calculation), empty for a new one.
 QString proposedFolder(const QString& own = {});
 
-// Remembers the folder of a file just saved, for the next save.
+// Remembers the folder of a file just saved, for the next save, in the window's settings
+// file: ~/.config/bearing-life/bearing-life.ini ($XDG_CONFIG_HOME in place of ~/.config),
+// named by the application's names (setUpApplication).
 void rememberFolder(const QString& savedFile);
-
-// The window's settings file, in the INI format: ~/.config/bearing-life/bearing-life.ini
-// ($XDG_CONFIG_HOME in place of ~/.config). Needs the application's names (setUpApplication).
-QString settingsFile();
 
 }  // namespace bearing
