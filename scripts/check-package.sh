@@ -2,12 +2,18 @@
 # SPDX-License-Identifier: MIT
 # Builds the Debian package from the release build (cpack -G DEB), lists its files, checks
 # that it holds what an installation needs where Debian wants it and that its control fields
-# are set, and runs lintian on it: any error or warning fails. Needs dpkg-deb, dpkg-shlibdeps
-# and lintian (scripts/deps.sh installs them).
+# are set, and runs lintian on it: any error or warning fails. Then builds it again from
+# nothing in another folder and compares the two with cmp: the package is reproducible
+# (dated by SOURCE_DATE_EPOCH, the last commit's time unless set). Needs dpkg-deb,
+# dpkg-shlibdeps and lintian (scripts/deps.sh installs them).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
 build=build/release
+# Both builds date their files alike: by the last commit, as cpack would by itself.
+if [[ -z "${SOURCE_DATE_EPOCH:-}" ]] && epoch=$(git -C "$root" log -1 --format=%ct 2>/dev/null); then
+    export SOURCE_DATE_EPOCH="$epoch"
+fi
 
 cmake --preset release >/dev/null
 cmake --build --preset release
@@ -57,8 +63,21 @@ status=0
 report=$(lintian --fail-on error,warning --info "$deb" 2>&1) || status=$?
 grep -v 'running with root privileges' <<<"$report" || true
 ((status == 0)) || { echo "lintian found errors or warnings" >&2; failures=$((failures + 1)); }
+
+echo "== reproducible"
+again="$(mktemp -d "$root/build/package-again.XXXXXX")"
+trap 'rm -rf "$again"' EXIT
+cmake --preset release -B "$again" >/dev/null
+cmake --build "$again" >/dev/null
+(cd "$again" && cpack -G DEB >/dev/null)
+if cmp "$deb" "$again/$(basename "$deb")"; then
+    echo "a second build from nothing, in $again, gave the same bytes"
+else
+    echo "a second build gave another package: compare with diffoscope" >&2
+    failures=$((failures + 1))
+fi
 if ((failures > 0)); then
     echo "package: $failures problems" >&2
     exit 1
 fi
-echo "package: $deb, ${version}, lintian without errors or warnings"
+echo "package: $deb, ${version}, lintian without errors or warnings, reproducible"

@@ -121,6 +121,7 @@ ModifiedLifeDialog::ModifiedLifeDialog(const FormState& state, const GuardMemory
     cuNote_ = new QLabel(contamination);
     cuNote_->setObjectName(QStringLiteral("cuNote"));
     cuNote_->setTextFormat(Qt::PlainText);
+    cuNote_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     reliability_ = makeList("reliability", kReliabilityName, reliabilityChoices(), contamination);
     auto* dirt = new QGridLayout(contamination);
     dirt->addWidget(captionFor(kCleanlinessCaption, cleanliness_, contamination), 0, 0);
@@ -230,6 +231,32 @@ void ModifiedLifeDialog::refresh() {
     if (isVisible()) showView();
 }
 
+void ModifiedLifeDialog::fitContents() {
+    // Qt sizes a window for its layout's minimum, which takes a word-wrapped label (the line
+    // of the calculation and what has changed since, a refusal) at one line, so a longer note
+    // would squeeze the rows under it: the dialog grows to the height its layout needs at its
+    // width, and keeps that room when the note is shorter again.
+    QLayout* all = layout();
+    all->activate();
+    const int needed = all->hasHeightForWidth() ? all->totalHeightForWidth(width())
+                                                : all->totalMinimumSize().height();
+    setMinimumHeight(needed);
+    if (height() < needed) resize(width(), needed);
+}
+
+void ModifiedLifeDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    fitContents();
+}
+
+bool ModifiedLifeDialog::event(QEvent* event) {
+    const bool handled = QDialog::event(event);
+    // The groups lay out their new texts after showView(), each when its turn comes: the
+    // dialog measures itself again once they have.
+    if (event->type() == QEvent::LayoutRequest && isVisible()) fitContents();
+    return handled;
+}
+
 void ModifiedLifeDialog::showView() {
     const QScopedValueRollback guard(showing_, true);
     const ModifiedLifeView v = modifiedLifeView(state_, memory_, inputs_);
@@ -262,7 +289,11 @@ void ModifiedLifeDialog::showView() {
         values_[i]->setText(fromUtf8(v.figures[i]));
         values_[i]->setAccessibleName(shown ? fromUtf8(figureLine(i, v.figures[i])) : QString());
     }
+    // The stack measures its height at a width by the refusal alone, the one label of it
+    // that wraps: the rows of the figures keep their own.
+    result_->setMinimumHeight(result_->widget(0)->sizeHint().height());
     showChart();
+    if (isVisible()) fitContents();
 }
 
 void ModifiedLifeDialog::showChart() {

@@ -43,10 +43,16 @@ class ModifiedLifeDialog : public QDialog {
     // Beside the inputs and figures: the chart of the life against the load.
     QVBoxLayout* chartSlot() const { return chartSlot_; }
 
+  protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
   private:
     QLineEdit* makeBox(const char* objectName, const char* accessibleName, std::string* input);
     void showView();
     void showChart();
+    // At least as high as its notes need at its width, so that none cuts a row.
+    void fitContents();
 
     const FormState& state_;
     const GuardMemory& memory_;

@@ -15,7 +15,8 @@ find_program(MAN man)
 if(BEARING_MAN_PAGES AND GROFF AND MAN)
     string(REPLACE ";" "|" pages "${BEARING_MAN_PAGES}")
     set(manual_args "-DPAGES=${pages}" -DGROFF=${GROFF} -DMAN=${MAN}
-                    -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DCLI=$<TARGET_FILE:bearing-life-cli>)
+                    -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DVERSION=${PROJECT_VERSION}
+                    -DCLI=$<TARGET_FILE:bearing-life-cli>)
     if(BEARING_WITH_WINDOW)
         list(APPEND manual_args -DWINDOW=$<TARGET_FILE:bearing-life>)
     endif()

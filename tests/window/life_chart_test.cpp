@@ -10,9 +10,13 @@
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QImage>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
 #include <QLogValueAxis>
 #include <QPainter>
 #include <QProcess>
+#include <QScatterSeries>
 #include <QStandardPaths>
 #include <QTest>
 #include <algorithm>
@@ -24,6 +28,7 @@
 #include "calc/calculation.h"
 #include "calc/life_curve.h"
 #include "calc/result_text.h"
+#include "form/modified_life_view.h"
 #include "form_fixture.h"
 #include "window/life_chart.h"
 
@@ -84,6 +89,64 @@ void expectAxesAsTheCore(const LifeChart& chart, const LifeCurves& curves) {
     }
     EXPECT_EQ(labelsShown(chart, Qt::Vertical).size(), hours->tickCount());
     EXPECT_EQ(labelsShown(chart, Qt::Horizontal).size(), load->tickCount());
+}
+
+// Whether the line from a to b runs through the rect, as the points along it say.
+bool runsThrough(QPointF a, QPointF b, const QRectF& rect) {
+    for (int i = 0; i <= 200; ++i) {
+        if (rect.contains(a + (b - a) * (i / 200.0))) return true;
+    }
+    return false;
+}
+
+// The chart's texts whole and clear of the lines: see LifeChartTexts below.
+void expectWholeTexts(const LifeChart& chart, const LifeCurves& curves) {
+    QStringList texts;
+    for (QGraphicsItem* item : chart.scene()->items()) {
+        if (const auto* t = qgraphicsitem_cast<QGraphicsTextItem*>(item); t && t->isVisible())
+            texts << t->toPlainText();
+    }
+    for (QLegendMarker* marker : chart.chart()->legend()->markers()) {
+        if (marker->isVisible()) {
+            EXPECT_TRUE(texts.contains(marker->label())) << texts.join(" | ").toStdString();
+        }
+    }
+    const QRectF plot = chart.chart()->mapRectToScene(chart.chart()->plotArea());
+    const auto labelOf = [&](const char* name) -> const QGraphicsTextItem* {
+        for (QGraphicsItem* item : chart.chart()->childItems()) {
+            const auto* t = qgraphicsitem_cast<QGraphicsTextItem*>(item);
+            if (t && t->objectName() == QLatin1String(name)) return t;
+        }
+        return nullptr;
+    };
+    const QGraphicsTextItem* operating = labelOf("operatingLabel");
+    const QGraphicsTextItem* limit = labelOf("limitLabel");
+    ASSERT_NE(operating, nullptr);
+    ASSERT_NE(limit, nullptr);
+    EXPECT_EQ(operating->toPlainText(), QString::fromStdString(curves.operatingLabel));
+    EXPECT_EQ(limit->toPlainText(), QString::fromUtf8(kVeryMuchLineName));
+    // The text's own box, less the margin round it.
+    const QRectF o = operating->sceneBoundingRect().adjusted(1, 1, -1, -1);
+    const QRectF l = limit->sceneBoundingRect().adjusted(1, 1, -1, -1);
+    for (const QRectF& r : {o, l}) {
+        EXPECT_TRUE(plot.contains(r)) << r.x() << "," << r.y();
+        for (QAbstractSeries* series : chart.chart()->series()) {
+            const auto* line = qobject_cast<const QLineSeries*>(series);
+            if (!line || qobject_cast<const QScatterSeries*>(series)) continue;
+            const auto at = [&](int i) {
+                return chart.chart()->mapToScene(chart.chart()->mapToPosition(line->at(i), series));
+            };
+            for (int i = 1; i < line->count(); ++i) {
+                ASSERT_FALSE(runsThrough(at(i - 1), at(i), r))
+                    << line->name().toStdString() << " runs through «"
+                    << (r == o ? operating : limit)->toPlainText().toStdString() << "»";
+            }
+        }
+    }
+    EXPECT_FALSE(o.intersects(l));
+    const QPointF point = chart.chart()->mapToScene(chart.chart()->mapToPosition(
+        QPointF(curves.operating.load, curves.operating.hours), chart.chart()->series()[1]));
+    EXPECT_FALSE(o.adjusted(-4, -4, 4, 4).contains(point));
 }
 
 // Sets the curves of «Расчет» for balls at Fr, no Fa, n and C = C0; paints them as the page
@@ -151,6 +214,58 @@ TEST(LifeChartAcrossTheDoubles, ShowsTheCoresFiniteAxesWithTheirLabelsOrTheReaso
         }
     }
     EXPECT_GT(drawn, 40);
+}
+
+// The texts a chart shows whole: the legend's (its short names, never cut to «...») and the
+// two drawn on the plot, the operating point's figures and the name of the 10^6 h line, inside
+// the plot area where no line runs through them and clear of each other and of the point.
+// For the curves a user meets: Lnmh above or below L10h and close to it, a life near the
+// limit, with and without the ISO 281 curve, at the least size of the dialog's chart and at
+// the page's.
+TEST(LifeChartTexts, AreWholeAndNoLineRunsThroughThem) {
+    struct Case {
+        const char* what;
+        int type;
+        const char* fr;
+        const char* fa;
+        const char* n;
+        const char* nu;  // empty: no lubrication, no Lnmh
+    };
+    const Case cases[] = {
+        {"balls with Fa, L10h alone", 0, "5", "1.5", "1500", ""},
+        {"Lnmh below L10h", 0, "5", "1.5", "1500", "12"},
+        {"Lnmh a little above", 0, "5", "1.5", "1500", "100"},
+        {"Lnmh far above, a life near 10^6 h", 0, "5", "0", "10", "1000"},
+        {"a light load, the life above 10^6 h", 0, "0.3", "0", "100", "46"},
+        {"cylindrical rollers", 1, "8", "0", "3000", "20"},
+    };
+    for (const QSize size : {LifeChart().minimumSize(), QSize(720, 360)}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(QStringLiteral("%1, %2 × %3 px")
+                             .arg(QString::fromUtf8(c.what))
+                             .arg(size.width())
+                             .arg(size.height())
+                             .toStdString());
+            FormState s;
+            s.List1.selection = static_cast<std::int16_t>(c.type);
+            s.Text1 = {TextBox{c.fr}, TextBox{c.fa}, TextBox{c.n}};
+            s.Text2.text = "20.3";
+            s.Text3.text = "11.2";
+            Calculation k = calculate(s);
+            k.dm = 40;
+            ModifiedLifeInputs in;
+            in.nu = c.nu;
+            const LifeCurves curves = lifeCurvesFor(k, *c.nu ? &in : nullptr);
+            ASSERT_EQ(curves.refusal, "");
+            ASSERT_EQ(curves.modified.empty(), !*c.nu);
+            LifeChart chart(curves);
+            chart.resize(size);
+            chart.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart));
+            QApplication::processEvents();
+            expectWholeTexts(chart, curves);
+        }
+    }
 }
 
 // The steps of a reported crash: a life next to the largest double («Очень много»), then

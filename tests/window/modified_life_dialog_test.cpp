@@ -9,6 +9,10 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDialog>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QMenu>
 #include <QRadioButton>
 #include <QTest>
@@ -257,6 +261,79 @@ TEST_F(ModifiedLifeDialogTest, ItsChartGainsTheLnmhCurveWhenTheInputsGiveOne) {
         EXPECT_EQ(xy->at(0).y(), curves.modified[0].hours);
     }
     EXPECT_EQ(accessibleName(chart), QString::fromUtf8(kLifeChartTitle));
+}
+
+// What the dialog shows, whatever its notes say: each label in the room its text needs (a
+// wrapped one at its width), inside its group, and the chart's legend uncut. Through the notes
+// that grow and shrink: the estimate of Cu (three lines), what has changed since «Расчет»
+// (every input, long numbers), a long refusal, the figures of the oil's data.
+TEST_F(ModifiedLifeDialogTest, EveryTextIsWholeWhateverItsNotesSay) {
+    const auto expectWhole = [&](const char* when) {
+        SCOPED_TRACE(when);
+        QApplication::processEvents();
+        for (QLabel* l : dialog()->findChildren<QLabel*>()) {
+            if (!l->isVisibleTo(dialog())) continue;
+            SCOPED_TRACE(l->objectName().isEmpty() ? l->text().toStdString()
+                                                   : l->objectName().toStdString());
+            const QSize hint = l->sizeHint();
+            if (l->wordWrap()) {
+                EXPECT_LE(l->heightForWidth(l->width()), l->height()) << l->text().toStdString();
+            } else {
+                EXPECT_LE(hint.width(), l->width()) << l->text().toStdString();
+                EXPECT_LE(hint.height(), l->height()) << l->text().toStdString();
+            }
+            const QWidget* group = l->parentWidget();
+            EXPECT_TRUE(QRect(QPoint(), group->size()).contains(l->geometry()));
+        }
+        auto* chart = dialog()->findChild<LifeChart*>("lifeChart");
+        QStringList texts;
+        for (QGraphicsItem* item : chart->scene()->items()) {
+            if (const auto* t = qgraphicsitem_cast<QGraphicsTextItem*>(item); t && t->isVisible())
+                texts << t->toPlainText();
+        }
+        for (QLegendMarker* marker : chart->chart()->legend()->markers()) {
+            if (marker->isVisible()) {
+                EXPECT_TRUE(texts.contains(marker->label())) << texts.join(" | ").toStdString();
+            }
+        }
+    };
+    openByKey();
+    expectWhole("no calculation yet");
+    closeByEscape();
+    choose(0, 0);
+    calculate("5", "", "1000");
+    openByKey();
+    expectWhole("Cu estimated");
+    EXPECT_EQ(caption("cuNote").count('\n'), 2);
+    retype("nu", "46");
+    expectWhole("the figures");
+    const int height = dialog()->height();
+
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    clickRow("List1", 2);
+    clickRow("List2", 1);
+    box("Text1(0)")->clear();
+    typeInto("Text1(0)", "4.12345678901234");
+    typeInto("Text1(1)", "0.000123456789012");
+    box("Text1(2)")->clear();
+    typeInto("Text1(2)", "1500.98765432101");
+    expectWhole("every input changed since");
+    EXPECT_GT(dialog()->height(), height);  // it grew for the note
+    ASSERT_NE(caption("calculation").indexOf(QString::fromUtf8("После него изменено")), -1);
+
+    dialog()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog()));
+    QWidget* fromOil = widget("viscosityFromOil");
+    click(fromOil, QPoint(8, fromOil->height() / 2));
+    retype("nu40", "68,000000000000000000000000000000000001");
+    expectWhole("a long refusal");
+    retype("nu40", "68");
+    retype("nu100", "8.5");
+    retype("temperature", "70");
+    retype("cu", "2");
+    expectWhole("the oil's data, Cu typed");
+    EXPECT_EQ(caption("cuNote"), "");
 }
 
 TEST_F(ModifiedLifeDialogTest, ARefusalStandsInPlaceOfTheFigures) {

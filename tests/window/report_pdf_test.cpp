@@ -442,8 +442,7 @@ TEST(LifeChartTest, ShowsTheCoresCurvesOnLogAxes) {
     EXPECT_EQ(names,
               QStringList({utf8(kVeryMuchLineName), utf8(kBasicCurveName), utf8(kIsoCurveName),
                            at + QString::fromStdString(curves.isoOperatingLabel),
-                           at + QString::fromStdString(curves.operatingLabel),
-                           QString()}));  // the point's label, beside it
+                           utf8(kOperatingPointName)}));
     // «Расчет» on the ISO curve, at ISO 281's P.
     const auto* iso = qobject_cast<QXYSeries*>(chart.chart()->series()[3]);
     ASSERT_NE(iso, nullptr);
@@ -454,10 +453,12 @@ TEST(LifeChartTest, ShowsTheCoresCurvesOnLogAxes) {
     const auto isoMarker = chart.chart()->legend()->markers(chart.chart()->series()[3]);
     ASSERT_EQ(isoMarker.size(), 1);
     EXPECT_FALSE(isoMarker[0]->isVisible());
-    // The label's own series shows no marker in the legend.
-    const auto label = chart.chart()->legend()->markers(chart.chart()->series().back());
-    ASSERT_EQ(label.size(), 1);
-    EXPECT_FALSE(label[0]->isVisible());
+    // The limit is named on its line, not in the legend; the point's figures beside it.
+    const auto limit = chart.chart()->legend()->markers(chart.chart()->series().front());
+    ASSERT_EQ(limit.size(), 1);
+    EXPECT_FALSE(limit[0]->isVisible());
+    const auto* figures = chart.chart()->findChild<QObject*>(QStringLiteral("plotLabels"));
+    EXPECT_NE(figures, nullptr);
     const auto* basic = qobject_cast<QXYSeries*>(chart.chart()->series()[1]);
     ASSERT_NE(basic, nullptr);
     ASSERT_EQ(basic->count(), kLifeCurvePoints);

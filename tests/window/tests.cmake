@@ -21,13 +21,21 @@ qt_add_executable(window_tests
     window/modified_life_dialog_test.cpp
     window/report_pdf_test.cpp
     window/life_chart_test.cpp
+    window/folders_test.cpp
 )
 target_include_directories(window_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 # Mouse actions go through the window system, so each reaches the widget under the pointer.
 target_compile_definitions(window_tests PRIVATE QTEST_QPA_MOUSE_HANDLING
-                           BEARING_LIFE_PROGRAM="$<TARGET_FILE:bearing-life>")
+                           BEARING_LIFE_PROGRAM="$<TARGET_FILE:bearing-life>"
+                           BEARING_SAVE_PDF_PROBE="$<TARGET_FILE:window_save_pdf_probe>")
 target_link_libraries(window_tests PRIVATE bearing_window Qt6::Test GTest::gtest)
-add_dependencies(window_tests bearing-life)
+add_dependencies(window_tests bearing-life window_save_pdf_probe)
+
+# A user's save of the PDF through the real file dialog, run by the tests as a process of its
+# own: with its own HOME, and as another user than root.
+qt_add_executable(window_save_pdf_probe window/save_pdf_probe.cpp)
+target_compile_definitions(window_save_pdf_probe PRIVATE QTEST_QPA_MOUSE_HANDLING)
+target_link_libraries(window_save_pdf_probe PRIVATE bearing_window Qt6::Test)
 
 # Leaks of the libraries under Qt, not ours, are listed in lsan.supp.
 set(window_test_env
@@ -82,6 +90,14 @@ foreach(ratio 1.5 2)
                          "${window_test_env};QT_SCALE_FACTOR=${ratio};BEARING_TEST_PIXEL_RATIO=${ratio}"
                          PASS_REGULAR_EXPRESSION "\\[  PASSED  \\] 1 test")
 endforeach()
+
+# The modified-life dialog and the chart at twice the pixels: every text whole there too.
+add_test(NAME window_texts_whole_at_2x
+         COMMAND window_tests
+                 --gtest_filter=ModifiedLifeDialogTest.EveryTextIsWholeWhateverItsNotesSay:LifeChartTexts.*)
+set_tests_properties(window_texts_whole_at_2x PROPERTIES ENVIRONMENT
+                     "${window_test_env};QT_SCALE_FACTOR=2"
+                     PASS_REGULAR_EXPRESSION "\\[  PASSED  \\] 2 tests")
 
 # Memory that runs out during an event, in a program of its own: it replaces operator new.
 qt_add_executable(window_memory_tests
