@@ -23,9 +23,16 @@ qt_add_executable(window_tests
 )
 target_include_directories(window_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 # Mouse actions go through the window system, so each reaches the widget under the pointer.
-target_compile_definitions(window_tests PRIVATE QTEST_QPA_MOUSE_HANDLING
-                           BEARING_LIFE_PROGRAM="$<TARGET_FILE:bearing-life>")
+target_compile_definitions(window_tests PRIVATE QTEST_QPA_MOUSE_HANDLING)
+# The program's path only where it is started, so that the precompiled headers serve
+# window_memory_tests too.
+set_source_files_properties(window/startup_test.cpp window/command_line_test.cpp PROPERTIES
+    COMPILE_DEFINITIONS "BEARING_LIFE_PROGRAM=\"$<TARGET_FILE:bearing-life>\"")
 target_link_libraries(window_tests PRIVATE bearing_window Qt6::Test GTest::gtest)
+# The headers that nearly every window test includes (those of form_fixture.h, Qt Test, the
+# application and accessibility), compiled once instead of once a file.
+target_precompile_headers(window_tests PRIVATE <gtest/gtest.h> <QAccessible> <QApplication>
+                          <QLabel> <QLineEdit> <QListView> <QMenu> <QPushButton> <QString> <QTest>)
 add_dependencies(window_tests bearing-life)
 
 # Leaks of the libraries under Qt, not ours, are listed in lsan.supp.
@@ -92,4 +99,5 @@ qt_add_executable(window_memory_tests
 target_include_directories(window_memory_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_compile_definitions(window_memory_tests PRIVATE QTEST_QPA_MOUSE_HANDLING)
 target_link_libraries(window_memory_tests PRIVATE bearing_window Qt6::Test GTest::gtest)
+target_precompile_headers(window_memory_tests REUSE_FROM window_tests)
 gtest_discover_tests(window_memory_tests PROPERTIES ENVIRONMENT "${window_test_env}")
