@@ -41,13 +41,15 @@ set(window_test_env
     "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/window/lsan.supp")
 gtest_discover_tests(window_tests PROPERTIES ENVIRONMENT "${window_test_env}")
 
-# Under Xvfb and Qt's X11 platform as well, where an X server is at hand.
+# Under Xvfb and Qt's X11 platform as well, where an X server is at hand. It runs alone: with
+# every core busy, the X server's activation events come late, and the dialog tests take an
+# activation still on its way for the present one.
 find_program(XVFB_RUN xvfb-run)
 if(XVFB_RUN)
     add_test(NAME window_tests_on_xvfb
              COMMAND ${XVFB_RUN} -a -s "-screen 0 1024x768x24 -dpi 96" $<TARGET_FILE:window_tests>)
     set_tests_properties(window_tests_on_xvfb PROPERTIES
-                         ENVIRONMENT "${window_test_env};QT_QPA_PLATFORM=xcb")
+                         ENVIRONMENT "${window_test_env};QT_QPA_PLATFORM=xcb" RUN_SERIAL ON)
 endif()
 
 # Under a Russian locale, which QApplication takes on: the numbers must not follow it.
