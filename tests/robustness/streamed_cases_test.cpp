@@ -96,6 +96,9 @@ TEST_P(StreamedCases, ManyRowsTakeTheMemoryOfAThousand) {
     writeCases("large.tsv", kLargeRows);
     const std::string problems =
         test::inChildProcess(test::addressSpaceInUse() + kRoom, 280, [format] {
+            // A first run pays for what any run needs once, so that the two compared differ
+            // only in their rows.
+            computed("small.tsv", format);
             const CasesRun small = computed("small.tsv", format);
             const CasesRun large = computed("large.tsv", format);
             std::string said;
