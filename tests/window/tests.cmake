@@ -25,10 +25,18 @@ qt_add_executable(window_tests
 )
 target_include_directories(window_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 # Mouse actions go through the window system, so each reaches the widget under the pointer.
-target_compile_definitions(window_tests PRIVATE QTEST_QPA_MOUSE_HANDLING
-                           BEARING_LIFE_PROGRAM="$<TARGET_FILE:bearing-life>"
-                           BEARING_SAVE_PDF_PROBE="$<TARGET_FILE:window_save_pdf_probe>")
+target_compile_definitions(window_tests PRIVATE QTEST_QPA_MOUSE_HANDLING)
+# The programs' paths only where they are started, so that the precompiled headers serve
+# window_memory_tests too.
+set_source_files_properties(window/startup_test.cpp window/command_line_test.cpp PROPERTIES
+    COMPILE_DEFINITIONS "BEARING_LIFE_PROGRAM=\"$<TARGET_FILE:bearing-life>\"")
+set_source_files_properties(window/folders_test.cpp PROPERTIES
+    COMPILE_DEFINITIONS "BEARING_SAVE_PDF_PROBE=\"$<TARGET_FILE:window_save_pdf_probe>\"")
 target_link_libraries(window_tests PRIVATE bearing_window Qt6::Test GTest::gtest)
+# The headers that nearly every window test includes (those of form_fixture.h, Qt Test, the
+# application and accessibility), compiled once instead of once a file.
+target_precompile_headers(window_tests PRIVATE <gtest/gtest.h> <QAccessible> <QApplication>
+                          <QLabel> <QLineEdit> <QListView> <QMenu> <QPushButton> <QString> <QTest>)
 add_dependencies(window_tests bearing-life window_save_pdf_probe)
 
 # A user's save of the PDF through the real file dialog, run by the tests as a process of its
@@ -43,13 +51,15 @@ set(window_test_env
     "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/window/lsan.supp")
 gtest_discover_tests(window_tests PROPERTIES ENVIRONMENT "${window_test_env}")
 
-# Under Xvfb and Qt's X11 platform as well, where an X server is at hand.
+# Under Xvfb and Qt's X11 platform as well, where an X server is at hand. It runs alone: with
+# every core busy, the X server's activation events come late, and the dialog tests take an
+# activation still on its way for the present one.
 find_program(XVFB_RUN xvfb-run)
 if(XVFB_RUN)
     add_test(NAME window_tests_on_xvfb
              COMMAND ${XVFB_RUN} -a -s "-screen 0 1024x768x24 -dpi 96" $<TARGET_FILE:window_tests>)
     set_tests_properties(window_tests_on_xvfb PROPERTIES
-                         ENVIRONMENT "${window_test_env};QT_QPA_PLATFORM=xcb")
+                         ENVIRONMENT "${window_test_env};QT_QPA_PLATFORM=xcb" RUN_SERIAL ON)
 endif()
 
 # Under a Russian locale, which QApplication takes on: the numbers must not follow it.
@@ -109,4 +119,5 @@ qt_add_executable(window_memory_tests
 target_include_directories(window_memory_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_compile_definitions(window_memory_tests PRIVATE QTEST_QPA_MOUSE_HANDLING)
 target_link_libraries(window_memory_tests PRIVATE bearing_window Qt6::Test GTest::gtest)
+target_precompile_headers(window_memory_tests REUSE_FROM window_tests)
 gtest_discover_tests(window_memory_tests PROPERTIES ENVIRONMENT "${window_test_env}")
