@@ -72,8 +72,10 @@ class Reader {
     JsonRead run() {
         JsonRead r;
         if (t_.size() > limits_.bytes) {
-            fail(limits_.bytes, "текст длиннее " + sizeText(limits_.bytes) + " (" +
-                                    std::to_string(t_.size()) + " байт)");
+            fail(limits_.bytes,
+                 "текст длиннее " + sizeText(limits_.bytes) + " (" + std::to_string(t_.size()) +
+                     " байт)",
+                 true);
         } else {
             if (t_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;
             JsonValue v;
@@ -92,8 +94,8 @@ class Reader {
     }
 
   private:
-    bool fail(std::size_t at, std::string reason) {
-        if (!error_) error_ = JsonError{jsonPosition(t_, at), std::move(reason)};
+    bool fail(std::size_t at, std::string reason, bool overLimit = false) {
+        if (!error_) error_ = JsonError{jsonPosition(t_, at), std::move(reason), overLimit};
         return false;
     }
 
@@ -124,13 +126,13 @@ class Reader {
     bool value(JsonValue& out, std::size_t depth) {
         out.offset = pos_;
         if (++values_ > limits_.values)
-            return fail(pos_, "больше " + std::to_string(limits_.values) + " значений");
+            return fail(pos_, "больше " + std::to_string(limits_.values) + " значений", true);
         if (pos_ >= t_.size()) return expected("значение");
         const char c = t_[pos_];
         if (c == '{' || c == '[') {
             if (depth + 1 > limits_.depth)
-                return fail(pos_,
-                            "вложенность глубже " + std::to_string(limits_.depth) + " уровней");
+                return fail(
+                    pos_, "вложенность глубже " + std::to_string(limits_.depth) + " уровней", true);
             return c == '{' ? object(out, depth + 1) : array(out, depth + 1);
         }
         if (c == '"') {
@@ -246,7 +248,7 @@ class Reader {
         const std::size_t start = pos_++;
         while (true) {
             if (out.size() > limits_.stringBytes)
-                return fail(start, "строка длиннее " + sizeText(limits_.stringBytes));
+                return fail(start, "строка длиннее " + sizeText(limits_.stringBytes), true);
             if (pos_ >= t_.size()) return fail(pos_, "текст обрывается внутри строки");
             const char c = t_[pos_];
             if (c == '"') break;

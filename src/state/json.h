@@ -52,6 +52,7 @@ JsonPosition jsonPosition(std::string_view text, std::size_t offset);
 struct JsonError {
     JsonPosition at;
     std::string reason;
+    bool overLimit = false;  // JSON, but beyond a bound of JsonLimits
 };
 
 // «строка 3, столбец 14: ожидается «,» или «}»».

@@ -151,6 +151,11 @@ TEST(JsonReader, RefusesWithTheLineAndColumnOfTheFault) {
         EXPECT_EQ(r.error.at.line, c.line);
         EXPECT_EQ(r.error.at.column, c.column);
         EXPECT_NE(r.error.reason.find(c.reason), std::string::npos) << r.error.reason;
+        EXPECT_EQ(r.error.overLimit, c.limits.depth != JsonLimits{}.depth ||
+                                         c.limits.stringBytes != JsonLimits{}.stringBytes ||
+                                         c.limits.values != JsonLimits{}.values ||
+                                         c.limits.bytes != JsonLimits{}.bytes ||
+                                         c.json.size() > JsonLimits{}.bytes);
         EXPECT_EQ(jsonErrorText(r.error).rfind("строка " + std::to_string(c.line) + ", столбец " +
                                                    std::to_string(c.column) + ": ",
                                                0),
