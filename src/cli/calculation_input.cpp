@@ -161,10 +161,9 @@ int runLifeFrom(const std::string& path, const LifeArgs& given, Streams& io) {
     GuardMemory m;
     RestoreResult r = restored(c, folder, RecordChoice::Ask, s, m);
     const bool differs = r.outcome == Outcome::RecordDiffers && !r.recordGone;
-    if (differs) {
-        say(io, file, r.message + "\nрасчет — по записи каталога");
-        r = restored(c, folder, RecordChoice::Catalogue, s, m);
-    }
+    if (differs) say(io, file, r.message + "\nрасчет — по записи каталога");
+    // The catalogue's record, or the refusal that there is none.
+    if (r.outcome == Outcome::RecordDiffers) r = restored(c, folder, RecordChoice::Catalogue, s, m);
     if (r.outcome != Outcome::Restored) {
         const bool folderNamed = r.message.starts_with("папка каталога");
         say(io, file, r.message + (folderNamed ? "" : "\nпапка каталога: " + folder));
