@@ -53,11 +53,13 @@ set_tests_properties(window_tests_in_ru_RU PROPERTIES
 # The freedesktop validators, when installed (scripts/deps.sh installs them).
 find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
 find_program(APPSTREAMCLI appstreamcli)
+find_program(UPDATE_MIME_DATABASE update-mime-database)
 if(DESKTOP_FILE_VALIDATE AND APPSTREAMCLI)
     add_test(NAME desktop_files_validate
              COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR}
                      -DPREFIX=${CMAKE_CURRENT_BINARY_DIR}/validate-check
                      -DDESKTOP_FILE_VALIDATE=${DESKTOP_FILE_VALIDATE} -DAPPSTREAMCLI=${APPSTREAMCLI}
+                     -DUPDATE_MIME_DATABASE=${UPDATE_MIME_DATABASE}
                      -P ${CMAKE_CURRENT_SOURCE_DIR}/window/validate_desktop_files.cmake)
 endif()
 
