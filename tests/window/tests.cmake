@@ -75,6 +75,12 @@ add_test(NAME desktop_integration_installs
          COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR}
                  -DPREFIX=${CMAKE_CURRENT_BINARY_DIR}/install-check
                  -P ${CMAKE_CURRENT_SOURCE_DIR}/window/install_check.cmake)
+# One install of the build at a time (tests/release/tests.cmake says why).
+foreach(test desktop_files_validate desktop_entry_matches_window_class desktop_integration_installs)
+    if(TEST ${test})
+        set_tests_properties(${test} PROPERTIES RESOURCE_LOCK bearing_install)
+    endif()
+endforeach()
 
 # The sketch on screens of 1.5 and 2 device pixels per pixel.
 foreach(ratio 1.5 2)
