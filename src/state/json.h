@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// JSON text (RFC 8259) read strictly and written: the one reader and writer of the files the
-// window and the command line exchange (a saved calculation). The reader takes untrusted
-// bytes: bounded in size, depth, string length and number of values, and every refusal names
-// its line and column.
+// JSON text (RFC 8259) read strictly and written: the one reader of the files that the window
+// and the command line both read (a saved calculation), and the writer of their strings. The
+// reader takes untrusted bytes: bounded in size, depth, string length and number of values,
+// and every refusal names its line and column.
 
 #include <cstddef>
 #include <optional>
