@@ -32,6 +32,7 @@ failures=0
 for f in /usr/bin/bearing-life /usr/bin/bearing-life-cli \
     /usr/share/applications/org.example.BearingLife.desktop \
     /usr/share/metainfo/org.example.BearingLife.metainfo.xml \
+    /usr/share/mime/packages/org.example.BearingLife.xml \
     /usr/share/icons/hicolor/{16x16,24x24,32x32,48x48,64x64,128x128,256x256}/apps/org.example.BearingLife.png \
     /usr/share/bearing-life/{tarvel.cfg,balls.dat,roll1.dat,roll2.dat,roll3.dat} \
     /usr/share/bearing-life/examples/{cases.tsv,steps.tsv} \
@@ -55,7 +56,7 @@ done
     { echo "control: dependencies not computed" >&2; failures=$((failures + 1)); }
 # The desktop entry names the installed program and catalogue, not the staging folder.
 entry=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/applications/org.example.BearingLife.desktop)
-grep -qx 'Exec="/usr/bin/bearing-life"' <<<"$entry" && grep -qx 'Path=/usr/share/bearing-life' <<<"$entry" ||
+grep -qx 'Exec="/usr/bin/bearing-life" %f' <<<"$entry" && grep -qx 'Path=/usr/share/bearing-life' <<<"$entry" ||
     { echo "desktop entry: $entry" >&2; failures=$((failures + 1)); }
 
 echo "== lintian"

@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
 # Bash completion for bearing-life-cli: its commands, each command's options, the values of
-# the options that take a word from a list, folders after -C and files after --cases and
-# --steps.
+# the options that take a word from a list, folders after -C and files after --cases,
+# --steps and --from.
 
 _bearing_life_cli() {
     local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD - 1]}
@@ -18,7 +18,7 @@ _bearing_life_cli() {
             compopt -o filenames 2>/dev/null
             mapfile -t COMPREPLY < <(compgen -d -- "$cur")
             return ;;
-        --cases | --steps)
+        --cases | --steps | --from)
             compopt -o filenames 2>/dev/null
             mapfile -t COMPREPLY < <(compgen -f -- "$cur")
             return ;;
@@ -36,7 +36,7 @@ _bearing_life_cli() {
         *)
             case $command in
                 "") words="life select spectrum pair check --help --version" ;;
-                life) words="-C --type --bearing --all --cases --delimiter --fr --fa --n
+                life) words="-C --type --bearing --all --cases --delimiter --from --fr --fa --n
                              --method --reliability --format $lubrication --help" ;;
                 select) words="-C --type --fr --fa --n --hours --d --D --B --s0 --sort
                                --limit --method --reliability --format $lubrication --help" ;;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <new>
 
+#include "cli/calculation_input.h"
 #include "cli/check.h"
 #include "cli/commands.h"
 #include "cli/help_format.h"
@@ -129,7 +130,7 @@ constexpr char kCommandList[] = "life, select, spectrum, pair или check";
 // The options as CLI11 fills them.
 struct Parsed {
     std::string dir, type, fr, fa, n, reliability, format, method;
-    std::string bearing, cases, delimiter, hours, d, D, B, s0, sort, limit, checkDir;
+    std::string bearing, cases, delimiter, from, hours, d, D, B, s0, sort, limit, checkDir;
     std::string topDir, topFormat;  // before the command
     bool all = false;
 };
@@ -287,6 +288,9 @@ int run(const std::vector<std::string>& args, Streams& io) {
                                     "Разделитель таблицы случаев: tab, comma или\n"
                                     "semicolon (иначе по расширению: .csv — запятая,\n"
                                     "прочие и стандартный ввод — TAB)");
+    CLI::Option* from = option(life, "--from", v.from, "ФАЙЛ",
+                               "Расчет, сохраненный окном (.bearing-life.json):\n"
+                               "тип, подшипник, нагрузки и смазка — из него");
     addOutput(life, v, lifeOptions);
     LubricationOptions lifeLubrication;
     lifeLubrication.addTo(life);
@@ -485,6 +489,7 @@ int run(const std::vector<std::string>& args, Streams& io) {
         a.delimiter = given(delimiter, v.delimiter);
         a.all = all->count() > 0;
         a.lubrication = lifeLubrication.given();
+        if (from->count() > 0) return runLifeFrom(v.from, a, io);
         return runLife(a, io);
     }
     if (chosen == spectrum || chosen == pair) {

@@ -3,6 +3,7 @@
 find_package(nlohmann_json CONFIG REQUIRED)
 add_executable(cli_tests
     cli/bearing_types_test.cpp
+    cli/calculation_input_test.cpp
     cli/check_test.cpp
     cli/habits_test.cpp
     cli/hostile_test.cpp

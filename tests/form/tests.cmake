@@ -1,5 +1,7 @@
 # SPDX-License-Identifier: MIT
 list(APPEND CORE_TEST_SOURCES
+    form/calculation_file_test.cpp
+    form/calculation_restore_test.cpp
     form/command_line_test.cpp
     form/display_text_test.cpp
     form/events_test.cpp

@@ -71,11 +71,13 @@ set_tests_properties(window_tests_in_ru_RU PROPERTIES
 # The freedesktop validators, when installed (scripts/deps.sh installs them).
 find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
 find_program(APPSTREAMCLI appstreamcli)
+find_program(UPDATE_MIME_DATABASE update-mime-database)
 if(DESKTOP_FILE_VALIDATE AND APPSTREAMCLI)
     add_test(NAME desktop_files_validate
              COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR}
                      -DPREFIX=${CMAKE_CURRENT_BINARY_DIR}/validate-check
                      -DDESKTOP_FILE_VALIDATE=${DESKTOP_FILE_VALIDATE} -DAPPSTREAMCLI=${APPSTREAMCLI}
+                     -DUPDATE_MIME_DATABASE=${UPDATE_MIME_DATABASE}
                      -P ${CMAKE_CURRENT_SOURCE_DIR}/window/validate_desktop_files.cmake)
 endif()
 
@@ -91,6 +93,12 @@ add_test(NAME desktop_integration_installs
          COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR}
                  -DPREFIX=${CMAKE_CURRENT_BINARY_DIR}/install-check
                  -P ${CMAKE_CURRENT_SOURCE_DIR}/window/install_check.cmake)
+# One install of the build at a time (tests/release/tests.cmake says why).
+foreach(test desktop_files_validate desktop_entry_matches_window_class desktop_integration_installs)
+    if(TEST ${test})
+        set_tests_properties(${test} PROPERTIES RESOURCE_LOCK bearing_install)
+    endif()
+endforeach()
 
 # The sketch on screens of 1.5 and 2 device pixels per pixel.
 foreach(ratio 1.5 2)
