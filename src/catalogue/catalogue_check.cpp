@@ -164,6 +164,7 @@ void checkDesignation(std::string_view designation, std::size_t line,
     std::optional<char32_t> control;
     std::optional<char32_t> direction;
     std::optional<char32_t> invisible;
+    std::optional<char32_t> separator;
     for (std::size_t i = 0; i < designation.size();) {
         const auto b = static_cast<unsigned char>(designation[i]);
         if (b >= 0x20 && b < 0x7F) {  // most designations are plain ASCII
@@ -174,6 +175,7 @@ void checkDesignation(std::string_view designation, std::size_t line,
         if (!control && isControl(u)) control = u;
         if (!direction && isDirectionControl(u)) direction = u;
         if (!invisible && !isDirectionControl(u) && isInvisible(u)) invisible = u;
+        if (!separator && isLineSeparator(u)) separator = u;
     }
     if (control) {
         add(problems, line, kWarning,
@@ -190,6 +192,12 @@ void checkDesignation(std::string_view designation, std::size_t line,
         add(problems, line, kWarning,
             "в обозначении " + inQuotes(designation) + " невидимый символ " + hex(*invisible) +
                 ": обозначение выглядит как другое, а поиск его не найдет");
+    }
+    if (separator) {
+        add(problems, line, kWarning,
+            "в обозначении " + inQuotes(designation) +
+                (*separator == 0x2028 ? " разделитель строк " : " разделитель абзацев ") +
+                hex(*separator) + ": обозначение разрывается на строки, а поиск его не найдет");
     }
 }
 

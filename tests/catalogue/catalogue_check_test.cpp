@@ -182,6 +182,18 @@ TEST(CatalogueCheck, ValuesThatCantBeRight) {
     }
 }
 
+// A line or paragraph separator breaks a designation into lines wherever it is shown as text.
+TEST(CatalogueCheck, LineSeparatorsInADesignation) {
+    EXPECT_EQ(problemsOf(kBalls,
+                         "62\u202805\t5400\t2360\t10\t30\t9\n"
+                         "6206\u2029\t5400\t2360\t10\t30\t9\n"),
+              (std::vector<std::string>{
+                  "balls.dat:1: предупреждение: в обозначении «62\uFFFD05» разделитель строк "
+                  "U+2028: обозначение разрывается на строки, а поиск его не найдет",
+                  "balls.dat:2: предупреждение: в обозначении «6206\uFFFD» разделитель абзацев "
+                  "U+2029: обозначение разрывается на строки, а поиск его не найдет"}));
+}
+
 // The modified life takes dm = (d + D)/2 in millimetres; sizes that are not, judged by dm
 // against √C0 (or √C without a C0): the band is 0.18/3 = 0.06 to 0.46·5 = 2.3 mm/√N by C0 and
 // 0.17/3 to 0.37·5 = 1.85 by C.
