@@ -289,7 +289,7 @@ std::optional<double> checkNumberField(std::string_view text, std::size_t k,
                 add(problems, line, kError, named(field, x) + ": должно быть больше 0");
             } else if (x < kLeastRatingN) {
                 add(problems, line, kError,
-                    named(field, x) + ": похоже на кН: рейтинги пишутся в Н");
+                    namedAgainst(field, x, kLeastRatingN) + ": похоже на кН: рейтинги пишутся в Н");
             }
             break;
         case FieldKind::Factor: {
