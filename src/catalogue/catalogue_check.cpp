@@ -10,6 +10,7 @@
 #include "catalogue/strdev.h"
 #include "state/characters.h"
 #include "state/encoding.h"
+#include "state/fatigue_limit_rules.h"
 #include "state/numbers.h"
 
 namespace bearing {
@@ -472,7 +473,8 @@ class RecordChecker {
                     ") читаются как 0");
         } else if (n > most) {
             add(problems_, number, kWarning,
-                fieldsText(n) + " вместо " + std::to_string(need) + ": лишние не читаются");
+                fieldsText(n) + " вместо " + std::to_string(most) + " (" + readFields() +
+                    "): лишние не читаются");
         }
         const std::size_t last = std::min(n, most);
         if (last < 2) return;
@@ -501,11 +503,10 @@ class RecordChecker {
             if (k == dynamicRating_) dynamicRating = x;
             if (k == fatigueLimit_) fatigueLimit = x;
         }
-        if (staticRating && fatigueLimit && *staticRating > 0 && *fatigueLimit > *staticRating) {
-            add(problems_, number, kError,
-                "Cu = " + comparedFigure(*fatigueLimit, *staticRating, 15) +
-                    " больше C0 = " + comparedFigure(*staticRating, *fatigueLimit, 15) +
-                    ": предел усталостной нагрузки меньше статической грузоподъемности");
+        if (staticRating && fatigueLimit) {
+            std::string why = fatigueLimitAboveC0(*fatigueLimit, *staticRating);
+            if (why.empty()) why = fatigueLimitInKilonewtons(*fatigueLimit, *staticRating);
+            if (!why.empty()) add(problems_, number, kError, std::move(why));
         }
         if (bore && outside && *bore > 0 && *outside > 0 && *bore >= *outside) {
             add(problems_, number, kWarning,
@@ -518,6 +519,15 @@ class RecordChecker {
     }
 
   private:
+    // The fields a line may have: «6 обязательных, f0 и Cu».
+    std::string readFields() const {
+        std::string out = std::to_string(type_.fields.size()) + " обязательных";
+        for (std::size_t k = 0; k < type_.optional.size(); ++k)
+            out +=
+                std::string(k + 1 == type_.optional.size() ? " и " : ", ") + type_.optional[k].name;
+        return out;
+    }
+
     void checkRepeated(std::string_view designation, std::size_t number) {
         const std::string_view key = trimmed(designation);
         if (key.empty()) return;
