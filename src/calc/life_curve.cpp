@@ -50,8 +50,9 @@ std::string refusalOf(const Calculation& k) {
     if (!positive(k.n))
         return "n = " + figureText(k.n) + " об/мин: частота вращения должна быть больше 0";
     if (k.p < kLeastChartLoad)
-        return "P = " + loadText(k.p) + " кН: для графика нагрузка должна быть не меньше " +
-               showNumber(kLeastChartLoad) + " кН";
+        return "P = " + comparedFigure(k.p, kLeastChartLoad, 15) +
+               " кН: для графика нагрузка должна быть не меньше " + showNumber(kLeastChartLoad) +
+               " кН";
     if (!std::isfinite(k.p * kLoadSpan))
         return "P = " + loadText(k.p) + " кН: нагрузки графика (до 4·P) вне диапазона чисел";
     return {};

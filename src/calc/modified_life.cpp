@@ -111,10 +111,15 @@ ModifiedLife modifiedLife(const Calculation& calc, const Lubrication& lub) {
         return m;
     }
     const bool ball = calc.type == 0;
-    const double given = lub.cu > 0 ? lub.cu : calc.cu;
+    const bool typed = lub.cu > 0;
+    const double given = typed ? lub.cu : calc.cu;
     const FatigueLoadLimit limit = fatigueLoadLimit(ball, given, calc.c0, dm);
     m.cu = limit.cu;
     m.cuEstimated = limit.estimated;
+    if (!limit.estimated) {
+        m.refusal = givenCuRefusal(limit.cu, calc.c0, typed);
+        if (!m.refusal.empty()) return m;
+    }
     m.x = lub.eC * m.cu / rated.p;
     // A negative C0 gives a negative estimate: no fatigue limit, no contamination term.
     if (!(m.x >= 0)) {

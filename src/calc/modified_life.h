@@ -70,7 +70,8 @@ struct ModifiedLife {
 // The modified life of one calculation («Расчет» for a type 0..3). ISO 281:2007's Lnm takes
 // P and L10 from the standard's factors: for the ball type Table 3 (withIsoFactors), also
 // where the calculation's own P is the window's table. Refused: no type, P not above 0, the
-// ball type's «НЕЛЬЗЯ!!!» or missing C0, eC outside 0..1, a refused κ.
+// ball type's «НЕЛЬЗЯ!!!» or missing C0, eC outside 0..1, a refused κ, a given Cu above C0
+// or a catalogue's that reads as kN (givenCuRefusal).
 ModifiedLife modifiedLife(const Calculation& calc, const Lubrication& lubrication);
 
 }  // namespace bearing

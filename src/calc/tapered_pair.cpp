@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "calc/tapered_pair.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -73,7 +74,11 @@ TaperedPair taperedPairLoads(Arrangement arrangement, double frA, double yA, dou
     const double push = std::fabs(ka);
     p.ownInducedForce = takerFi >= otherFi + push;
     const double taker = p.ownInducedForce ? takerFi : otherFi + push;
-    const double other = taker - push;
+    // FaU = FaT − |Ka|, which is FiU itself where FaT = FiU + |Ka|: taken so, since the sum
+    // and the difference would lose FiU beside a large Ka (1e16 − 1e16 + 1.5625 gives 2).
+    // Where T carries its own force the difference is at least FiU, as it is without
+    // rounding.
+    const double other = p.ownInducedForce ? std::max(otherFi, takerFi - push) : otherFi;
     p.faB = p.bTakesKa ? taker : other;
     p.faA = p.bTakesKa ? other : taker;
     // Loads near the largest double can sum beyond it: no figure then, rather than an infinity.

@@ -51,9 +51,10 @@ struct TaperedPair {
 };
 
 // The makers' rule with T the bearing that takes Ka and U the other:
-// FaT = max(FiT, FiU + |Ka|), FaU = FaT − |Ka|. For a face-to-face pair and Ka >= 0, T is B:
-// FaB = max(FiB, FiA + Ka), FaA = FaB − Ka. Refused: a radial load below 0, a Y not above 0,
-// anything not a finite number, forces that leave the range of doubles.
+// FaT = max(FiT, FiU + |Ka|), FaU = FaT − |Ka| (FiU itself, exactly, where FaT = FiU + |Ka|).
+// For a face-to-face pair and Ka >= 0, T is B: FaB = max(FiB, FiA + Ka), FaA = FaB − Ka. Refused: a
+// radial load below 0, a Y not above 0, anything not a finite number, forces that leave the range
+// of doubles.
 TaperedPair taperedPairLoads(Arrangement arrangement, double frA, double yA, double frB, double yB,
                              double ka);
 

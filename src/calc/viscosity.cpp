@@ -35,6 +35,12 @@ OilViscosity viscosityAt(double nu40, double nu100, double t) {
                     " до " + showNumber(kMostOilTemperature) + " °C";
     }
     if (!v.refusal.empty()) return v;
+    // At the data points the oil's own figures: the double logarithms give them back only to
+    // within the last digits (67.9999999999995 for 68).
+    if (t == 40 || t == 100) {
+        v.nu = t == 40 ? nu40 : nu100;
+        return v;
+    }
     const double x40 = std::log10(40 + kKelvin);
     const double x100 = std::log10(100 + kKelvin);
     const double b = (doubleLog(nu40) - doubleLog(nu100)) / (x100 - x40);

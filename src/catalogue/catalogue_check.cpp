@@ -10,6 +10,7 @@
 #include "catalogue/strdev.h"
 #include "state/characters.h"
 #include "state/encoding.h"
+#include "state/fatigue_limit_rules.h"
 #include "state/numbers.h"
 
 namespace bearing {
@@ -164,6 +165,7 @@ void checkDesignation(std::string_view designation, std::size_t line,
     std::optional<char32_t> control;
     std::optional<char32_t> direction;
     std::optional<char32_t> invisible;
+    std::optional<char32_t> separator;
     for (std::size_t i = 0; i < designation.size();) {
         const auto b = static_cast<unsigned char>(designation[i]);
         if (b >= 0x20 && b < 0x7F) {  // most designations are plain ASCII
@@ -174,6 +176,7 @@ void checkDesignation(std::string_view designation, std::size_t line,
         if (!control && isControl(u)) control = u;
         if (!direction && isDirectionControl(u)) direction = u;
         if (!invisible && !isDirectionControl(u) && isInvisible(u)) invisible = u;
+        if (!separator && isLineSeparator(u)) separator = u;
     }
     if (control) {
         add(problems, line, kWarning,
@@ -190,6 +193,12 @@ void checkDesignation(std::string_view designation, std::size_t line,
         add(problems, line, kWarning,
             "в обозначении " + inQuotes(designation) + " невидимый символ " + hex(*invisible) +
                 ": обозначение выглядит как другое, а поиск его не найдет");
+    }
+    if (separator) {
+        add(problems, line, kWarning,
+            "в обозначении " + inQuotes(designation) +
+                (*separator == 0x2028 ? " разделитель строк " : " разделитель абзацев ") +
+                hex(*separator) + ": обозначение разрывается на строки, а поиск его не найдет");
     }
 }
 
@@ -281,7 +290,7 @@ std::optional<double> checkNumberField(std::string_view text, std::size_t k,
                 add(problems, line, kError, named(field, x) + ": должно быть больше 0");
             } else if (x < kLeastRatingN) {
                 add(problems, line, kError,
-                    named(field, x) + ": похоже на кН: рейтинги пишутся в Н");
+                    namedAgainst(field, x, kLeastRatingN) + ": похоже на кН: рейтинги пишутся в Н");
             }
             break;
         case FieldKind::Factor: {
@@ -464,7 +473,8 @@ class RecordChecker {
                     ") читаются как 0");
         } else if (n > most) {
             add(problems_, number, kWarning,
-                fieldsText(n) + " вместо " + std::to_string(need) + ": лишние не читаются");
+                fieldsText(n) + " вместо " + std::to_string(most) + " (" + readFields() +
+                    "): лишние не читаются");
         }
         const std::size_t last = std::min(n, most);
         if (last < 2) return;
@@ -493,11 +503,10 @@ class RecordChecker {
             if (k == dynamicRating_) dynamicRating = x;
             if (k == fatigueLimit_) fatigueLimit = x;
         }
-        if (staticRating && fatigueLimit && *staticRating > 0 && *fatigueLimit > *staticRating) {
-            add(problems_, number, kError,
-                "Cu = " + comparedFigure(*fatigueLimit, *staticRating, 15) +
-                    " больше C0 = " + comparedFigure(*staticRating, *fatigueLimit, 15) +
-                    ": предел усталостной нагрузки меньше статической грузоподъемности");
+        if (staticRating && fatigueLimit) {
+            std::string why = fatigueLimitAboveC0(*fatigueLimit, *staticRating);
+            if (why.empty()) why = fatigueLimitInKilonewtons(*fatigueLimit, *staticRating);
+            if (!why.empty()) add(problems_, number, kError, std::move(why));
         }
         if (bore && outside && *bore > 0 && *outside > 0 && *bore >= *outside) {
             add(problems_, number, kWarning,
@@ -510,6 +519,15 @@ class RecordChecker {
     }
 
   private:
+    // The fields a line may have: «6 обязательных, f0 и Cu».
+    std::string readFields() const {
+        std::string out = std::to_string(type_.fields.size()) + " обязательных";
+        for (std::size_t k = 0; k < type_.optional.size(); ++k)
+            out +=
+                std::string(k + 1 == type_.optional.size() ? " и " : ", ") + type_.optional[k].name;
+        return out;
+    }
+
     void checkRepeated(std::string_view designation, std::size_t number) {
         const std::string_view key = trimmed(designation);
         if (key.empty()) return;

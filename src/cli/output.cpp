@@ -12,6 +12,7 @@
 #include "cli/json_text.h"
 #include "cli/terminal_text.h"
 #include "form/display_text.h"
+#include "state/characters.h"
 #include "state/numbers.h"
 
 namespace bearing::cli {
@@ -169,20 +170,18 @@ void csvCell(std::string& line, std::string_view value) {
 }
 
 // A text cell for a file: what can't be seen shown by its code, as the window's lists show
-// it; and one that a spreadsheet would take for a formula (starting with =, +, -, @, TAB or
-// CR) gets a leading ' that keeps it a text.
+// it; and one that a spreadsheet would take for a formula (startsLikeFormula) gets a leading '
+// that keeps it a text.
 std::string fileText(std::string_view value) {
     std::string out;
-    if (!value.empty() && std::string_view("=+-@\t\r").find(value[0]) != std::string_view::npos)
-        out.push_back('\'');
+    if (startsLikeFormula(value)) out.push_back('\'');
     out += displayText(value);
     return out;
 }
 
 // A text that fileText leaves as it is: printable ASCII, not starting like a formula.
 bool plainText(std::string_view value) {
-    if (!value.empty() && std::string_view("=+-@").find(value[0]) != std::string_view::npos)
-        return false;
+    if (startsLikeFormula(value)) return false;
     return std::all_of(value.begin(), value.end(), [](char ch) { return ch >= 0x20 && ch < 0x7F; });
 }
 
@@ -273,10 +272,10 @@ bool appendPlainRow(std::string& buffer, Format format, std::span<const std::siz
         p += value.size();
         if (classes & refused) return false;
         if (!c.text) continue;
-        // plainText, of which the characters are judged already: the first one alone is left.
+        // plainText, of which the characters are judged already: how it starts alone is left.
         if (classes & kNotPrintable) {
             if (!unchangedForFile(value, judged[i])) return false;
-        } else if (!plainText(std::string_view(value).substr(0, 1))) {
+        } else if (startsLikeFormula(value)) {
             return false;
         }
     }

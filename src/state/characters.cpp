@@ -12,10 +12,30 @@ bool isDirectionControl(char32_t c) {
            (c >= 0x2066 && c <= 0x2069);
 }
 
+bool isLineSeparator(char32_t c) { return c == 0x2028 || c == 0x2029; }
+
 bool isShownByCode(char32_t c) {
     // Printable ASCII, nearly every character of a catalogue, is none of them.
     if (c >= 0x20 && c < 0x7F) return false;
-    return isControl(c) || isDirectionControl(c) || isInvisible(c);
+    return isControl(c) || isDirectionControl(c) || isInvisible(c) || isLineSeparator(c);
+}
+
+bool isSpace(char32_t c) {
+    return c == 0x20 || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x202F ||
+           c == 0x205F || c == 0x3000;
+}
+
+bool startsLikeFormula(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        char32_t c = 0;
+        const std::size_t length = decodeUtf8(text, i, c);
+        if (length == 0) return false;  // a byte that is no character starts no formula
+        if (!isSpace(c) && !isInvisible(c) && !isLineSeparator(c))
+            return c == '=' || c == '+' || c == '-' || c == '@' || c == '\t' || c == '\r';
+        i += length;
+    }
+    return false;
 }
 
 bool isInvisible(char32_t c) {

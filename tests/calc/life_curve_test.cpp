@@ -188,6 +188,11 @@ TEST(LifeCurve, RefusedWhereTheLifeHasNoFigure) {
         {"the reported crash: too small a load to chart",
          boxes(0, "2.4004423875863327e-99", "0", "1e-10", "14.8", "7.8"),
          "P = 2.40044238758633E-99 кН: для графика нагрузка должна быть не меньше 1E-12 кН"},
+        // P = 0.56·Fr + 2·Fa two steps of the doubles below 10^-12, which fifteen digits
+        // would write as the limit itself.
+        {"a load a step of the doubles below the least",
+         boxes(0, "3.53412592407689e-13", "4.01044474125847e-13", "1000", "30", "20"),
+         "P = 9.999999999999998E-13 кН: для графика нагрузка должна быть не меньше 1E-12 кН"},
         {"four times the load beyond the doubles", boxes(1, "1e308", "", "1", "1e308", ""),
          "P = 1E+308 кН: нагрузки графика (до 4·P) вне диапазона чисел"},
     };

@@ -218,6 +218,69 @@ TEST(ModifiedLife, TheRecordsDiameterAndCu) {
               "dm = 0 мм: средний диаметр должен быть больше 0");
 }
 
+// A fatigue load limit above C0 is no bearing's: refused, given by the user or by the
+// catalogue, with the catalogue check's words; a catalogue's below C0/1000 reads as kN. Up to
+// C0 it is used, and a typed one has no lower bound.
+TEST(ModifiedLife, AGivenCuAboveC0IsRefused) {
+    struct Case {
+        const char* name;
+        double selCu;  // the record's, N; 0: none
+        double typed;  // kN; 0: none
+        const char* refusal;
+    };
+    // 6205: C 14.8 kN, C0 7.8 kN, dm 38.5 mm.
+    const Case cases[] = {
+        {"typed in N", 0, 335,
+         "Cu = 335 кН больше C0 = 7.8 кН: предел усталостной нагрузки меньше статической "
+         "грузоподъемности; похоже, Cu задан в Н, а задается он в кН"},
+        {"typed a step of the doubles above C0", 0, 7.800000000000001,
+         "Cu = 7.800000000000001 кН больше C0 = 7.8 кН: предел усталостной нагрузки меньше "
+         "статической грузоподъемности; похоже, Cu задан в Н, а задается он в кН"},
+        {"typed as C0", 0, 7.8, ""},
+        {"typed small", 0, 0.0001, ""},
+        {"the catalogue's above C0", 9999, 0,
+         "Cu = 9999 Н больше C0 = 7800 Н: предел усталостной нагрузки меньше статической "
+         "грузоподъемности"},
+        {"the catalogue's in kN", 0.335, 0,
+         "Cu = 0.335 Н меньше C0/1000 = 7.8 Н: похоже на кН: Cu пишется в Н"},
+        {"the catalogue's as C0", 7800, 0, ""},
+        {"the catalogue's at C0/1000", 7.8, 0, ""},
+        {"typed over the catalogue's above C0", 9999, 0.335, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FormState s = boxes(0, "2", "0.5", "1500", "14.8", "7.8");
+        s.selCu = c.selCu;
+        const ModifiedLife m = modifiedLife(calculate(s), Lubrication{46, 0.5, c.typed, 38.5, 1});
+        EXPECT_EQ(m.refusal, c.refusal);
+        EXPECT_EQ(m.text.empty(), *c.refusal != '\0');
+    }
+}
+
+// Above C0/5 a typed Cu is no Cu in kN; one typed in N is a thousand times that.
+TEST(TypedCuWarning, AboveAFifthOfC0) {
+    struct Case {
+        double cu, c0;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {509, 11.2, "Cu = 509 кН больше C0/5 = 2.24 кН: похоже, Cu задан в Н, а задается он в кН"},
+        {11.3, 11.2,
+         "Cu = 11.3 кН больше C0/5 = 2.24 кН: похоже, Cu задан в Н, а задается он в кН"},
+        {2.241, 11.2,
+         "Cu = 2.241 кН больше C0/5 = 2.24 кН: похоже, Cu задан в Н, а задается он в кН"},
+        {2.24, 11.2, ""},
+        // Annex B's estimates: C0/8.2 for rollers, C0/22 for balls.
+        {11.2 / 8.2, 11.2, ""},
+        {0.509, 11.2, ""},
+        {1, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cu);
+        EXPECT_EQ(typedCuWarning(c.cu, c.c0), c.warning);
+    }
+}
+
 TEST(ModifiedLife, RefusedWithTheReason) {
     struct Case {
         const char* name;

@@ -65,6 +65,33 @@ TEST(TaperedPair, TheMakersSixCasesInBothArrangements) {
     }
 }
 
+// Beside a large Ka the bearing that doesn't take it carries its own induced force exactly:
+// FrA 5 kN and YA 1.6 give FiA = 0.5·5/1.6 = 1.5625 kN, FrB 4 kN and YB 1.6 give FiB = 1.25,
+// whatever Ka, up to the largest the doubles hold; FaB − Ka would give 2 at 1e16 and 0 at
+// 1e300.
+TEST(TaperedPair, TheOtherBearingKeepsItsInducedForceAtAnyKa) {
+    for (const ArrangementName& arrangement : arrangements()) {
+        const bool x = arrangement.arrangement == Arrangement::FaceToFace;
+        for (const double size : {1e16, 1e300, 1.7e308}) {
+            for (const bool onB : {true, false}) {
+                SCOPED_TRACE(std::string(arrangement.name) + (onB ? " B " : " A ") +
+                             std::to_string(size));
+                const double ka = onB == x ? size : -size;
+                const TaperedPair p = taperedPairLoads(arrangement.arrangement, 5, 1.6, 4, 1.6, ka);
+                EXPECT_EQ(p.refusal, "");
+                EXPECT_EQ(p.bTakesKa, onB);
+                EXPECT_FALSE(p.ownInducedForce);
+                EXPECT_EQ(onB ? p.faA : p.faB, onB ? 1.5625 : 1.25);
+                EXPECT_EQ(onB ? p.faB : p.faA, (onB ? 1.5625 : 1.25) + size);
+            }
+        }
+    }
+    const TaperedPair p = taperedPairLoads(Arrangement::FaceToFace, 5, 1.6, 4, 1.6, 1e16);
+    EXPECT_EQ(taperedPairExplanation(p, 1e16),
+              "Ka = 1E+16 кН (от A к B) воспринимает B; FiA + Ka = 1E+16 кН больше FiB = 1.25 "
+              "кН: FaB = FiA + Ka = 1E+16 кН, FaA = FiA = 1.56 кН");
+}
+
 TEST(TaperedPair, NoExternalForce) {
     // Both carry the larger induced force, 2.5 kN, in either arrangement.
     for (const ArrangementName& arrangement : arrangements()) {

@@ -35,6 +35,21 @@ TEST(ViscosityAt, ThroughBothDataPointsAndBetween) {
     EXPECT_GT(viscosityAt(68, 8.7, -40).nu, 1e5);
 }
 
+// At the data sheet's own temperatures the viscosity is the data sheet's, to the last digit:
+// through the double logarithms 68 came back as 67.9999999999995.
+TEST(ViscosityAt, TheDataPointsExactly) {
+    struct Case {
+        double nu40, nu100;
+    };
+    const Case cases[] = {{68, 8.7}, {46, 6.8}, {320, 24.1}, {10, 2.7}, {1500, 0.31}, {0.9, 0.5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nu40);
+        EXPECT_EQ(viscosityAt(c.nu40, c.nu100, 40).nu, c.nu40);
+        EXPECT_EQ(viscosityAt(c.nu40, c.nu100, 100).nu, c.nu100);
+        EXPECT_EQ(viscosityAt(c.nu40, c.nu100, 40).refusal, "");
+    }
+}
+
 TEST(ViscosityAt, RefusesWhatNoOilDoes) {
     struct Case {
         double nu40, nu100, t;

@@ -49,6 +49,10 @@ TEST(CatalogueCheck, ValuesThatCantBeRight) {
          {"balls.dat:1: ошибка: C = 5.4: похоже на кН: рейтинги пишутся в Н",
           "balls.dat:1: ошибка: C0 = 2.36: похоже на кН: рейтинги пишутся в Н"}},
         {"a rating of 100 N is newtons", kRoll1, "N1\t100\t100\t1\t3\t1", {}},
+        {"a rating a step of the doubles below 100 N",
+         kRoll1,
+         "N1\t99.99999999999999\t100\t1\t3\t1",
+         {"roll1.dat:1: ошибка: C = 99.99999999999999: похоже на кН: рейтинги пишутся в Н"}},
         {"a bore as large as the outside",
          kBalls,
          "6200\t5400\t2360\t30\t30\t9",
@@ -120,12 +124,14 @@ TEST(CatalogueCheck, ValuesThatCantBeRight) {
         {"a field after Cu",
          kBalls,
          "6200\t5400\t2360\t10\t30\t9\t12.3\t98\t1",
-         {"balls.dat:1: предупреждение: 9 полей вместо 6: лишние не читаются"}},
+         {"balls.dat:1: предупреждение: 9 полей вместо 8 (6 обязательных, f0 и Cu): лишние не "
+          "читаются"}},
         {"the 7th field of roll1 is Cu", kRoll1, "NU 202\t12500\t10200\t15\t35\t11\t1220", {}},
         {"a field after roll1's Cu",
          kRoll1,
          "NU 202\t12500\t10200\t15\t35\t11\t1220\t1",
-         {"roll1.dat:1: предупреждение: 8 полей вместо 6: лишние не читаются"}},
+         {"roll1.dat:1: предупреждение: 8 полей вместо 7 (6 обязательных и Cu): лишние не "
+          "читаются"}},
         {"Cu equal to C0",
          kRoll2,
          "22205\t49900\t44000\t0.35\t1.9\t2.9\t1.8\t25\t52\t18\t44000",
@@ -140,6 +146,22 @@ TEST(CatalogueCheck, ValuesThatCantBeRight) {
          "22205\t49900\t44000\t0.35\t1.9\t2.9\t1.8\t25\t52\t18\t44000.00000000001",
          {"roll2.dat:1: ошибка: Cu = 44000.00000000001 больше C0 = 44000: предел усталостной "
           "нагрузки меньше статической грузоподъемности"}},
+        {"a field after roll3's Cu",
+         kRoll3,
+         "30202\t18500\t14600\t0.35\t1.7\t0.9\t15\t35\t11.75\t1600\t1",
+         {"roll3.dat:1: предупреждение: 11 полей вместо 10 (9 обязательных и Cu): лишние не "
+          "читаются"}},
+        // A Cu in kN is a thousandth of one in N: 6205's Cu of 335 N written 0.335.
+        {"Cu in kN",
+         kBalls,
+         "6205\t14800\t7800\t25\t52\t15\t\t0.335",
+         {"balls.dat:1: ошибка: Cu = 0.335 меньше C0/1000 = 7.8: похоже на кН: Cu пишется в Н"}},
+        {"Cu of C0/1000 is newtons", kBalls, "6205\t14800\t7800\t25\t52\t15\t\t7.8", {}},
+        {"Cu a step of the doubles below C0/1000",
+         kBalls,
+         "6205\t14800\t7800\t25\t52\t15\t\t7.799999999999999",
+         {"balls.dat:1: ошибка: Cu = 7.799999999999999 меньше C0/1000 = 7.8: похоже на кН: Cu "
+          "пишется в Н"}},
         {"Cu negative",
          kRoll3,
          "30202\t18500\t14600\t0.35\t1.7\t0.9\t15\t35\t11.75\t-1600",
@@ -180,6 +202,18 @@ TEST(CatalogueCheck, ValuesThatCantBeRight) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(problemsOf(c.type, c.line + "\n"), c.problems);
     }
+}
+
+// A line or paragraph separator breaks a designation into lines wherever it is shown as text.
+TEST(CatalogueCheck, LineSeparatorsInADesignation) {
+    EXPECT_EQ(problemsOf(kBalls,
+                         "62\u202805\t5400\t2360\t10\t30\t9\n"
+                         "6206\u2029\t5400\t2360\t10\t30\t9\n"),
+              (std::vector<std::string>{
+                  "balls.dat:1: предупреждение: в обозначении «62\uFFFD05» разделитель строк "
+                  "U+2028: обозначение разрывается на строки, а поиск его не найдет",
+                  "balls.dat:2: предупреждение: в обозначении «6206\uFFFD» разделитель абзацев "
+                  "U+2029: обозначение разрывается на строки, а поиск его не найдет"}));
 }
 
 // The modified life takes dm = (d + D)/2 in millimetres; sizes that are not, judged by dm

@@ -113,7 +113,8 @@ TEST(CliCheck, EachProblemInAFolderOfItsOwn) {
         {"extra fields",
          "balls.dat",
          "6200\t5400\t2360\t10\t30\t9\t\t7\t1\n",
-         {"balls.dat:1: предупреждение: 9 полей вместо 6: лишние не читаются"}},
+         {"balls.dat:1: предупреждение: 9 полей вместо 8 (6 обязательных, f0 и Cu): лишние не "
+          "читаются"}},
         {"a repeated designation",
          "balls.dat",
          "6200\t5400\t2360\t10\t30\t9\n\n6201\t7280\t3100\t12\t32\t10\n 6200 "
