@@ -16,9 +16,14 @@ install(FILES README.md CHANGELOG.md DESTINATION ${BEARING_DOC_DIR})
 # The licence as it is for an installation by hand; the package has it in Debian's form.
 install(FILES LICENSE DESTINATION ${BEARING_DOC_DIR} COMPONENT licence)
 
+# Who publishes the package, and where: placeholders (example.org is reserved for examples)
+# until the project has a home; whoever publishes it sets them (CONTRIBUTING.md).
+set(BEARING_MAINTAINER "Bearing Life developers <bearing-life@example.org>" CACHE STRING
+    "The package's maintainer, name <address> (a placeholder until the project is published)")
+set(BEARING_HOMEPAGE "" CACHE STRING "The package's home page; empty: no Homepage field")
+
 # Debian's forms of the licence (copyright) and of the changelog (changelog.gz), installed
 # only into the package.
-set(BEARING_MAINTAINER "Bearing Life developers <bearing-life@example.org>")
 set(debian_dir ${PROJECT_BINARY_DIR}/debian)
 add_custom_command(OUTPUT ${debian_dir}/copyright ${debian_dir}/changelog.gz
     COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DOUT=${debian_dir}
@@ -56,6 +61,27 @@ set(CPACK_INSTALL_CMAKE_PROJECTS
     "${PROJECT_BINARY_DIR};${PROJECT_NAME};Unspecified;/"
     "${PROJECT_BINARY_DIR};${PROJECT_NAME};debian;/")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+if(BEARING_HOMEPAGE)
+    set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${BEARING_HOMEPAGE}")
+endif()
+# The same bytes from the same sources: cpack dates every file and archive of the package by
+# SOURCE_DATE_EPOCH, which this file, read by cpack as it starts, takes from the last commit
+# when it isn't set (else from the release's date). The programs are built alike wherever the
+# build folder is; the manual pages and the changelog carry the release's date.
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/cpack_source_date.cmake)
+file(WRITE ${CPACK_PROJECT_CONFIG_FILE}
+     "# SPDX-License-Identifier: MIT\n"
+     "# Written by cmake/packaging.cmake.\n"
+     "if(\"\$ENV{SOURCE_DATE_EPOCH}\" STREQUAL \"\")\n"
+     "    execute_process(COMMAND git -C \"${PROJECT_SOURCE_DIR}\" log -1 --format=%ct\n"
+     "                    OUTPUT_VARIABLE epoch OUTPUT_STRIP_TRAILING_WHITESPACE\n"
+     "                    RESULT_VARIABLE result ERROR_QUIET)\n"
+     "    if(NOT result EQUAL 0 OR NOT epoch MATCHES \"^[0-9]+\$\")\n"
+     "        execute_process(COMMAND date -u -d \"${BEARING_RELEASE_DATE}\" +%s\n"
+     "                        OUTPUT_VARIABLE epoch OUTPUT_STRIP_TRAILING_WHITESPACE)\n"
+     "    endif()\n"
+     "    set(ENV{SOURCE_DATE_EPOCH} \"\${epoch}\")\n"
+     "endif()\n")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -102,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FUZZ_CHECK(cells.size() == keys.size());
             for (std::size_t k = 0; k < keys.size(); ++k) {
                 if (keys[k] != "designation" || cells[k].empty()) continue;
-                FUZZ_CHECK(std::string_view("=+-@").find(cells[k][0]) == std::string_view::npos);
+                FUZZ_CHECK(!bearing::startsLikeFormula(cells[k]));
             }
         }
     }

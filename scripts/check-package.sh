@@ -2,12 +2,18 @@
 # SPDX-License-Identifier: MIT
 # Builds the Debian package from the release build (cpack -G DEB), lists its files, checks
 # that it holds what an installation needs where Debian wants it and that its control fields
-# are set, and runs lintian on it: any error or warning fails. Needs dpkg-deb, dpkg-shlibdeps
-# and lintian (scripts/deps.sh installs them).
+# are set, and runs lintian on it: any error or warning fails. Then builds it again from
+# nothing in another folder and compares the two with cmp: the package is reproducible
+# (dated by SOURCE_DATE_EPOCH, the last commit's time unless set). Needs dpkg-deb,
+# dpkg-shlibdeps and lintian (scripts/deps.sh installs them).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
 build=build/release
+# Both builds date their files alike: by the last commit, as cpack would by itself.
+if [[ -z "${SOURCE_DATE_EPOCH:-}" ]] && epoch=$(git -C "$root" log -1 --format=%ct 2>/dev/null); then
+    export SOURCE_DATE_EPOCH="$epoch"
+fi
 
 cmake --preset release >/dev/null
 cmake --build --preset release
@@ -26,8 +32,10 @@ failures=0
 for f in /usr/bin/bearing-life /usr/bin/bearing-life-cli \
     /usr/share/applications/org.example.BearingLife.desktop \
     /usr/share/metainfo/org.example.BearingLife.metainfo.xml \
+    /usr/share/mime/packages/org.example.BearingLife.xml \
     /usr/share/icons/hicolor/{16x16,24x24,32x32,48x48,64x64,128x128,256x256}/apps/org.example.BearingLife.png \
     /usr/share/bearing-life/{tarvel.cfg,balls.dat,roll1.dat,roll2.dat,roll3.dat} \
+    /usr/share/bearing-life/examples/{cases.tsv,steps.tsv} \
     /usr/share/man/man1/{bearing-life,bearing-life-cli}.1.gz \
     /usr/share/man/ru/man1/{bearing-life,bearing-life-cli}.1.gz \
     /usr/share/bash-completion/completions/bearing-life-cli \
@@ -48,7 +56,7 @@ done
     { echo "control: dependencies not computed" >&2; failures=$((failures + 1)); }
 # The desktop entry names the installed program and catalogue, not the staging folder.
 entry=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/applications/org.example.BearingLife.desktop)
-grep -qx 'Exec="/usr/bin/bearing-life"' <<<"$entry" && grep -qx 'Path=/usr/share/bearing-life' <<<"$entry" ||
+grep -qx 'Exec="/usr/bin/bearing-life" %f' <<<"$entry" && grep -qx 'Path=/usr/share/bearing-life' <<<"$entry" ||
     { echo "desktop entry: $entry" >&2; failures=$((failures + 1)); }
 
 echo "== lintian"
@@ -56,8 +64,21 @@ status=0
 report=$(lintian --fail-on error,warning --info "$deb" 2>&1) || status=$?
 grep -v 'running with root privileges' <<<"$report" || true
 ((status == 0)) || { echo "lintian found errors or warnings" >&2; failures=$((failures + 1)); }
+
+echo "== reproducible"
+again="$(mktemp -d "$root/build/package-again.XXXXXX")"
+trap 'rm -rf "$again"' EXIT
+cmake --preset release -B "$again" >/dev/null
+cmake --build "$again" >/dev/null
+(cd "$again" && cpack -G DEB >/dev/null)
+if cmp "$deb" "$again/$(basename "$deb")"; then
+    echo "a second build from nothing, in $again, gave the same bytes"
+else
+    echo "a second build gave another package: compare with diffoscope" >&2
+    failures=$((failures + 1))
+fi
 if ((failures > 0)); then
     echo "package: $failures problems" >&2
     exit 1
 fi
-echo "package: $deb, ${version}, lintian without errors or warnings"
+echo "package: $deb, ${version}, lintian without errors or warnings, reproducible"

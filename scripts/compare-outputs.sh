@@ -176,7 +176,7 @@ for where in "$root/data" "$gen" "$gencu"; do
             add "spectrummanylub-$name spectrum $base --bearing $a --steps $dir/steps-many.csv --nu 46 --cleanliness normal"
             add "spectrumsemi-$name spectrum $base --bearing $b --steps $dir/steps-semicolon.txt --delimiter semicolon"
             add "spectrumnone-$name spectrum $base --bearing нет --steps $dir/steps.tsv"
-            add "pairwrong-$name pair $base --a $a --b $b --fra 5 --frb 3 --ka 1 --n 1000"
+            add "pairwrong-$name pair $base --a $a --b $b --fra 5 --frb 3 --ka 1 --n 1000 --arrangement face-to-face"
         done
     done
     a="\"$(first "$where/roll3.dat")\""
@@ -184,15 +184,20 @@ for where in "$root/data" "$gen" "$gencu"; do
     for format in tsv csv json table text; do
         base="-C $where --type roll3 --format $format"
         for opts in "" "--reliability 95" "--nu 46 --cleanliness normal" "--nu 5 --ec 0.2 --reliability 99" "--nu40 100 --nu100 11 --temp 60 --cleanliness high --method iso281"; do
-            name="$tag-$format-${opts// /_}"
-            add "pair1-$name pair $base $opts --a $a --b $b --fra 5 --frb 3 --ka 1 --n 1000"
-            add "pair2-$name pair $base $opts --a $a --b $b --fra 2 --frb 8 --ka 0 --n 300"
-            add "pair3-$name pair $base $opts --a $a --b $b --fra 8 --frb 2 --ka -1.5 --n 1500"
-            add "pair4-$name pair $base $opts --a $a --b $b --fra 4 --frb 4 --ka 10 --n 700"
-            add "pair5-$name pair $base $opts --a $b --b $a --fra 3 --frb 5 --ka -20 --n 50"
-            add "pair6-$name pair $base $opts --a $a --b $b --fra 0 --frb 0 --ka 0 --n 1000"
-            add "pair7-$name pair $base $opts --a $a --b нет --fra 1 --frb 1 --ka 1 --n 1000"
+            for arr in face-to-face back-to-back; do
+                name="$tag-$format-$arr-${opts// /_}"
+                pair="pair $base $opts --arrangement $arr"
+                add "pair1-$name $pair --a $a --b $b --fra 5 --frb 3 --ka 1 --n 1000"
+                add "pair2-$name $pair --a $a --b $b --fra 2 --frb 8 --ka 0 --n 300"
+                add "pair3-$name $pair --a $a --b $b --fra 8 --frb 2 --ka -1.5 --n 1500"
+                add "pair4-$name $pair --a $a --b $b --fra 4 --frb 4 --ka 10 --n 700"
+                add "pair5-$name $pair --a $b --b $a --fra 3 --frb 5 --ka -20 --n 50"
+                add "pair6-$name $pair --a $a --b $b --fra 0 --frb 0 --ka 0 --n 1000"
+                add "pair7-$name $pair --a $a --b нет --fra 1 --frb 1 --ka 1 --n 1000"
+                add "pair8-$name $pair --a $a --b $b --fra 0 --frb 6 --ka 9 --n 1000"
+            done
         done
+        add "pair9-$tag-$format pair $base --a $a --b $b --fra 5 --frb 3 --ka 1 --n 1000"
     done
 done
 

@@ -3,6 +3,7 @@
 # Installs the Debian packages that the build, the tests and the window need, when one is
 # missing; quick and quiet when all are there. Each is here for a reason:
 #   g++ cmake ninja-build              the build
+#   ccache                             the compiler cache the presets share (build/ccache)
 #   qt6-base-dev libgl-dev             the window (Qt 6 Widgets; Qt's CMake files need GL)
 #   libgtest-dev libgmock-dev          the tests; libbenchmark-dev the benchmarks
 #   libcli11-dev nlohmann-json3-dev    the command-line program's arguments and JSON
@@ -23,7 +24,7 @@
 set -euo pipefail
 
 packages=(
-    g++ cmake ninja-build
+    g++ cmake ninja-build ccache
     qt6-base-dev libgl-dev
     libcli11-dev nlohmann-json3-dev
     libgtest-dev libgmock-dev libbenchmark-dev

@@ -15,7 +15,7 @@ cmake --build "$build" --target bearing_screenshot bearing_modified_life_screens
 # A copy of the catalogue, so that nothing can touch data/.
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-cp "$root"/data/* "$work"/
+cp -r "$root"/data/. "$work"/
 mkdir -p "$root/docs"
 cd "$work"
 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" \

@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
 # Bash completion for bearing-life-cli: its commands, each command's options, the values of
-# the options that take a word from a list, folders after -C and files after --cases and
-# --steps.
+# the options that take a word from a list, folders after -C and files after --cases,
+# --steps and --from.
 
 _bearing_life_cli() {
     local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD - 1]}
@@ -18,13 +18,14 @@ _bearing_life_cli() {
             compopt -o filenames 2>/dev/null
             mapfile -t COMPREPLY < <(compgen -d -- "$cur")
             return ;;
-        --cases | --steps)
+        --cases | --steps | --from)
             compopt -o filenames 2>/dev/null
             mapfile -t COMPREPLY < <(compgen -f -- "$cur")
             return ;;
         --type) words="balls roll1 roll2 roll3" ;;
         --format) words="table tsv csv json text" ;;
         --method) words="table iso281" ;;
+        --arrangement) words="face-to-face back-to-back" ;;
         --sort) words="size life catalogue" ;;
         --delimiter) words="tab comma semicolon" ;;
         --cleanliness) words="extreme high normal slight typical severe very-severe" ;;
@@ -35,14 +36,14 @@ _bearing_life_cli() {
         *)
             case $command in
                 "") words="life select spectrum pair check --help --version" ;;
-                life) words="-C --type --bearing --all --cases --delimiter --fr --fa --n
+                life) words="-C --type --bearing --all --cases --delimiter --from --fr --fa --n
                              --method --reliability --format $lubrication --help" ;;
                 select) words="-C --type --fr --fa --n --hours --d --D --B --s0 --sort
                                --limit --method --reliability --format $lubrication --help" ;;
                 spectrum) words="-C --type --bearing --steps --delimiter --method
                                  --reliability --format $lubrication --help" ;;
-                pair) words="-C --type --a --b --fra --frb --ka --n --method --reliability
-                             --format $lubrication --help" ;;
+                pair) words="-C --type --a --b --fra --frb --ka --arrangement --n --method
+                             --reliability --format $lubrication --help" ;;
                 check)
                     if [[ $cur == -* ]]; then
                         words="--help"

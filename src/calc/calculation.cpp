@@ -41,7 +41,10 @@ void balls(Calculation& k, const FormState& s) {
         k.forbidden = ratio > 0.5;
     }
     const double fr = k.fr == 0 ? kNoRadialLoad : k.fr;
-    k.p = k.fa / fr <= k.e ? fr : 0.56 * fr + k.y1 * k.fa;
+    const bool radialOnly = k.fa / fr <= k.e;
+    k.x = radialOnly ? 1 : 0.56;
+    k.y = radialOnly ? 0 : k.y1;
+    k.p = radialOnly ? fr : 0.56 * fr + k.y1 * k.fa;
     k.p0 = 0.6 * fr + 0.5 * k.fa;
     if (k.p0 < fr) k.p0 = fr;
     k.load = k.p;
@@ -61,7 +64,10 @@ void roll2(Calculation& k, const FormState& s) {
     k.y2 = num(s.selY2);
     k.y0 = num(s.selY0);
     const double fr = k.fr == 0 ? kNoRadialLoad : k.fr;
-    k.p = k.fa / fr < k.e ? fr + k.fa * k.y1 : 0.67 * fr + k.fa * k.y2;
+    const bool smallAxial = k.fa / fr < k.e;
+    k.x = smallAxial ? 1 : 0.67;
+    k.y = smallAxial ? k.y1 : k.y2;
+    k.p = smallAxial ? fr + k.fa * k.y1 : 0.67 * fr + k.fa * k.y2;
     k.p0 = fr + k.fa * k.y0;
     k.load = k.p + 1e-10;
     k.exponent = kRollerExponent;
@@ -72,7 +78,10 @@ void roll3(Calculation& k, const FormState& s) {
     k.y1 = num(s.selY1);
     k.y0 = num(s.selY0);
     const double fr = k.fr == 0 ? kNoRadialLoad : k.fr;
-    k.p = k.fa / fr < k.e ? fr : 0.4 * fr + k.fa * k.y1;
+    const bool radialOnly = k.fa / fr < k.e;
+    k.x = radialOnly ? 1 : 0.4;
+    k.y = radialOnly ? 0 : k.y1;
+    k.p = radialOnly ? fr : 0.4 * fr + k.fa * k.y1;
     k.p0 = 0.5 * fr + k.fa * k.y0;
     if (k.p0 < fr) k.p0 = fr;
     k.load = k.p + 1e-10;

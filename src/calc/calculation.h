@@ -18,6 +18,10 @@ struct Calculation {
     // selY2 and selY0. Those a type doesn't use stay 0.
     double e = 0, y1 = 0, y2 = 0, y0 = 0;
 
+    // The factors P was computed with, P = x·Fr + y·Fa: x = 1, y = 0 where Fa/Fr is within
+    // e (balls, roll3) and for roll1; else the type's X and the Y of its branch.
+    double x = 1, y = 0;
+
     // balls: the selected record's geometry factor f0 for the ISO 281 comparison; 0 when the
     // catalogue gives none. The table of «Расчет» doesn't use it.
     double f0 = 0;

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "calc/result_text.h"
 #include "state/characters.h"
 
 namespace bearing {

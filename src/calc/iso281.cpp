@@ -79,6 +79,27 @@ bool hasIsoComparison(const Calculation& k) {
            std::isfinite(k.fr);
 }
 
+bool takesIsoFactors(const Calculation& k) {
+    return k.type == 0 && !k.forbidden && k.fa > 0 && std::isfinite(k.fa) && k.c0 > 0 &&
+           k.fr >= 0 && std::isfinite(k.fr);
+}
+
+Calculation withIsoFactors(const Calculation& k) {
+    if (!takesIsoFactors(k)) return k;
+    return withIsoFactors(k, isoBallLife(k));
+}
+
+Calculation withIsoFactors(const Calculation& k, const IsoBallLife& iso) {
+    if (!takesIsoFactors(k)) return k;
+    Calculation rated = k;
+    rated.e = iso.factors.e;
+    rated.y1 = iso.factors.y;
+    rated.x = iso.factors.x;
+    rated.y = iso.factors.y;
+    rated.p = rated.load = iso.p;
+    return rated;
+}
+
 std::string isoLifeText(const Calculation& k, const IsoBallLife& iso) {
     const std::string text = lifeText(k.c, iso.p, kBallExponent, k.perHour);
     if (readNumber(text) > 1e6) return kVeryMuchText;

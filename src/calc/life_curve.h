@@ -34,17 +34,27 @@ inline constexpr int kLifeCurvePoints = 41;
 struct LifeCurves {
     // L10h against P by the formula of «Расчет»: 10^6·(C/P)^p / (60·n + 0.1).
     std::vector<LifePoint> basic;
-    // The ball type with an axial load: the ISO 281 life of the calculation's loads scaled
-    // with P (the same Fr/Fa, so Fa/C0 grows with P), up to Fa/C0 = 0.5; else empty.
+    // The ball type with an axial load: the ISO 281 life against ISO 281's P, for the
+    // calculation's loads scaled as P is (the same Fr/Fa, so Fa/C0 grows with them), up to
+    // Fa/C0 = 0.5 and within the load axis; else empty. The life formula being the same, it
+    // lies on the L10h curve: what differs is where the loads put the bearing on it.
     std::vector<LifePoint> iso;
-    // Lnmh = a1·aISO·L10h, when a lubrication was given and the method gives a figure.
+    // Lnmh = a1·aISO·L10h against the P it is computed on (for the ball type ISO 281's, of
+    // the scaled loads), when a lubrication was given and the method gives a figure.
     std::vector<LifePoint> modified;
     LifePoint operating;  // P and L10h of the calculation
     // Its label, the figures as the boxes show them: «P = 5 кН, L10h = 744 ч».
     std::string operatingLabel;
-    LogAxis loadAxis;     // kN: P/4 to 4·P, ticks at powers of 2
-    LogAxis hoursAxis;    // h: whole decades around the curves and kVeryMuchHours, with a
-                          // decade more where one of them lies on a whole decade
+    // The calculation on the ISO curve and on the Lnmh curve, where those are drawn:
+    // «P по ISO 281 = 5.64 кН, L10h = 518 ч», «P по ISO 281 = 5.64 кН, Lnmh = 2000 ч».
+    LifePoint isoOperating, modifiedOperating;
+    std::string isoOperatingLabel, modifiedOperatingLabel;
+    LogAxis loadAxis;  // kN: P/4 to 4·P, ticks at powers of 2
+    // h: whole decades around the curves and kVeryMuchHours, with a decade more where one of
+    // them lies on a whole decade; ticks every decade, or every 2, 5, 10, 20, 50 or 100
+    // decades where that keeps them to at most 7. Beyond the doubles' decades, 10^-323 to
+    // 10^308, it ends at the least or the largest double.
+    LogAxis hoursAxis;
     std::string refusal;  // why there is no chart; empty when the points above hold
 };
 
@@ -60,8 +70,9 @@ inline constexpr char kVeryMuchLineName[] = "10^6 ч: выше — «Очень 
 inline constexpr char kOperatingPointName[] = "Расчет";
 
 // The curves of one calculation («Расчет» for a type 0..3). Refused, with the reason: no
-// type, no C0 for an axial load, «НЕЛЬЗЯ!!!», and P, C, n or the life not above 0 or beyond
-// the doubles anywhere on the curve.
+// type, no C0 for an axial load, «НЕЛЬЗЯ!!!», P, C, n or the life not above 0 or beyond the
+// doubles anywhere on the curve, P below 10^-12 kN (too small for the chart to draw) and 4·P
+// beyond the doubles.
 LifeCurves lifeCurves(const Calculation& calc, const Lubrication* lubrication = nullptr);
 
 }  // namespace bearing

@@ -6,6 +6,7 @@
 
 #include "calc/contamination.h"
 #include "calc/fatigue_load_limit.h"
+#include "calc/iso281.h"
 #include "calc/reliability.h"
 #include "calc/result_text.h"
 #include "calc/viscosity.h"
@@ -58,7 +59,7 @@ ViscosityRatio viscosityRatio(double nu, double n, double dm) {
     r.nu1 = referenceViscosity(n, dm);
     const double kappa = nu / r.nu1;
     if (!(kappa >= kLeastViscosityRatio)) {
-        r.refusal = "κ = ν/ν1 = " + roundedFigure(kappa) +
+        r.refusal = "κ = ν/ν1 = " + figureAgainst(kappa, kLeastViscosityRatio) +
                     " меньше 0.1: смазка слишком жидкая для метода, долговечности нет";
         return r;
     }
@@ -94,11 +95,16 @@ ModifiedLife modifiedLife(const Calculation& calc, const Lubrication& lub) {
         m.refusal = std::string(kForbiddenText) + " Fa/C0 больше 0.5: долговечности нет";
         return m;
     }
-    if (!positive(calc.p)) {
-        m.refusal = "P = " + loadText(calc.p) + ": нагрузка должна быть больше 0";
+    // The table's P is the window's; the standard's life is on the standard's P.
+    const Calculation rated = withIsoFactors(calc);
+    m.isoLoad = rated.type == 0;
+    m.p = rated.p;
+    if (!positive(rated.p)) {
+        m.refusal = "P = " + loadText(rated.p) + ": нагрузка должна быть больше 0";
         return m;
     }
-    if (const std::string refusal = contaminationFactorRefusal(lub.eC, roundedFigure(lub.eC));
+    if (const std::string refusal =
+            contaminationFactorRefusal(lub.eC, figureAgainst(lub.eC, lub.eC < 0 ? 0 : 1));
         !refusal.empty()) {
         m.refusal = "eC: " + refusal;
         return m;
@@ -110,11 +116,16 @@ ModifiedLife modifiedLife(const Calculation& calc, const Lubrication& lub) {
         return m;
     }
     const bool ball = calc.type == 0;
-    const double given = lub.cu > 0 ? lub.cu : calc.cu;
+    const bool typed = lub.cu > 0;
+    const double given = typed ? lub.cu : calc.cu;
     const FatigueLoadLimit limit = fatigueLoadLimit(ball, given, calc.c0, dm);
     m.cu = limit.cu;
     m.cuEstimated = limit.estimated;
-    m.x = lub.eC * m.cu / calc.p;
+    if (!limit.estimated) {
+        m.refusal = givenCuRefusal(limit.cu, calc.c0, typed);
+        if (!m.refusal.empty()) return m;
+    }
+    m.x = lub.eC * m.cu / rated.p;
     // A negative C0 gives a negative estimate: no fatigue limit, no contamination term. x is
     // below 0 (or not a number) only where Cu is.
     if (!(m.x >= 0)) {
@@ -123,10 +134,11 @@ ModifiedLife modifiedLife(const Calculation& calc, const Lubrication& lub) {
     }
     m.aIso = lifeModificationFactor(ball, m.ratio.kappa, m.x);
     const double factor = lub.a1 * m.aIso;
-    const LifeFigures f = lifeFigures(calc);
+    const LifeFigures f = lifeFigures(rated);
     m.revolutions = factor * f.revolutions;
-    m.hours = std::floor(factor * f.hours + 0.5);  // as reliableLifeHours rounds
-    m.text = reliableLifeText(calc, factor, f);
+    m.exactHours = factor * f.hours;
+    m.hours = std::floor(m.exactHours + 0.5);  // as reliableLifeHours rounds
+    m.text = reliableLifeText(rated, factor, f);
     return m;
 }
 

@@ -53,17 +53,25 @@ struct ModifiedLife {
     double eC = 0;
     double cu = 0;  // kN, as used
     bool cuEstimated = false;
+    // The equivalent load that aISO and L10 are taken at, kN: for the ball type ISO 281's
+    // (isoLoad), whatever P the calculation shows; for the roller types the calculation's.
+    double p = 0;
+    bool isoLoad = false;
     double x = 0;            // eC·Cu/P
     double aIso = 0;         // life modification factor
     double a1 = 1;           // as given
     double revolutions = 0;  // Lnm, millions of revolutions
+    double exactHours = 0;   // Lnmh = a1·aISO·L10h before rounding
     double hours = 0;        // Lnmh in whole hours, rounded as the life box rounds
     std::string text;        // Lnmh as the life box would show it
     std::string refusal;     // empty when the figures above hold
 };
 
-// The modified life of one calculation («Расчет» for a type 0..3). Refused: no type, P not
-// above 0, the ball type's «НЕЛЬЗЯ!!!» or missing C0, eC outside 0..1, a refused κ.
+// The modified life of one calculation («Расчет» for a type 0..3). ISO 281:2007's Lnm takes
+// P and L10 from the standard's factors: for the ball type Table 3 (withIsoFactors), also
+// where the calculation's own P is the window's table. Refused: no type, P not above 0, the
+// ball type's «НЕЛЬЗЯ!!!» or missing C0, eC outside 0..1, a refused κ, a given Cu above C0
+// or a catalogue's that reads as kN (givenCuRefusal).
 ModifiedLife modifiedLife(const Calculation& calc, const Lubrication& lubrication);
 
 }  // namespace bearing

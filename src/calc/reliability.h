@@ -9,8 +9,8 @@
 
 namespace bearing {
 
-// ISO 281's life modification factor a1 for a reliability other than 90 %: the life that this
-// share of bearings reaches is Lnh = a1 · L10h.
+// ISO 281:2007's life modification factor for reliability a1 (Table 12), for a reliability
+// other than 90 %: the life that this share of bearings reaches is Lnh = a1 · L10h.
 struct ReliabilityFactor {
     double percent;
     double a1;

@@ -84,6 +84,11 @@ std::string roundedFigure(double x, int digits) {
     return showNumber(rounded);
 }
 
+std::string figureAgainst(double x, double limit) {
+    if (!std::isfinite(x)) return figureText(x);
+    return comparedFigure(x, limit);
+}
+
 std::string withUnit(std::string text, std::string_view unit) {
     const bool number = !text.empty() && (text[0] == '-' || (text[0] >= '0' && text[0] <= '9'));
     if (number && !unit.empty()) {

@@ -41,6 +41,11 @@ std::string figureText(double x);
 // finite number: the message of figureText. Machine formats keep showNumber's full precision.
 std::string roundedFigure(double x, int digits = 3);
 
+// A figure for people that a message compares with a limit («κ = 0.0996 меньше 0.1»): as
+// roundedFigure rounds it, with the digits more that comparedFigure takes to keep it apart from
+// the limit; not a finite number: the message of figureText.
+std::string figureAgainst(double x, double limit);
+
 // A shown number followed by its unit; a message in place of the number ("Очень много",
 // "Нет Co") takes none, and neither does anything with an empty unit.
 std::string withUnit(std::string text, std::string_view unit);

@@ -25,7 +25,7 @@ std::string viscosityRefusal(double nu, std::string_view shown) {
 
 std::string oilThinningRefusal(double nu40, double nu100, std::string_view shown100) {
     if (nu100 < nu40) return {};
-    return inQuotes(shown100) + " не меньше ν40 = " + roundedFigure(nu40) +
+    return inQuotes(shown100) + " не меньше ν40 = " + figureAgainst(nu40, nu100) +
            ": при нагреве масло становится жиже";
 }
 
@@ -42,13 +42,22 @@ OilViscosity viscosityAt(double nu40, double nu100, double t) {
     } else if (const std::string r100 = viscosityRefusal(nu100, roundedFigure(nu100));
                !r100.empty()) {
         v.refusal = "ν100: " + r100;
-    } else if (const std::string thin = oilThinningRefusal(nu40, nu100, roundedFigure(nu100));
+    } else if (const std::string thin = oilThinningRefusal(nu40, nu100, figureAgainst(nu100, nu40));
                !thin.empty()) {
         v.refusal = "ν100: " + thin;
-    } else if (const std::string hot = oilTemperatureRefusal(t, roundedFigure(t)); !hot.empty()) {
+    } else if (const std::string hot = oilTemperatureRefusal(
+                   t, figureAgainst(t, t < kLeastOilTemperature ? kLeastOilTemperature
+                                                                : kMostOilTemperature));
+               !hot.empty()) {
         v.refusal = "t: " + hot;
     }
     if (!v.refusal.empty()) return v;
+    // At the data points the oil's own figures: the double logarithms give them back only to
+    // within the last digits (67.9999999999995 for 68).
+    if (t == 40 || t == 100) {
+        v.nu = t == 40 ? nu40 : nu100;
+        return v;
+    }
     const double x40 = std::log10(40 + kKelvin);
     const double x100 = std::log10(100 + kKelvin);
     const double b = (doubleLog(nu40) - doubleLog(nu100)) / (x100 - x40);

@@ -28,9 +28,9 @@ struct OilViscosity {
 };
 
 // ASTM D341: log10(log10(ν + 0.7)) = A − B·log10(T), T in kelvin, through ν40 at 40 °C and ν100
-// at 100 °C (mm²/s), evaluated at t (°C). Refused by the rules above (each refusal after the
-// name of its input: «ν40: …»), and for data beyond the law's reach (below 0.3 mm²/s, or too far
-// apart for the doubles).
+// at 100 °C (mm²/s), evaluated at t (°C); at 40 and 100 °C exactly ν40 and ν100. Refused by
+// the rules above (each refusal after the name of its input: «ν40: …»), and for data beyond
+// the law's reach (below 0.3 mm²/s, or too far apart for the doubles).
 OilViscosity viscosityAt(double nu40, double nu100, double t);
 
 }  // namespace bearing

@@ -2,6 +2,7 @@
 #include "catalogue/catalogue_check.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <deque>
 #include <optional>
@@ -9,6 +10,7 @@
 #include "catalogue/strdev.h"
 #include "state/characters.h"
 #include "state/encoding.h"
+#include "state/fatigue_limit_rules.h"
 #include "state/numbers.h"
 
 namespace bearing {
@@ -24,6 +26,24 @@ constexpr double kMostE = 1.5;
 constexpr double kMostY = 5;
 constexpr double kLeastF0 = 8;
 constexpr double kMostF0 = 20;
+
+// The modified life takes dm = (d + D)/2 in millimetres, so d and D in another unit give it
+// wrong figures while the window shows them as written. A bearing's ratings grow about with
+// the square of its size (C0 with the number and the square of the rolling elements' size,
+// for bearings of one design), so dm/√C0 changes little from the smallest bearing of a
+// series to the largest: in the sample catalogue (data/, makers' published figures for
+// deep-groove balls and cylindrical, spherical and tapered rollers) it lies from 0.18
+// (22207 E) to 0.46 (6210) mm/√N, and dm/√C from 0.17 (22205 E) to 0.37 (6210). The band
+// taken is generous: a third of the least, as heavy full-complement and multi-row bearings
+// carry more for their size, and five times the greatest, as thin-section bearings carry
+// less. Sizes in centimetres make the ratio ten times smaller, in inches 25 times, and fall
+// below it; so do metres, and micrometres above it.
+struct SizeBand {
+    const char* rating;
+    double least, most;  // dm/√rating, mm/√N
+};
+constexpr SizeBand kSizeByC0 = {"C0", 0.18 / 3, 0.46 * 5};
+constexpr SizeBand kSizeByC = {"C", 0.17 / 3, 0.37 * 5};
 
 std::string plural(std::size_t n, const char* one, const char* few, const char* many) {
     const std::size_t tens = n % 100;
@@ -145,6 +165,7 @@ void checkDesignation(std::string_view designation, std::size_t line,
     std::optional<char32_t> control;
     std::optional<char32_t> direction;
     std::optional<char32_t> invisible;
+    std::optional<char32_t> separator;
     for (std::size_t i = 0; i < designation.size();) {
         const auto b = static_cast<unsigned char>(designation[i]);
         if (b >= 0x20 && b < 0x7F) {  // most designations are plain ASCII
@@ -155,6 +176,7 @@ void checkDesignation(std::string_view designation, std::size_t line,
         if (!control && isControl(u)) control = u;
         if (!direction && isDirectionControl(u)) direction = u;
         if (!invisible && !isDirectionControl(u) && isInvisible(u)) invisible = u;
+        if (!separator && isLineSeparator(u)) separator = u;
     }
     if (control) {
         add(problems, line, kWarning,
@@ -172,10 +194,17 @@ void checkDesignation(std::string_view designation, std::size_t line,
             "в обозначении " + inQuotes(designation) + " невидимый символ " + hex(*invisible) +
                 ": обозначение выглядит как другое, а поиск его не найдет");
     }
+    if (separator) {
+        add(problems, line, kWarning,
+            "в обозначении " + inQuotes(designation) +
+                (*separator == 0x2028 ? " разделитель строк " : " разделитель абзацев ") +
+                hex(*separator) + ": обозначение разрывается на строки, а поиск его не найдет");
+    }
 }
 
 // A number that the calculation uses makes wrong figures when it is wrong; a dimension is
-// only shown.
+// shown, and d and D count only for the modified life (its dm), which their check of the unit
+// looks after.
 Severity severityOf(FieldKind kind) { return kind == FieldKind::Dimension ? kWarning : kError; }
 
 // trim, without the call for the usual field that has no spaces around it.
@@ -186,6 +215,38 @@ std::string_view trimmed(std::string_view text) {
 
 std::string named(const CatalogueField& field, double x) {
     return std::string(field.name) + " = " + showNumber(x);
+}
+
+// The field beside a limit it is said to pass: with all the digits it is written with, and
+// more when those read as the limit.
+std::string namedAgainst(const CatalogueField& field, double x, double limit) {
+    return std::string(field.name) + " = " + comparedFigure(x, limit, 15);
+}
+
+// x to three significant digits, rounded up or down: the ends of a band shown no wider than
+// it is, so that a figure outside the band is outside the shown ends too.
+std::string threeDigits(double x, bool up) {
+    const double scale = std::pow(10.0, std::floor(std::log10(x)) - 2);
+    const double steps = x / scale;
+    return showNumber((up ? std::ceil(steps - 1e-9) : std::floor(steps + 1e-9)) * scale);
+}
+
+// Whether d and D look like millimetres for the record's ratings (the band above): C0 when
+// it reads as newtons, else C. A rating below kLeastRatingN is an error of its own already.
+void checkSizeUnit(double d, double D, std::optional<double> c0, std::optional<double> c,
+                   std::size_t line, std::vector<CheckProblem>& problems) {
+    const bool byC0 = c0 && *c0 >= kLeastRatingN;
+    if (!byC0 && !(c && *c >= kLeastRatingN)) return;
+    const SizeBand& band = byC0 ? kSizeByC0 : kSizeByC;
+    const double rating = byC0 ? *c0 : *c;
+    const double dm = (d + D) / 2;
+    const double root = std::sqrt(rating);
+    if (dm >= band.least * root && dm <= band.most * root) return;
+    add(problems, line, kWarning,
+        "размеры d, D и B, похоже, не в миллиметрах: dm = (d + D)/2 = " + showNumber(dm) +
+            ", а у подшипников с " + band.rating + " = " + showNumber(rating) + " Н dm от " +
+            threeDigits(band.least * root, true) + " до " + threeDigits(band.most * root, false) +
+            " мм; модифицированная долговечность считает dm в мм");
 }
 
 // A number field of a record: how it reads, and whether what it reads is possible. The
@@ -229,7 +290,7 @@ std::optional<double> checkNumberField(std::string_view text, std::size_t k,
                 add(problems, line, kError, named(field, x) + ": должно быть больше 0");
             } else if (x < kLeastRatingN) {
                 add(problems, line, kError,
-                    named(field, x) + ": похоже на кН: рейтинги пишутся в Н");
+                    namedAgainst(field, x, kLeastRatingN) + ": похоже на кН: рейтинги пишутся в Н");
             }
             break;
         case FieldKind::Factor: {
@@ -239,7 +300,7 @@ std::optional<double> checkNumberField(std::string_view text, std::size_t k,
                 add(problems, line, kError, named(field, x) + ": должно быть больше 0");
             } else if (x > most) {
                 add(problems, line, kError,
-                    named(field, x) + ": должно быть не больше " + showNumber(most) +
+                    namedAgainst(field, x, most) + ": должно быть не больше " + showNumber(most) +
                         ": таких коэффициентов у подшипников нет");
             }
             break;
@@ -250,8 +311,9 @@ std::optional<double> checkNumberField(std::string_view text, std::size_t k,
         case FieldKind::Geometry:
             if (x != 0 && (x < kLeastF0 || x > kMostF0)) {
                 add(problems, line, kError,
-                    named(field, x) + ": должно быть от " + showNumber(kLeastF0) + " до " +
-                        showNumber(kMostF0) + " (0 или пустое поле: не задан)");
+                    namedAgainst(field, x, x < kLeastF0 ? kLeastF0 : kMostF0) +
+                        ": должно быть от " + showNumber(kLeastF0) + " до " + showNumber(kMostF0) +
+                        " (0 или пустое поле: не задан)");
             }
             break;
         case FieldKind::FatigueLimit:
@@ -370,6 +432,7 @@ class RecordChecker {
             if (name == "d") bore_ = k + 1;
             if (name == "D") outside_ = k + 1;
             if (name == "C0") staticRating_ = k + 1;
+            if (name == "C") dynamicRating_ = k + 1;
         }
         for (std::size_t k = 0; k < type.optional.size(); ++k) {
             if (type.optional[k].kind == FieldKind::FatigueLimit)
@@ -410,7 +473,8 @@ class RecordChecker {
                     ") читаются как 0");
         } else if (n > most) {
             add(problems_, number, kWarning,
-                fieldsText(n) + " вместо " + std::to_string(need) + ": лишние не читаются");
+                fieldsText(n) + " вместо " + std::to_string(most) + " (" + readFields() +
+                    "): лишние не читаются");
         }
         const std::size_t last = std::min(n, most);
         if (last < 2) return;
@@ -426,6 +490,7 @@ class RecordChecker {
         std::optional<double> bore;
         std::optional<double> outside;
         std::optional<double> staticRating;
+        std::optional<double> dynamicRating;
         std::optional<double> fatigueLimit;
         for (std::size_t k = 2; k <= last; ++k) {
             const CatalogueField& field =
@@ -435,21 +500,34 @@ class RecordChecker {
             if (k == bore_) bore = x;
             if (k == outside_) outside = x;
             if (k == staticRating_) staticRating = x;
+            if (k == dynamicRating_) dynamicRating = x;
             if (k == fatigueLimit_) fatigueLimit = x;
         }
-        if (staticRating && fatigueLimit && *staticRating > 0 && *fatigueLimit > *staticRating) {
-            add(problems_, number, kError,
-                "Cu = " + showNumber(*fatigueLimit) + " больше C0 = " + showNumber(*staticRating) +
-                    ": предел усталостной нагрузки меньше статической грузоподъемности");
+        if (staticRating && fatigueLimit) {
+            std::string why = fatigueLimitAboveC0(*fatigueLimit, *staticRating);
+            if (why.empty()) why = fatigueLimitInKilonewtons(*fatigueLimit, *staticRating);
+            if (!why.empty()) add(problems_, number, kError, std::move(why));
         }
         if (bore && outside && *bore > 0 && *outside > 0 && *bore >= *outside) {
             add(problems_, number, kWarning,
-                "d = " + showNumber(*bore) + " не меньше D = " + showNumber(*outside) +
+                "d = " + comparedFigure(*bore, *outside, 15) +
+                    " не меньше D = " + comparedFigure(*outside, *bore, 15) +
                     ": отверстие должно быть меньше наружного диаметра");
+        } else if (bore && outside && *bore > 0) {
+            checkSizeUnit(*bore, *outside, staticRating, dynamicRating, number, problems_);
         }
     }
 
   private:
+    // The fields a line may have: «6 обязательных, f0 и Cu».
+    std::string readFields() const {
+        std::string out = std::to_string(type_.fields.size()) + " обязательных";
+        for (std::size_t k = 0; k < type_.optional.size(); ++k)
+            out +=
+                std::string(k + 1 == type_.optional.size() ? " и " : ", ") + type_.optional[k].name;
+        return out;
+    }
+
     void checkRepeated(std::string_view designation, std::size_t number) {
         const std::string_view key = trimmed(designation);
         if (key.empty()) return;
@@ -488,7 +566,8 @@ class RecordChecker {
     std::deque<std::string> visibleKeys_;  // the looks of those with invisible characters
     std::size_t bore_ = 0;                 // the fields of d and D
     std::size_t outside_ = 0;
-    std::size_t staticRating_ = 0;  // the fields of C0 and Cu
+    std::size_t staticRating_ = 0;  // the fields of C0, C and Cu
+    std::size_t dynamicRating_ = 0;
     std::size_t fatigueLimit_ = 0;
 };
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "catalogue/list1_click.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <new>
@@ -58,6 +59,28 @@ constexpr std::array<CatalogueType, 4> kTypes = {{
     {"roll3.dat", true, kRoll3Fields, kRoll3Optional},
 }};
 
+// The next record's line: empty lines are passed over; false at the end of the file.
+bool nextRecordLine(TextFile& file, std::string& line) {
+    // Read literally, an empty line would repeat the record split before it; it makes no
+    // record, and a run of them is passed over at once.
+    if (file.skipEmptyLines()) line.clear();
+    if (file.eof()) return false;
+    line = file.readLine();
+    return true;
+}
+
+// What a number field of a line gives its column: a field that a short line lacks reads as an
+// empty one.
+double numberField(const std::vector<std::string>& fields, std::size_t field) {
+    return field < fields.size() ? readNumber(fields[field]) : 0.0;
+}
+
+// What an optional field gives: a missing or blank field stays empty.
+Value optionalField(const std::vector<std::string>& fields, std::size_t field) {
+    const bool given = field < fields.size() && !trim(fields[field]).empty();
+    return given ? Value{readNumber(fields[field])} : Value{};
+}
+
 void readRecords(FormState& s, const CatalogueType& type, TextFile& file) {
     // Room for a full catalogue at once: growing step by step would copy the columns again
     // and again and touch twice the memory. Room not filled is never touched, so it costs
@@ -71,25 +94,27 @@ void readRecords(FormState& s, const CatalogueType& type, TextFile& file) {
     }
     s.List2.items.reserve(kFull);
     int records = 0;
-    while (records < kMaxListItems) {
-        // Read literally, an empty line would repeat the record split before it; it makes no
-        // record, and a run of them is passed over at once.
-        if (file.skipEmptyLines()) s.lineText.clear();
-        if (file.eof()) break;
-        s.lineText = file.readLine();
+    while (records < kMaxListItems && nextRecordLine(file, s.lineText)) {
         ++records;
         strdev(s.lineText, s.fields);
         append(s.List2, s.fields[1]);
-        for (const FieldColumn& fc : type.numbers) {
-            // A field that a short line lacks reads as an empty one.
-            const double x = fc.field < s.fields.size() ? readNumber(s.fields[fc.field]) : 0.0;
-            (s.*fc.column).emplace_back(x);
-        }
-        for (const FieldColumn& fc : type.optional) {
-            const bool given = fc.field < s.fields.size() && !trim(s.fields[fc.field]).empty();
-            (s.*fc.column).push_back(given ? Value{readNumber(s.fields[fc.field])} : Value{});
-        }
+        for (const FieldColumn& fc : type.numbers)
+            (s.*fc.column).emplace_back(numberField(s.fields, fc.field));
+        for (const FieldColumn& fc : type.optional)
+            (s.*fc.column).push_back(optionalField(s.fields, fc.field));
     }
+}
+
+// Element r of a column; one the column doesn't have counts as empty.
+Value at(const std::vector<Value>& column, std::size_t r) {
+    return r < column.size() ? column[r] : Value{};
+}
+
+// The type selected in List1, if it is one of the four.
+const CatalogueType* selectedType(const FormState& s) {
+    const int t = s.List1.selection;
+    return t >= 0 && t < static_cast<int>(kTypes.size()) ? &kTypes[static_cast<std::size_t>(t)]
+                                                         : nullptr;
 }
 
 void load(FormState& s, const CatalogueType& type) {
@@ -110,6 +135,75 @@ void List1_Click(FormState& s) {
     for (std::size_t type = 0; type < kTypes.size(); ++type) {
         if (s.List1.selection == static_cast<int>(type)) load(s, kTypes[type]);
     }
+}
+
+}  // namespace bearing
+
+namespace bearing {
+
+std::vector<std::string> catalogueRecord(const FormState& s, int record) {
+    const CatalogueType* type = selectedType(s);
+    if (type == nullptr || record < 1 || record > kMaxListItems) return {};
+    TextFile file(type->fileName);
+    std::string line;
+    std::vector<std::string> fields;
+    try {
+        for (int r = 1; nextRecordLine(file, line); ++r) {
+            if (r < record) continue;
+            strdev(line, fields);
+            return fields;
+        }
+    } catch (const std::bad_alloc&) {
+        throw FileError(type->fileName, kOutOfMemory, FileError::Step::Read);
+    }
+    return {};
+}
+
+std::vector<FieldDifference> recordDifferences(const FormState& s, int record,
+                                               const std::vector<std::string>& fields) {
+    const CatalogueType* type = selectedType(s);
+    if (type == nullptr || record < 1 || record > count(s.List2)) return {};
+    const auto r = static_cast<std::size_t>(record);
+    std::vector<FieldDifference> out;
+    const std::string& designation = s.List2.items[r - 1];
+    const std::string given = fields.size() > 1 ? fields[1] : std::string();
+    if (designation != given) out.push_back({1, given, designation});
+    auto text = [&](std::size_t field) { return field < fields.size() ? fields[field] : ""; };
+    auto shown = [](const Value& v) { return v ? showNumber(*v) : std::string(); };
+    for (const FieldColumn& fc : type->numbers) {
+        const Value held = at(s.*fc.column, r);
+        if (held != Value{numberField(fields, fc.field)})
+            out.push_back({fc.field, text(fc.field), shown(held)});
+    }
+    for (const FieldColumn& fc : type->optional) {
+        const Value held = at(s.*fc.column, r);
+        if (held != optionalField(fields, fc.field))
+            out.push_back({fc.field, text(fc.field), shown(held)});
+    }
+    std::sort(out.begin(), out.end(),
+              [](const FieldDifference& x, const FieldDifference& y) { return x.field < y.field; });
+    return out;
+}
+
+bool putRecord(FormState& s, int record, const std::vector<std::string>& fields) {
+    const CatalogueType* type = selectedType(s);
+    const int records = count(s.List2);
+    if (type == nullptr || fields.size() < 2 || record < 1 || record > records + 1) return false;
+    if (record == records + 1 && !append(s.List2, fields[1])) return false;
+    const auto r = static_cast<std::size_t>(record);
+    s.List2.items[r - 1] = fields[1];
+    for (const auto columns : {type->numbers, type->optional}) {
+        for (const FieldColumn& fc : columns) {
+            std::vector<Value>& column = s.*fc.column;
+            // Element 0 stands for no record; a new last record lengthens each column.
+            column.resize(std::max(column.size(), r + 1));
+        }
+    }
+    for (const FieldColumn& fc : type->numbers)
+        (s.*fc.column)[r] = numberField(fields, fc.field);
+    for (const FieldColumn& fc : type->optional)
+        (s.*fc.column)[r] = optionalField(fields, fc.field);
+    return true;
 }
 
 }  // namespace bearing

@@ -2,6 +2,7 @@
 #include "form/command_line.h"
 
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 #ifndef BEARING_VERSION
@@ -20,13 +21,33 @@ WindowCommandLine failed(std::string error) {
     return result;
 }
 
+// The toolkit's option that `arg` is ("-name", "--name" or "-name=value"), if any.
+const ToolkitOption* toolkitOption(std::string_view arg, std::span<const ToolkitOption> toolkit,
+                                   bool* valueAttached) {
+    if (arg.size() < 2 || arg[0] != '-') return nullptr;
+    arg.remove_prefix(arg[1] == '-' ? 2 : 1);
+    const std::size_t equals = arg.find('=');
+    *valueAttached = equals != std::string_view::npos;
+    const std::string_view name = arg.substr(0, equals);
+    for (const ToolkitOption& option : toolkit) {
+        if (name == option.name && (option.takesValue || !*valueAttached)) return &option;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
-WindowCommandLine parseWindowCommandLine(const std::vector<std::string>& args) {
+WindowCommandLine parseWindowCommandLine(const std::vector<std::string>& args,
+                                         std::span<const ToolkitOption> toolkit) {
     WindowCommandLine result;
     bool options = true;
-    for (const std::string& arg : args) {
-        if (options && arg == "--") {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        bool valueAttached = false;
+        if (const ToolkitOption* option =
+                options ? toolkitOption(arg, toolkit, &valueAttached) : nullptr) {
+            if (option->takesValue && !valueAttached) ++i;  // its value, whatever it reads
+        } else if (options && arg == "--") {
             options = false;
         } else if (options && (arg == "-h" || arg == "--help")) {
             result.action = WindowCommandLine::Action::Help;

@@ -36,13 +36,4 @@ struct Guards {
 
 Guards guards(const FormState& s, const GuardMemory& m);
 
-// How a box's text reads as a number when it doesn't read whole ("1,5", "12abc", "пять"),
-// with the reason; empty for a text that does ("1.5", "2e3", "", spaces alone).
-std::string readingNote(std::string_view text);
-
-// The note of the Fr (0), Fa (1) or n (2) box on its text: how it reads and a load below 0 or
-// a speed not above it, one under the other; `calculated`: after a «Расчет», when an empty n
-// stands for 0. Empty when the text is what the program will use.
-std::string inputBoxNote(std::size_t index, std::string_view text, bool calculated);
-
 }  // namespace bearing

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "form/modified_life_report.h"
 
+#include "calc/fatigue_load_limit.h"
 #include "calc/result_text.h"
 #include "form/modified_life_texts.h"
-#include "form/note_text.h"
 #include "form/stale_results.h"
+#include "state/characters.h"
 #include "state/numbers.h"
 
 namespace bearing {
@@ -45,7 +46,10 @@ ReportSection modifiedLifeSection(const Calculation& k, const ModifiedLifeInputs
     if (v.cuSource.empty()) {
         line({}, {}, typed("Cu", in.cu, "кН") + " (введен)");
     } else {
-        line("Cu", " = ", withUnit(v.cuFill, "кН") + " (" + v.cuSource + ")");
+        const std::string how =
+            v.cuEstimated ? std::string("; ") + kCuMakersLowerText + ", " + kCuGivenInReportText
+                          : std::string();
+        line("Cu", " = ", withUnit(v.cuFill, "кН") + " (" + v.cuSource + how + ")");
     }
     line("Надежность", ": ", showNumber(chosenReliability(in).percent) + " %");
     if (!v.refusal.empty()) {

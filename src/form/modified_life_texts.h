@@ -5,6 +5,7 @@
 // window lays them out, the report writes the same names.
 
 #include <array>
+#include <cstddef>
 
 namespace bearing {
 
@@ -35,6 +36,10 @@ inline constexpr char kContaminationName[] = "Коэффициент загря�
 inline constexpr char kCuCaption[] = "C&u, кН:";
 inline constexpr char kCuName[] = "Предел усталостной нагрузки Cu, кН";
 inline constexpr char kCuFromCatalogueText[] = "из каталога";
+// Where the maker's Cu goes in place of an estimate: beside the box, and in the report.
+inline constexpr char kCuGivenInDialogText[] = "введите его здесь или в поле Cu каталога";
+inline constexpr char kCuGivenInReportText[] =
+    "его вводят в поле Cu окна модифицированной долговечности или каталога";
 inline constexpr char kReliabilityCaption[] = "&Надежность:";
 inline constexpr char kReliabilityName[] = "Надежность, %";
 inline constexpr char kResultGroup[] = "Результат";
@@ -45,14 +50,20 @@ struct ModifiedLifeFigureName {
     const char* name;
     const char* unit;
 };
-inline constexpr std::array<ModifiedLifeFigureName, 7> kModifiedLifeFigures = {{
+inline constexpr std::array<ModifiedLifeFigureName, 8> kModifiedLifeFigures = {{
     {"ν", "мм²/с"},
     {"ν1", "мм²/с"},
     {"κ = ν/ν1", ""},
+    {"P по ISO 281", "кН"},  // the ball type only: the load the life is computed on
     {"eC·Cu/P", ""},
     {"aISO", ""},
     {"a1", ""},
     {"Lnmh", "ч"},
 }};
+// The figures that are shown apart: ν (computed from the oil's data only), ISO 281's P (the
+// ball type only) and the life.
+inline constexpr std::size_t kNuFigure = 0;
+inline constexpr std::size_t kIsoLoadFigure = 3;
+inline constexpr std::size_t kLifeFigure = 7;
 
 }  // namespace bearing

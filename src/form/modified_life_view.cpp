@@ -10,8 +10,8 @@
 #include "calc/result_text.h"
 #include "calc/viscosity.h"
 #include "form/modified_life_texts.h"
-#include "form/note_text.h"
 #include "form/stale_results.h"
+#include "state/characters.h"
 #include "state/numbers.h"
 #include "state/strict_number.h"
 
@@ -76,6 +76,9 @@ ModifiedLifeView modifiedLifeView(const FormState& s, const GuardMemory& m,
 
 ModifiedLifeView modifiedLifeFigures(const Calculation& k, const ModifiedLifeInputs& in) {
     ModifiedLifeView v;
+    v.rows.fill(true);
+    v.rows[kNuFigure] = in.fromOilData;
+    v.rows[kIsoLoadFigure] = k.type == 0;
     if (!hasBranch(k)) {
         v.calculation = "Расчета еще не было";
         v.refusal = "Нет расчета: выберите подшипник, введите нагрузки и нажмите «Расчет»";
@@ -89,8 +92,13 @@ ModifiedLifeView modifiedLifeFigures(const Calculation& k, const ModifiedLifeInp
     if (chosen) v.eCFill = showNumber(contaminationFactor(chosen->cleanliness, k.dm));
     if (!cuTyped(in)) {
         v.cuSource = automatic.estimated ? kCuEstimatedText : kCuFromCatalogueText;
+        v.cuEstimated = automatic.estimated;
         // An emptied box: the note names the value used.
         v.cuNote = in.cuTyped ? v.cuSource + ": " + withUnit(v.cuFill, "кН") : v.cuSource;
+        // Under the box, a line each: whose estimate, that makers publish less, where theirs
+        // goes.
+        if (v.cuEstimated)
+            v.cuNote += std::string(";\n") + kCuMakersLowerText + ",\n" + kCuGivenInDialogText;
     }
 
     const TypedLubrication typed = typedLubrication(k, in);
@@ -98,7 +106,7 @@ ModifiedLifeView modifiedLifeFigures(const Calculation& k, const ModifiedLifeInp
         v.refusal = typed.refusal;
         return v;
     }
-    v.figures[0] = typed.nu;
+    v.figures[kNuFigure] = typed.nu;
     const ModifiedLife life = modifiedLife(k, typed.lubrication);
     if (!life.refusal.empty()) {
         v.refusal = life.refusal;
@@ -108,10 +116,12 @@ ModifiedLifeView modifiedLifeFigures(const Calculation& k, const ModifiedLifeInp
     v.figures[1] = roundedFigure(life.ratio.nu1);
     v.figures[2] = roundedFigure(life.ratio.kappa);
     if (life.ratio.clamped) v.figures[2] += " (ν/ν1 больше 4, берется 4)";
-    v.figures[3] = roundedFigure(life.x);
-    v.figures[4] = roundedFigure(life.aIso);
-    v.figures[5] = showNumber(life.a1);
-    v.figures[6] = life.text;
+    // The ball type's life is on ISO 281's P, which the window's boxes don't show.
+    if (life.isoLoad) v.figures[kIsoLoadFigure] = roundedFigure(life.p);
+    v.figures[4] = roundedFigure(life.x);
+    v.figures[5] = roundedFigure(life.aIso);
+    v.figures[6] = showNumber(life.a1);
+    v.figures[kLifeFigure] = life.text;
     return v;
 }
 

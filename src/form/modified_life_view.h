@@ -17,6 +17,7 @@
 #include "calc/reliability.h"
 #include "form/guard_memory.h"
 #include "form/lubrication_inputs.h"
+#include "form/modified_life_texts.h"
 #include "state/form_state.h"
 
 namespace bearing {
@@ -29,12 +30,17 @@ struct ModifiedLifeView {
     // what the Cu box is filled with while the user hasn't typed one; empty without a bearing.
     std::string eCFill;
     std::string cuFill;
-    // Where the Cu used comes from: «Cu — оценка», «из каталога», or empty when typed; and the
-    // note beside the Cu box, which also names the value when the box was emptied.
+    // Where the Cu used comes from: «Cu — оценка по ISO 281, приложение B», «из каталога», or
+    // empty when typed; and the note under the Cu box, which also names the value when the box
+    // was emptied and, for an estimate, where the maker's value goes (a few lines).
     std::string cuSource;
     std::string cuNote;
+    bool cuEstimated = false;  // the Cu used is ISO 281's estimate
     // The figures of kModifiedLifeFigures; an empty one is not shown (ν when typed).
-    std::array<std::string, 7> figures;
+    std::array<std::string, kModifiedLifeFigures.size()> figures;
+    // The rows the dialog has, also while a refusal stands in their place, so that it keeps
+    // its size: ν only when computed from the oil's data, ISO 281's P only for the ball type.
+    std::array<bool, kModifiedLifeFigures.size()> rows{};
     // When not empty, shown instead of the figures.
     std::string refusal;
 };

@@ -6,13 +6,16 @@
 
 #include "calc/result_text.h"
 #include "form/display_text.h"
-#include "form/guards.h"
-#include "form/note_text.h"
+#include "form/input_notes.h"
 #include "form/result_notes.h"
+#include "state/characters.h"
 #include "state/numbers.h"
 
 namespace bearing {
 namespace {
+
+// The unit of d, D and B, which the report writes after the figure.
+constexpr std::string_view kDimensionUnit = "мм";
 
 ReportLine line(std::string name, std::string_view value, std::string_view unit = {}) {
     return {std::move(name), " = ", withUnit(std::string(value), unit), {}};
@@ -30,21 +33,52 @@ ReportLine inputLine(std::size_t index, std::string name, double value, std::str
     return l;
 }
 
+// The factors as applied: X = 1 and Y = 0 where Fa/Fr is within e, whatever Y the band or
+// the record gives beyond it.
 std::string factors(const Calculation& k) {
     const auto n = [](double x) { return showNumber(x); };
     switch (k.type) {
         case 0:
+            if (k.forbidden) return "нет: Fa/C0 больше 0.5";
+            if (k.noC0) return "нет: без C0 полоса таблицы не выбирается";
             // The table's own values read as they are; interpolated ones (by ISO) are cut
             // to 4 digits for a person.
-            return "e = " + roundedFigure(k.e, 4) + ", Y = " + roundedFigure(k.y1, 4);
+            return "e = " + roundedFigure(k.e, 4) + ", X = " + n(k.x) +
+                   ", Y = " + roundedFigure(k.y, 4);
         case 1:
             return "нет: только радиальная нагрузка";
         case 2:
+            // Y1 within e, Y2 beyond: each applies on its side.
             return "e = " + n(k.e) + ", Y1 = " + n(k.y1) + ", Y2 = " + n(k.y2) +
                    ", Y0 = " + n(k.y0);
         default:
-            return "e = " + n(k.e) + ", Y = " + n(k.y1) + ", Y0 = " + n(k.y0);
+            if (k.x == 1) {
+                return "e = " + n(k.e) + ", X = 1, Y = 0 (Y = " + n(k.y1) +
+                       " при Fa/Fr ≥ e), Y0 = " + n(k.y0);
+            }
+            return "e = " + n(k.e) + ", X = " + n(k.x) + ", Y = " + n(k.y) + ", Y0 = " + n(k.y0);
     }
+}
+
+// P, P0 and the life as the boxes show them, L10 and s0. An overloaded ball bearing has no P
+// and no life: the window's boxes hold those computed without the axial load, which a report
+// doesn't give; the reason stands in their place.
+ReportSection resultsSection(const FormState& after, const Calculation& k) {
+    ReportSection results{"Результаты", {}};
+    const std::string none = k.forbidden ? overloadedFigureText(k) : std::string();
+    const auto given = [&](std::string name, std::string_view value, std::string_view unit) {
+        if (k.forbidden) return ReportLine{std::move(name), ": ", none, {}};
+        return line(std::move(name), value, unit);
+    };
+    results.lines.push_back(given("P", after.Text4.text, "кН"));
+    results.lines.push_back(line("P0", after.Text5.text, "кН"));
+    results.lines.push_back(given("Долговечность L10h", after.Text6.text, "ч"));
+    const LifeFigures f = lifeFigures(k);
+    // A person reads the report: L10 to 4 significant digits beside the whole hours.
+    results.lines.push_back(
+        given("L10", k.noC0 ? std::string(kNoC0Text) : roundedFigure(f.revolutions, 4), "млн об"));
+    results.lines.push_back(line("s0 = C0/P0", roundedFigure(f.safety)));
+    return results;
 }
 
 }  // namespace
@@ -76,26 +110,18 @@ ReportContent calculationReportContent(const FormState& after, const Calculation
     bearing.lines.push_back(line("B", after.Label3[2].caption, kDimensionUnit));
     bearing.lines.push_back({"Коэффициенты", ": ", factors(k), {}});
     r.sections.push_back(std::move(bearing));
+    r.dimensions = {after.Label3[0].caption, after.Label3[1].caption, after.Label3[2].caption};
 
     ReportSection inputs{"Нагрузки и частота вращения", {}};
     inputs.lines.push_back(inputLine(0, "Fr", k.fr, "кН", typedText[0]));
     if (k.type != 1) {
         inputs.lines.push_back(inputLine(1, "Fa", k.fa, "кН", typedText[1]));
-        if (k.forbidden) inputs.lines.push_back({kForbiddenText, ": ", overloadNote(k), {}});
+        if (k.forbidden) inputs.lines.push_back({kForbiddenText, ": ", overloadReason(k), {}});
     }
     inputs.lines.push_back(inputLine(2, "n", k.n, "об/мин", typedText[2]));
     r.sections.push_back(std::move(inputs));
 
-    ReportSection results{"Результаты", {}};
-    results.lines.push_back(line("P", after.Text4.text, "кН"));
-    results.lines.push_back(line("P0", after.Text5.text, "кН"));
-    results.lines.push_back(line("Долговечность L10h", after.Text6.text, "ч"));
-    const LifeFigures f = lifeFigures(k);
-    // A person reads the report: L10 to 4 significant digits beside the whole hours.
-    results.lines.push_back(
-        line("L10", k.noC0 ? std::string(kNoC0Text) : roundedFigure(f.revolutions, 4), "млн об"));
-    results.lines.push_back(line("s0 = C0/P0", roundedFigure(f.safety)));
-    r.sections.push_back(std::move(results));
+    r.sections.push_back(resultsSection(after, k));
 
     if (const std::string iso = isoComparisonNote(k); !iso.empty())
         r.sections.push_back(textSection("Сравнение с ISO 281", iso));
@@ -123,13 +149,6 @@ std::string calculationReport(const FormState& after, const Calculation& calc,
                               std::string_view typeName, std::string_view designation,
                               const TypedInputs* typed) {
     return reportText(calculationReportContent(after, calc, typeName, designation, typed));
-}
-
-std::string reportValue(const ReportContent& content, std::string_view label) {
-    for (const ReportSection& section : content.sections)
-        for (const ReportLine& l : section.lines)
-            if (l.label == label) return l.value;
-    return {};
 }
 
 ReportSection textSection(std::string title, std::string_view text) {

@@ -14,9 +14,6 @@ namespace bearing {
 // The Fr, Fa and n boxes' texts as typed for a calculation.
 using TypedInputs = std::array<std::string_view, 3>;
 
-// The unit of d, D and B, which the report writes after the figure.
-inline constexpr std::string_view kDimensionUnit = "мм";
-
 // One line of a report, a figure or a fact: the text report writes label, separator and value
 // in a row («C = 30 кН», «Тип: Шариковые»); the PDF sets label and value in two columns.
 struct ReportLine {
@@ -42,6 +39,9 @@ struct ReportContent {
     std::string notice;  // a first line before the title: the inputs changed since; or empty
     std::string title;
     std::vector<ReportSection> sections;
+    // d, D and B as the sketch showed them for the calculation (Label3's captions), for the
+    // PDF's sketch.
+    std::array<std::string, 3> dimensions;
 };
 
 // The report of one calculation, in Russian, one figure a line: the bearing (type,
@@ -67,9 +67,6 @@ std::string reportText(const ReportContent& content);
 std::string calculationReport(const FormState& after, const Calculation& calc,
                               std::string_view typeName, std::string_view designation,
                               const TypedInputs* typed = nullptr);
-
-// The value of the first line with this label («d» → «30»); empty when there is none.
-std::string reportValue(const ReportContent& content, std::string_view label);
 
 // A block of report lines written as text, as a section: each line is split at its first
 // " = " or ": " into label and value; a line with neither is a value alone.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "form/report_file.h"
 
+#include <algorithm>
+
 #include "state/characters.h"
 #include "state/numbers.h"
 
@@ -8,22 +10,35 @@ namespace bearing {
 namespace {
 
 constexpr std::size_t kMostNameChars = 100;
+// The longest file name of most file systems, in bytes.
+constexpr std::size_t kMostNameBytes = 255;
 
-bool unfit(unsigned char c) {
+// The characters that a file name can't hold or that a file manager would misread; those
+// that it would hide, reorder or break (isShownByCode) are judged apart.
+bool unfit(char32_t c) {
     constexpr std::string_view kUnfit = "/\\:*?\"<>|";
-    return c < 0x20 || c == 0x7F || kUnfit.find(static_cast<char>(c)) != std::string_view::npos;
+    return c < 0x80 && kUnfit.find(static_cast<char>(c)) != std::string_view::npos;
 }
 
 }  // namespace
 
 std::string reportFileName(std::string_view designation, std::string_view date) {
+    const std::string suffix = "-" + std::string(date) + ".pdf";
     std::string_view name = trim(designation);
     name = name.substr(0, charsPrefix(name, kMostNameChars));
     std::string out;
-    for (const char c : name)
-        out += unfit(static_cast<unsigned char>(c)) ? '_' : c;
+    for (std::size_t i = 0; i < name.size();) {
+        char32_t c = 0;
+        const std::size_t length = decodeUtf8(name, i, c);
+        // A byte that is no character is one unfit character.
+        const bool fit = length > 0 && !isShownByCode(c) && !unfit(c);
+        const std::string_view piece = fit ? name.substr(i, length) : std::string_view("_");
+        if (out.size() + piece.size() + suffix.size() > kMostNameBytes) break;
+        out += piece;
+        i += std::max<std::size_t>(length, 1);
+    }
     if (out.empty()) out = "отчёт";
-    return out + "-" + std::string(date) + ".pdf";
+    return out + suffix;
 }
 
 std::string reportNotWrittenMessage(std::string_view path, std::string_view reason) {

@@ -24,8 +24,10 @@ inline constexpr char kReportFolderLabel[] = "Папка каталога";
 inline constexpr char kReportFileLabel[] = "Файл каталога";
 
 // `<designation>-<date>.pdf`: the designation with what a file name can't hold or a file
-// manager would misread (/, \, :, *, ?, ", <, >, |, control characters) as "_", spaces around
-// it dropped, at most 100 characters; "отчёт" without one. `date` as yyyy-mm-dd.
+// manager would misread (/, \, :, *, ?, ", <, >, |) and every character that the lists show
+// by its code (control, direction, invisible characters, line separators; a byte that is no
+// character) as "_", so that the name shows as it is; spaces around it dropped, at most 100
+// characters and a name of at most 255 bytes; "отчёт" without one. `date` as yyyy-mm-dd.
 std::string reportFileName(std::string_view designation, std::string_view date);
 
 // The reason when Qt's PDF writer gives nothing to write.

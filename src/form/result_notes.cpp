@@ -6,7 +6,7 @@
 
 #include "calc/iso281.h"
 #include "calc/result_text.h"
-#include "form/note_text.h"
+#include "state/characters.h"
 #include "state/numbers.h"
 
 namespace bearing {
@@ -28,8 +28,12 @@ std::optional<double> isoLifeShare(const Calculation& k, const IsoBallLife& iso)
 }  // namespace
 
 std::string overloadReason(const Calculation& k) {
-    return "Fa = " + showNumber(k.fa) + " кН, Fa/C0 = " + roundedFigure(k.fa / k.c0) +
+    return "Fa = " + showNumber(k.fa) + " кН, Fa/C0 = " + figureAgainst(k.fa / k.c0, 0.5) +
            " больше 0.5, такую осевую нагрузку подшипник не воспринимает";
+}
+
+std::string overloadedFigureText(const Calculation& k) {
+    return "не дается — Fa/C0 = " + figureAgainst(k.fa / k.c0, 0.5) + " больше 0.5";
 }
 
 std::string overloadNote(const Calculation& k) {

@@ -14,6 +14,10 @@ namespace bearing {
 // ratio. Only for a calculation with k.forbidden.
 std::string overloadReason(const Calculation& k);
 
+// What a report gives in place of P and each life of a ball bearing loaded above half of C0
+// axially: «не дается — Fa/C0 = 0.536 больше 0.5». Only for a calculation with k.forbidden.
+std::string overloadedFigureText(const Calculation& k);
+
 // The window's note: «НЕЛЬЗЯ!!!» stands in the Fa box and P and the life were computed
 // without the axial load.
 std::string overloadNote(const Calculation& k);

@@ -3,7 +3,7 @@
 
 #include "calc/calculation.h"
 #include "calc/result_text.h"
-#include "form/note_text.h"
+#include "state/characters.h"
 #include "state/numbers.h"
 
 namespace bearing {

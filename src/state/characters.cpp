@@ -12,10 +12,30 @@ bool isDirectionControl(char32_t c) {
            (c >= 0x2066 && c <= 0x2069);
 }
 
+bool isLineSeparator(char32_t c) { return c == 0x2028 || c == 0x2029; }
+
 bool isShownByCode(char32_t c) {
     // Printable ASCII, nearly every character of a catalogue, is none of them.
     if (c >= 0x20 && c < 0x7F) return false;
-    return isControl(c) || isDirectionControl(c) || isInvisible(c);
+    return isControl(c) || isDirectionControl(c) || isInvisible(c) || isLineSeparator(c);
+}
+
+bool isSpace(char32_t c) {
+    return c == 0x20 || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x202F ||
+           c == 0x205F || c == 0x3000;
+}
+
+bool startsLikeFormula(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        char32_t c = 0;
+        const std::size_t length = decodeUtf8(text, i, c);
+        if (length == 0) return false;  // a byte that is no character starts no formula
+        if (!isSpace(c) && !isInvisible(c) && !isLineSeparator(c))
+            return c == '=' || c == '+' || c == '-' || c == '@' || c == '\t' || c == '\r';
+        i += length;
+    }
+    return false;
 }
 
 bool isInvisible(char32_t c) {
@@ -103,12 +123,18 @@ std::size_t charsPrefix(std::string_view text, std::size_t chars) {
     return i;
 }
 
-std::string inQuotes(std::string_view text) {
+std::string cutText(std::string_view text) {
     constexpr std::size_t kShown = 40;
-    const std::size_t i = charsPrefix(text, kShown);
-    std::string out = "«" + terminalText(text.substr(0, i));
-    if (i < text.size()) out += "…";
-    return out + "»";
+    const std::size_t end = charsPrefix(text, kShown);
+    std::string out(text.substr(0, end));
+    if (end < text.size()) out += "…";
+    return out;
 }
+
+std::string quotedText(std::string_view text) { return "«" + cutText(text) + "»"; }
+
+// Made safe after the cut, which then costs no more than the 40 characters: terminalText()
+// keeps each character one character, so the cut falls where it falls in the text itself.
+std::string inQuotes(std::string_view text) { return "«" + terminalText(cutText(text)) + "»"; }
 
 }  // namespace bearing

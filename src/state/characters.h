@@ -19,8 +19,22 @@ bool isDirectionControl(char32_t c);
 // U+FEFF, the soft hyphen U+00AD, …) and U+034F: "6205⟨U+200B⟩" looks like "6205".
 bool isInvisible(char32_t c);
 
+// The line and paragraph separators (Unicode categories Zl and Zp: U+2028, U+2029): a text
+// with one breaks into lines wherever it is shown as text.
+bool isLineSeparator(char32_t c);
+
 // Any of the characters above: what every text for people or files shows by its code.
 bool isShownByCode(char32_t c);
+
+// The spaces (Unicode category Zs: U+0020, the no-break space U+00A0, U+1680, U+2000..U+200A,
+// U+202F, U+205F, U+3000): shown as blank, and passed over where a text is judged by how it
+// begins.
+bool isSpace(char32_t c);
+
+// Whether a spreadsheet would take a text cell for a formula: the text's first character that
+// is neither a space, a line separator nor invisible is =, +, -, @, TAB or CR (" =1+1" and
+// "⟨U+00A0⟩=1+1" are formulas to some). A file's text cell that does gets a leading ' there.
+bool startsLikeFormula(std::string_view text);
 
 // The code point of the UTF-8 sequence at text[i] and its length; 0 when the bytes there are
 // not a whole, valid sequence (no overlong forms, no surrogates, nothing beyond U+10FFFF).
@@ -34,11 +48,18 @@ char32_t nextCodePoint(std::string_view text, std::size_t& i);
 // them), or of the whole text when it is shorter: where a text cut for people ends.
 std::size_t charsPrefix(std::string_view text, std::size_t chars);
 
-// The text with each control, direction or invisible character as U+FFFD, so that it can't
+// The text with each character shown by code (isShownByCode) as U+FFFD, so that it can't
 // move a terminal's cursor, turn a line around or hide. `width` gets its length in characters.
 std::string terminalText(std::string_view text, std::size_t* width = nullptr);
 
-// «text» for a message: made safe as above, and cut with "…" after 40 characters.
+// The text cut after 40 characters, «…» standing for the rest, so that a note stays readable
+// whatever is in the box or the catalogue.
+std::string cutText(std::string_view text);
+
+// The text in «», cut as cutText() cuts it: a user's text or a file's quoted in a note.
+std::string quotedText(std::string_view text);
+
+// The same, made safe as terminalText() makes it: for a message that a terminal shows.
 std::string inQuotes(std::string_view text);
 
 }  // namespace bearing

@@ -362,6 +362,69 @@ std::string showNumber(double x) {
     return std::string(text, writeNumber(x, text));
 }
 
+namespace {
+
+// A number written by to_chars in scientific form ("-5.000e-01", "1.2340e+25") as showNumber
+// writes one: trailing zeros dropped, plain from 1E-5 to below 1E+15, else with "E".
+std::string scientificAsShown(std::string_view scientific) {
+    std::string text;
+    if (scientific.front() == '-') {
+        text += '-';
+        scientific.remove_prefix(1);
+    }
+    const std::size_t e = scientific.find('e');
+    int exponent = 0;
+    const std::string_view power = scientific.substr(e + 1);
+    std::from_chars(power.data() + (power.front() == '+' ? 1 : 0), power.data() + power.size(),
+                    exponent);
+    std::string digits;
+    for (const char c : scientific.substr(0, e))
+        if (isDigit(c)) digits += c;
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+    const int count = static_cast<int>(digits.size());
+    if (exponent >= -5 && exponent <= 14) {
+        if (exponent < 0) {
+            text += "0.";
+            text.append(static_cast<std::size_t>(-exponent - 1), '0');
+            text += digits;
+        } else {
+            text += digits.substr(0, static_cast<std::size_t>(std::min(count, exponent + 1)));
+            if (count <= exponent) text.append(static_cast<std::size_t>(exponent + 1 - count), '0');
+            if (count > exponent + 1)
+                text += '.' + digits.substr(static_cast<std::size_t>(exponent + 1));
+        }
+        return text;
+    }
+    text += digits[0];
+    if (count > 1) text += '.' + digits.substr(1);
+    text += exponent < 0 ? "E-" : "E+";
+    const int magnitude = exponent < 0 ? -exponent : exponent;
+    if (magnitude < 10) text += '0';
+    text += std::to_string(magnitude);
+    return text;
+}
+
+}  // namespace
+
+std::string comparedFigure(double x, double limit, int digits) {
+    if (!std::isfinite(x) || !std::isfinite(limit) || x == 0) return showNumber(x);
+    const auto side = [limit](double v) { return (v > limit) - (v < limit); };
+    char text[64];
+    for (int d = std::clamp(digits, 1, 17); d < 17; ++d) {
+        const auto written =
+            std::to_chars(text, text + sizeof text, x, std::chars_format::scientific, d - 1);
+        double rounded = 0;
+        // Next to the largest double, rounding up leaves the range: the figure is shown whole,
+        // as roundedFigure shows it; no limit of a message stands there.
+        if (std::from_chars(text, written.ptr, rounded).ec != std::errc()) return showNumber(x);
+        if (side(rounded) == side(x)) return scientificAsShown({text, written.ptr});
+    }
+    // The shortest digits that read back as the figure itself.
+    const auto written = std::to_chars(text, text + sizeof text, x, std::chars_format::scientific);
+    return scientificAsShown({text, written.ptr});
+}
+
 void assignNumber(std::string& text, double x) {
     char room[kNumberTextRoom];
     text.assign(room, writeNumber(x, room));

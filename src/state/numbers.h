@@ -34,6 +34,15 @@ std::optional<double> readWholeNumber(std::string_view text);
 // kOutOfRangeText rather than as "nan" or "inf".
 std::string showNumber(double x);
 
+// A figure that a message compares with a limit («Fa/C0 = 0.5004 больше 0.5», «κ = 0.0996
+// меньше 0.1»): rounded to `digits` significant digits (3 for people, 15 where a file's figure
+// is quoted), with as many more as it takes for the shown figure to stand on the same side of
+// the limit as the figure itself, up to the shortest digits that give the figure back (17 at
+// most). Written as showNumber writes numbers; against 0 rounding takes no more digits. Not a
+// finite figure or limit, or one that rounding would take out of the range of doubles: the
+// figure as showNumber writes it.
+std::string comparedFigure(double x, double limit, int digits = 3);
+
 // Room for any text of showNumber: "-1.79769313486231E+308", «Вне диапазона».
 inline constexpr std::size_t kNumberTextRoom = 32;
 // Writes the text of showNumber(x) at `out`, which has kNumberTextRoom characters of room;

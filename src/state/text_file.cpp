@@ -97,6 +97,34 @@ int openRegularFile(const std::string& name) {
     return fd;
 }
 
+FileBytes readFileBytes(const std::string& name, std::size_t limit) {
+    const int fd = openRegularFile(name);
+    FileBytes f;
+    try {
+        // One byte past the limit tells a file of exactly `limit` bytes from a longer one.
+        f.bytes.resize(limit + 1);
+        std::size_t got = 0;
+        while (got < f.bytes.size()) {
+            const ssize_t r = ::read(fd, f.bytes.data() + got, f.bytes.size() - got);
+            if (r > 0) {
+                got += static_cast<std::size_t>(r);
+            } else if (r == 0) {
+                break;
+            } else if (errno != EINTR) {
+                ::close(fd);
+                throw FileError(name, kReadFailed, FileError::Step::Read);
+            }
+        }
+        f.beyondLimit = got > limit;
+        f.bytes.resize(std::min(got, limit));
+    } catch (const std::bad_alloc&) {
+        ::close(fd);
+        throw FileError(name, kOutOfMemory, FileError::Step::Read);
+    }
+    ::close(fd);
+    return f;
+}
+
 FileError::FileError(std::string name, std::string why, Step step)
     : std::runtime_error(
           (step == Step::Open ? "Не удалось открыть файл «" : "Не удалось прочитать файл «") +

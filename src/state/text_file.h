@@ -47,6 +47,15 @@ struct ReadLimits {
 // caller closes the descriptor.
 int openRegularFile(const std::string& name);
 
+// A small file's bytes as they are, for a reader of a whole document (a saved calculation):
+// at most `limit` of them; beyondLimit when the file holds more. Only a regular file, never
+// waiting, as openRegularFile; throws FileError.
+struct FileBytes {
+    std::string bytes;
+    bool beyondLimit = false;
+};
+FileBytes readFileBytes(const std::string& name, std::size_t limit);
+
 enum class TextEncoding { Utf8, Windows1251, Utf16LE, Utf16BE };
 
 // Sequential reading of a text file, one file at a time, in the way the procedures use it.

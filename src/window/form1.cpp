@@ -25,6 +25,7 @@
 #include "form/stale_results.h"
 #include "state/file_writer.h"
 #include "state/text_file.h"
+#include "window/folders.h"
 #include "window/fonts.h"
 #include "window/guards_view.h"
 #include "window/icon.h"
@@ -318,6 +319,7 @@ bool Form1::load() {
         showState(ListId::List1);
     } catch (const FileError& e) {
         failed_ = true;
+        typeListFailed_ = true;
         messenger_.fileError(nullptr, e);
         return false;
     } catch (const std::bad_alloc&) {
@@ -364,9 +366,9 @@ void Form1::saveReportPdf() {
     const Calculation& k = *memory_.last;
     const QDateTime now = QDateTime::currentDateTime();
     const std::string designation = memory_.lastBearing ? memory_.lastBearing->designation : "";
-    const QString folder = QDir::currentPath();
+    const QString folder = QDir::currentPath();  // the catalogue's, which the page names
     const std::string proposed =
-        QDir(folder)
+        QDir(proposedFolder())
             .filePath(QString::fromStdString(reportFileName(
                 designation, now.toString(QStringLiteral("yyyy-MM-dd")).toStdString())))
             .toStdString();
@@ -390,7 +392,11 @@ void Form1::saveReportPdf() {
     } catch (const std::bad_alloc&) {
         reason = kOutOfMemory;
     }
-    if (!reason.empty()) messenger_.reportNotWritten(this, reportNotWrittenMessage(path, reason));
+    if (!reason.empty()) {
+        messenger_.reportNotWritten(this, reportNotWrittenMessage(path, reason));
+        return;
+    }
+    rememberFolder(QString::fromStdString(path));
 }
 
 void Form1::showState(std::optional<ListId> itemsChanged) {

@@ -37,6 +37,9 @@ class Form1 : public QWidget {
     // read for lack of memory: the messenger has reported it, and the window must not be
     // shown.
     bool load();
+    // After a load that failed: whether it was the type list that couldn't be read (not
+    // memory that ran out), so that another folder may help.
+    bool typeListFailed() const { return typeListFailed_; }
 
   signals:
     // A catalogue file couldn't be opened: reported, the window hidden; the program must end.
@@ -84,6 +87,7 @@ class Form1 : public QWidget {
     QTimer restoreSelection_;  // shows the state after a list was left without a selection
     bool showingState_ = false;
     bool failed_ = false;
+    bool typeListFailed_ = false;
 };
 
 }  // namespace bearing

@@ -2,15 +2,18 @@
 #include "window/messenger.h"
 
 #include <unistd.h>
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include <cstdio>
 
 #include "form/command_line.h"
 #include "form/report_file.h"
+#include "window/application.h"
 #include "window/controls.h"
 
 namespace bearing {
@@ -51,6 +54,12 @@ void MessageBoxMessenger::outOfMemory(QWidget* parent) {
 
 std::string Messenger::reportPath(QWidget*, const std::string&) { return {}; }
 
+std::string Messenger::catalogueFolder() { return {}; }
+
+void Messenger::folderNotEntered(const std::string& message) {
+    std::fprintf(stderr, "%s\n", message.c_str());
+}
+
 void Messenger::reportNotWritten(QWidget*, const std::string& message) {
     std::fprintf(stderr, "%s\n", message.c_str());
 }
@@ -73,12 +82,74 @@ void MessageBoxMessenger::reportNotWritten(QWidget* parent, const std::string& m
                          QString::fromStdString(message));
 }
 
-void reportCommandLineError(const std::string& message) {
-    std::fputs(message.c_str(), stderr);
-    if (::isatty(STDERR_FILENO) == 1 || withoutScreen()) return;
+std::string MessageBoxMessenger::catalogueFolder() {
+    if (withoutScreen()) return {};
+    QMessageBox box(QMessageBox::Question, QString::fromUtf8(formSpec().title),
+                    QString::fromUtf8(kChooseCatalogueQuestion));
+    QPushButton* choose =
+        box.addButton(QString::fromUtf8(kChooseCatalogueText), QMessageBox::AcceptRole);
+    box.setEscapeButton(box.addButton(QString::fromUtf8(kExitText), QMessageBox::RejectRole));
+    box.setDefaultButton(choose);
+    box.exec();
+    if (box.clickedButton() != choose) return {};
+    // Qt's own dialog, in Russian; it keeps no history (setUpApplication).
+    const QString folder = QFileDialog::getExistingDirectory(
+        nullptr, QString::fromUtf8(kCatalogueFolderTitle), QDir::currentPath(),
+        QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+    return folder.toStdString();
+}
+
+void MessageBoxMessenger::folderNotEntered(const std::string& message) {
+    std::fprintf(stderr, "%s\n", message.c_str());
+    if (withoutScreen()) return;
+    QMessageBox::warning(nullptr, QString::fromUtf8(formSpec().title),
+                         QString::fromStdString(message));
+}
+
+namespace {
+
+// The platforms to try for a message box before the window's Qt has started: those that the
+// environment names, then the offscreen one, so that a display named but not there shows
+// nothing instead of aborting. Empty when no display is named at all, or one nobody sees.
+QByteArray boxPlatforms() {
+    QByteArray platforms = qgetenv("QT_QPA_PLATFORM");
+    if (platforms == "offscreen" || platforms == "minimal") return {};
+    if (platforms.isEmpty()) {
+        if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) platforms += "wayland;";
+        if (!qEnvironmentVariableIsEmpty("DISPLAY")) platforms += "xcb;";
+        if (platforms.isEmpty()) return {};
+    } else {
+        platforms += ';';
+    }
+    return platforms + "offscreen";
+}
+
+void showCommandLineError(const std::string& message) {
+    if (withoutScreen()) return;
     QMessageBox box(QMessageBox::Critical, QString::fromUtf8(formSpec().title),
                     QString::fromStdString(message).trimmed(), QMessageBox::Ok);
     box.exec();
+}
+
+}  // namespace
+
+void reportCommandLineError(const std::string& message) {
+    std::fputs(message.c_str(), stderr);
+    std::fflush(stderr);
+    if (::isatty(STDERR_FILENO) == 1) return;
+    if (QCoreApplication::instance()) {
+        showCommandLineError(message);
+        return;
+    }
+    const QByteArray platforms = boxPlatforms();
+    if (platforms.isEmpty()) return;
+    qputenv("QT_QPA_PLATFORM", platforms);
+    int argc = 1;
+    char name[] = "bearing-life";
+    char* argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    installQtTranslation();
+    showCommandLineError(message);
 }
 
 }  // namespace bearing

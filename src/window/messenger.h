@@ -27,6 +27,13 @@ class Messenger {
     // The report couldn't be written; the window goes on as before. Without a dialog of its
     // own: on the error stream.
     virtual void reportNotWritten(QWidget* parent, const std::string& message);
+    // After fileError() at start: the folder to read the catalogue from instead, as the user
+    // chose it (UTF-8), or empty when the user chose to end the program. Without a dialog of
+    // its own: empty.
+    virtual std::string catalogueFolder();
+    // The folder chosen couldn't be entered (the message says why); the user is asked again.
+    // Without a dialog of its own: on the error stream.
+    virtual void folderNotEntered(const std::string& message);
 };
 
 // A modal message box that names the file and the reason. The message also goes to the
@@ -41,10 +48,16 @@ class MessageBoxMessenger : public Messenger {
     std::string reportPath(QWidget* parent, const std::string& proposed) override;
     // A warning box; on the error stream too.
     void reportNotWritten(QWidget* parent, const std::string& message) override;
+    // «Выбрать папку…» or «Выход», then Qt's own folder chooser from the working folder;
+    // nothing where nobody could answer (offscreen).
+    std::string catalogueFolder() override;
+    void folderNotEntered(const std::string& message) override;
 };
 
 // A command-line error (its lines end in a line break) on the standard error stream and, when
 // that is no terminal (started from the desktop) and a user can see a dialog, in a message box.
+// Before the window's QApplication exists, a box only where the environment names a display,
+// in a QApplication of its own.
 void reportCommandLineError(const std::string& message);
 
 }  // namespace bearing

@@ -29,8 +29,9 @@ QString fromUtf8(const std::string& text) { return QString::fromStdString(text);
 QString fromUtf8(const char* text) { return QString::fromUtf8(text); }
 
 // The object names of the figures' value labels, in the order of kModifiedLifeFigures.
-constexpr std::array<const char*, 7> kFigureObjects = {
-    "nuValue", "nu1Value", "kappaValue", "xValue", "aIsoValue", "a1Value", "lifeValue"};
+constexpr std::array<const char*, kModifiedLifeFigures.size()> kFigureObjects = {
+    "nuValue", "nu1Value",  "kappaValue", "isoLoadValue",
+    "xValue",  "aIsoValue", "a1Value",    "lifeValue"};
 
 void setText(QLineEdit* box, const std::string& text) {
     const QString t = fromUtf8(text);
@@ -120,6 +121,7 @@ ModifiedLifeDialog::ModifiedLifeDialog(const FormState& state, const GuardMemory
     cuNote_ = new QLabel(contamination);
     cuNote_->setObjectName(QStringLiteral("cuNote"));
     cuNote_->setTextFormat(Qt::PlainText);
+    cuNote_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     reliability_ = makeList("reliability", kReliabilityName, reliabilityChoices(), contamination);
     auto* dirt = new QGridLayout(contamination);
     dirt->addWidget(captionFor(kCleanlinessCaption, cleanliness_, contamination), 0, 0);
@@ -128,9 +130,10 @@ ModifiedLifeDialog::ModifiedLifeDialog(const FormState& state, const GuardMemory
     dirt->addWidget(eC_, 1, 1);
     dirt->addWidget(captionFor(kCuCaption, cu_, contamination), 2, 0);
     dirt->addWidget(cu_, 2, 1);
-    dirt->addWidget(cuNote_, 2, 2);
-    dirt->addWidget(captionFor(kReliabilityCaption, reliability_, contamination), 3, 0);
-    dirt->addWidget(reliability_, 3, 1);
+    // Under the box, the width of the group: the note on an estimate takes a few lines.
+    dirt->addWidget(cuNote_, 3, 0, 1, 3);
+    dirt->addWidget(captionFor(kReliabilityCaption, reliability_, contamination), 4, 0);
+    dirt->addWidget(reliability_, 4, 1);
     dirt->setColumnStretch(2, 1);
     connect(cleanliness_, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (showing_) return;
@@ -228,6 +231,32 @@ void ModifiedLifeDialog::refresh() {
     if (isVisible()) showView();
 }
 
+void ModifiedLifeDialog::fitContents() {
+    // Qt sizes a window for its layout's minimum, which takes a word-wrapped label (the line
+    // of the calculation and what has changed since, a refusal) at one line, so a longer note
+    // would squeeze the rows under it: the dialog grows to the height its layout needs at its
+    // width, and keeps that room when the note is shorter again.
+    QLayout* all = layout();
+    all->activate();
+    const int needed = all->hasHeightForWidth() ? all->totalHeightForWidth(width())
+                                                : all->totalMinimumSize().height();
+    setMinimumHeight(needed);
+    if (height() < needed) resize(width(), needed);
+}
+
+void ModifiedLifeDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    fitContents();
+}
+
+bool ModifiedLifeDialog::event(QEvent* event) {
+    const bool handled = QDialog::event(event);
+    // The groups lay out their new texts after showView(), each when its turn comes: the
+    // dialog measures itself again once they have.
+    if (event->type() == QEvent::LayoutRequest && isVisible()) fitContents();
+    return handled;
+}
+
 void ModifiedLifeDialog::showView() {
     const QScopedValueRollback guard(showing_, true);
     const ModifiedLifeView v = modifiedLifeView(state_, memory_, inputs_);
@@ -254,16 +283,17 @@ void ModifiedLifeDialog::showView() {
     refusal_->setText(fromUtf8(v.refusal));
     result_->setCurrentWidget(v.refusal.empty() ? result_->widget(0) : refusal_);
     for (std::size_t i = 0; i < values_.size(); ++i) {
-        // The rows stay while a refusal stands in their place, so the dialog keeps its size;
-        // ν is a figure only when computed from the oil's data.
         const bool shown = !v.figures[i].empty();
-        const bool row = i != 0 || inputs_.fromOilData;
-        captions_[i]->setVisible(row);
-        values_[i]->setVisible(row);
+        captions_[i]->setVisible(v.rows[i]);
+        values_[i]->setVisible(v.rows[i]);
         values_[i]->setText(fromUtf8(v.figures[i]));
         values_[i]->setAccessibleName(shown ? fromUtf8(figureLine(i, v.figures[i])) : QString());
     }
+    // The stack measures its height at a width by the refusal alone, the one label of it
+    // that wraps: the rows of the figures keep their own.
+    result_->setMinimumHeight(result_->widget(0)->sizeHint().height());
     showChart();
+    if (isVisible()) fitContents();
 }
 
 void ModifiedLifeDialog::showChart() {

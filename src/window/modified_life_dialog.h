@@ -43,10 +43,16 @@ class ModifiedLifeDialog : public QDialog {
     // Beside the inputs and figures: the chart of the life against the load.
     QVBoxLayout* chartSlot() const { return chartSlot_; }
 
+  protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
   private:
     QLineEdit* makeBox(const char* objectName, const char* accessibleName, std::string* input);
     void showView();
     void showChart();
+    // At least as high as its notes need at its width, so that none cuts a row.
+    void fitContents();
 
     const FormState& state_;
     const GuardMemory& memory_;
@@ -67,8 +73,8 @@ class ModifiedLifeDialog : public QDialog {
     QLabel* cuNote_ = nullptr;
     QComboBox* reliability_ = nullptr;
     QStackedWidget* result_ = nullptr;
-    std::array<QLabel*, 7> captions_{};
-    std::array<QLabel*, 7> values_{};
+    std::array<QLabel*, kModifiedLifeFigures.size()> captions_{};
+    std::array<QLabel*, kModifiedLifeFigures.size()> values_{};
     QLabel* refusal_ = nullptr;
     QVBoxLayout* chartSlot_ = nullptr;
     LifeChart* chart_ = nullptr;

@@ -11,16 +11,19 @@ class Messenger;
 
 // The program: creates FormState and Form1, runs Form_Load, shows the window and runs the
 // event loop until the window is closed. Gives the exit status: 0 after closing, 1 when a
-// file couldn't be opened (then the messenger has reported it). Needs a QApplication.
+// file couldn't be opened (then the messenger has reported it). When the type list can't be
+// read at start, the messenger offers another folder: the program enters it and starts again
+// there, until the user chooses to end it (1). Needs a QApplication.
 int runForm1(Messenger& messenger);
 
-// Answers --help and --version on the standard output before Qt starts, so that they need no
-// display; the exit status then, else nothing (the arguments are read again with Qt's own
-// options taken out).
+// Reads the command line before Qt starts, so that nothing of it needs a display: answers
+// --help and --version on the standard output (exit 0), reports a command-line error (exit 2,
+// see reportCommandLineError), or enters the folder given and gives nothing, the window then
+// to be run there. Qt's own options (-platform, -style, …) are passed over: Qt takes them.
 std::optional<int> answerWithoutWindow(const std::vector<std::string>& args);
 
-// bearing-life [ПАПКА]: reports a command-line error (exit 2), or enters the folder and runs
-// Form1 there as if started in it. Needs a QApplication.
+// bearing-life [ПАПКА] in a process that has its QApplication: answers as above, or runs Form1
+// in the folder as if started in it.
 int runProgram(const std::vector<std::string>& args, Messenger& messenger);
 
 }  // namespace bearing

@@ -101,10 +101,8 @@ void drawSketch(Sheet& sheet, const QRectF& target, const ReportContent& content
         const QRectF box(target.x() + pixels(entry.left) * unit,
                          target.y() + pixels(entry.top) * unit, pixels(entry.width) * unit,
                          pixels(entry.height) * unit);
-        // The figure without its unit, as the window's sketch shows it.
-        std::string value = reportValue(content, entry.caption);
-        const std::string mm = " " + std::string(kDimensionUnit);
-        if (value.ends_with(mm)) value.resize(value.size() - mm.size());
+        // As the window's sketch showed it; a report made without one names the dimension.
+        std::string value = content.dimensions.at(static_cast<std::size_t>(entry.index));
         if (value.empty()) value = entry.caption;
         p.setPen(QPen(Qt::black, unit));
         p.setBrush(Qt::white);

@@ -164,5 +164,24 @@ TEST(RoundedFigure, TakesTheNumberOfDigits) {
     }
 }
 
+// Against a limit it doesn't round to, the figure is the rounded one, messages and all.
+TEST(FigureAgainst, AsRoundedFarFromTheLimitWithMoreDigitsNearIt) {
+    const double figures[] = {0.536,
+                              44.6169658421491,
+                              -0.1,
+                              1.23456e25,
+                              4.36e-310,
+                              0,
+                              std::numeric_limits<double>::max(),
+                              std::nan(""),
+                              std::numeric_limits<double>::infinity()};
+    for (const double x : figures) {
+        SCOPED_TRACE(x);
+        EXPECT_EQ(figureAgainst(x, 0), roundedFigure(x));
+    }
+    EXPECT_EQ(figureAgainst(0.50049, 0.5), "0.5005");
+    EXPECT_EQ(figureAgainst(0.099999, 0.1), "0.099999");
+}
+
 }  // namespace
 }  // namespace bearing

@@ -69,21 +69,38 @@ TEST(IsoBallLife, OnlyForTheBallTypeWithAnAxialLoad) {
         const char* name;
         FormState s;
         bool applies;
+        bool takesFactors;  // ISO's P in the table's place (the modified life, --method iso281)
     };
     const Case cases[] = {
-        {"ball, axial load", boxes(0, "5", "1", "1000", "30", "20"), true},
-        {"ball, purely axial", boxes(0, "0", "1", "1000", "30", "20"), true},
-        {"ball, no axial load", boxes(0, "5", "0", "1000", "30", "20"), false},
-        {"ball, negative axial load", boxes(0, "5", "-1", "1000", "30", "20"), false},
-        {"ball, negative radial load", boxes(0, "-5", "1", "1000", "30", "20"), false},
-        {"ball, no C0", boxes(0, "5", "1", "1000", "30", ""), false},
-        {"roller", boxes(3, "5", "1", "1000", "30", "20"), false},
-        {"no type", boxes(-1, "5", "1", "1000", "30", "20"), false},
+        {"ball, axial load", boxes(0, "5", "1", "1000", "30", "20"), true, true},
+        {"ball, purely axial", boxes(0, "0", "1", "1000", "30", "20"), true, true},
+        {"ball, no axial load", boxes(0, "5", "0", "1000", "30", "20"), false, false},
+        {"ball, negative axial load", boxes(0, "5", "-1", "1000", "30", "20"), false, false},
+        {"ball, negative radial load", boxes(0, "-5", "1", "1000", "30", "20"), false, false},
+        {"ball, no C0", boxes(0, "5", "1", "1000", "30", ""), false, false},
+        {"ball, no C", boxes(0, "5", "1", "1000", "", "20"), false, true},
+        {"ball, Fa/C0 above 0.5", boxes(0, "5", "11", "1000", "30", "20"), true, false},
+        {"roller", boxes(3, "5", "1", "1000", "30", "20"), false, false},
+        {"no type", boxes(-1, "5", "1", "1000", "30", "20"), false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(hasIsoComparison(calculate(c.s)), c.applies);
+        const Calculation k = calculate(c.s);
+        EXPECT_EQ(hasIsoComparison(k), c.applies);
+        EXPECT_EQ(takesIsoFactors(k), c.takesFactors);
+        // Where it doesn't, the calculation stays as it is; where it does, P is ISO's and
+        // the life follows from it.
+        const Calculation rated = withIsoFactors(k);
+        EXPECT_EQ(rated.p, c.takesFactors ? isoBallLife(k).p : k.p);
+        EXPECT_EQ(rated.load, c.takesFactors ? rated.p : k.load);
+        EXPECT_EQ(rated.e, c.takesFactors ? isoBallFactors(k.fr, k.fa, k.c0, k.f0).e : k.e);
     }
+    // 5 kN and 1 kN on C0 = 20: Fa/C0 = 0.05, e = 0.22 + 0.04·0.022/0.028 = 0.25143 above
+    // Fa/Fr = 0.2, so X = 1, Y = 0, P = 5 kN, where the table's band gives e = 0.27, Y = 1.6.
+    const Calculation rated = withIsoFactors(calculate(boxes(0, "5", "1", "1000", "30", "20")));
+    EXPECT_NEAR(rated.e, 0.251428571, 1e-9);
+    EXPECT_EQ(rated.y1, 0);
+    EXPECT_EQ(rated.p, 5);
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <limits>
+#include <string>
 
 #include "calc/boxes.h"
 #include "calc/iso281.h"
@@ -76,20 +79,43 @@ TEST(LifeCurve, HoursAxisHoldsTheCurvesAndTheVeryMuchLimitInWholeDecades) {
               "P = 0.4 кН, L10h = Очень много");
 }
 
-TEST(LifeCurve, IsoCurveIsTheIsoLifeOfTheLoadsScaledWithP) {
+// 10^6·(C/P)^3 / (60·n + 0.1) for 6206 at 1500 rev/min: the life formula of both methods.
+double ballHours(double p) { return 1e6 * std::pow(20.3 / p, 3) / 90000.1; }
+
+TEST(LifeCurve, IsoCurveIsTheIsoLifeAgainstIsosLoadOfTheLoadsScaledWithP) {
     const Calculation k = ball6206();
     const LifeCurves curves = lifeCurves(k);
     ASSERT_FALSE(curves.iso.empty());
-    // At P/4 the loads are Fr = 1.25, Fa = 0.375 kN.
-    const Calculation quarter = calculate(boxes(0, "1.25", "0.375", "1500", "20.3", "11.2"));
-    EXPECT_EQ(curves.iso.front().load, 1.25);
-    EXPECT_NEAR(curves.iso.front().hours, isoBallLife(quarter).hours, 1e-6);
-    // Fa/C0 = 0.0335 there: Fa/Fr = 0.3 is above ISO's e = 0.228, so ISO's P is larger.
-    EXPECT_LT(curves.iso.front().hours, curves.basic.front().hours);
-    EXPECT_NEAR(curves.iso[kLifeCurvePoints / 2].hours, isoBallLife(k).hours, 1e-9);
+    // At P/4 the loads are Fr = 1.25, Fa = 0.375 kN: Fa/C0 = 0.033482, 0.19579 of the way
+    // from 0.028 to 0.056 in Table 3, so e = 0.22 + 0.04·0.19579 = 0.22783 < Fa/Fr = 0.3 and
+    // Y = 1.99 − 0.28·0.19579 = 1.93518: P = 0.56·1.25 + 1.93518·0.375 = 1.425692 kN.
+    EXPECT_NEAR(curves.iso.front().load, 1.425692, 1e-6);
+    EXPECT_NEAR(curves.iso.front().hours, 32075.0998, 1e-3);
+    // The same formula of the life: each point lies on the L10h curve, at ISO's P.
+    for (const LifePoint& point : curves.iso) {
+        EXPECT_NEAR(point.hours, ballHours(point.load), point.hours * 1e-12);
+        EXPECT_GE(point.load, curves.loadAxis.min);
+        EXPECT_LE(point.load, curves.loadAxis.max);
+    }
     // Fa/C0 reaches 0.5 at 0.5·11.2/1.5 = 3.733 times the loads, P = 18.67 kN: no ISO beyond.
     EXPECT_LE(curves.iso.back().load, 18.67);
     EXPECT_GT(curves.iso.back().load, 18.67 / std::pow(16.0, 1.0 / 40));
+    // At the loads of «Расчет», Fa/C0 = 0.1339: e = 0.30 + 0.04·0.3988 = 0.3160 is above
+    // Fa/Fr = 0.3, so X = 1, Y = 0 and ISO's P is Fr, as the table's.
+    EXPECT_EQ(curves.iso[kLifeCurvePoints / 2].load, 5);
+    EXPECT_EQ(curves.isoOperating.load, 5);
+    EXPECT_EQ(curves.isoOperatingLabel, "P по ISO 281 = 5 кН, L10h = 744 ч");
+
+    // Fr = 2 kN with the same Fa: Fa/Fr = 0.75 is above e, Y = 1.45 − 0.14·0.3988 = 1.39417,
+    // P = 0.56·2 + 1.39417·1.5 = 3.21125 kN by ISO; the table's band gives 0.56·2 + 1.2·1.5
+    // = 2.92 kN. «Расчет» stands at each method's P on its curve.
+    const LifeCurves two = lifeCurves(calculate(boxes(0, "2", "1.5", "1500", "20.3", "11.2")));
+    EXPECT_NEAR(two.operating.load, 2.92, 1e-12);
+    EXPECT_NEAR(two.isoOperating.load, 3.21125, 1e-12);
+    EXPECT_NEAR(two.isoOperating.hours, 2806.873045, 1e-5);
+    EXPECT_EQ(two.iso[kLifeCurvePoints / 2].load, two.isoOperating.load);
+    EXPECT_EQ(two.iso[kLifeCurvePoints / 2].hours, two.isoOperating.hours);
+    EXPECT_EQ(two.isoOperatingLabel, "P по ISO 281 = 3.21 кН, L10h = 2807 ч");
 
     struct Case {
         const char* name;
@@ -116,6 +142,12 @@ TEST(LifeCurve, ModifiedCurveIsTheModifiedLifeAtEachLoad) {
     ASSERT_EQ(m.refusal, "");
     // Lnmh at P is the modified life of «Расчет», which rounds it to whole hours.
     EXPECT_NEAR(curves.modified[kLifeCurvePoints / 2].hours, m.hours, 0.5);
+    EXPECT_EQ(curves.modifiedOperating.load, m.p);
+    EXPECT_EQ(curves.modifiedOperating.hours, m.exactHours);
+    EXPECT_EQ(curves.modifiedOperatingLabel, "P по ISO 281 = 5 кН, Lnmh = " + m.text + " ч");
+    // Each point is on ISO's P of its loads, which is also the P of the ISO curve.
+    for (std::size_t i = 0; i < curves.modified.size(); ++i)
+        EXPECT_EQ(curves.modified[i].load, curves.iso[i].load);
     // A lighter load leaves the contamination less to do: aISO grows as P falls.
     EXPECT_GT(curves.modified.front().hours / curves.basic.front().hours,
               curves.modified.back().hours / curves.basic.back().hours);
@@ -149,8 +181,20 @@ TEST(LifeCurve, RefusedWhereTheLifeHasNoFigure) {
          "C = 0 кН: грузоподъемность должна быть больше 0"},
         {"no speed", boxes(1, "5", "", "0", "30", "20"),
          "n = 0 об/мин: частота вращения должна быть больше 0"},
-        {"beyond the doubles", boxes(0, "1e-300", "0", "1000", "30", "20"),
-         "L10h = Вне диапазона при P = 2.5E-301 кН: долговечность вне диапазона чисел"},
+        // (10^100/10^-5)^3 = 10^315 at P/4 already.
+        {"beyond the doubles", boxes(0, "1e-5", "0", "1000", "1e100", "20"),
+         "L10h = Вне диапазона при P = 2.5E-06 кН: долговечность вне диапазона чисел"},
+        // Qt Charts draws no axis whose ends are 10^-12 apart or less: P/4 … 4·P from P = 10^-12.
+        {"the reported crash: too small a load to chart",
+         boxes(0, "2.4004423875863327e-99", "0", "1e-10", "14.8", "7.8"),
+         "P = 2.40044238758633E-99 кН: для графика нагрузка должна быть не меньше 1E-12 кН"},
+        // P = 0.56·Fr + 2·Fa two steps of the doubles below 10^-12, which fifteen digits
+        // would write as the limit itself.
+        {"a load a step of the doubles below the least",
+         boxes(0, "3.53412592407689e-13", "4.01044474125847e-13", "1000", "30", "20"),
+         "P = 9.999999999999998E-13 кН: для графика нагрузка должна быть не меньше 1E-12 кН"},
+        {"four times the load beyond the doubles", boxes(1, "1e308", "", "1", "1e308", ""),
+         "P = 1E+308 кН: нагрузки графика (до 4·P) вне диапазона чисел"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -159,6 +203,142 @@ TEST(LifeCurve, RefusedWhereTheLifeHasNoFigure) {
         EXPECT_TRUE(curves.basic.empty());
         EXPECT_TRUE(curves.iso.empty());
     }
+}
+
+// The chart of a life next to the largest double: C/P = 6.17·10^99 and n = 10^-10 rev/min
+// (the figures of a reported crash: 6205, C = 14.8 kN, at Fr = 2.4004423875863327·10^-99 kN;
+// here at a P the chart can draw, Fr = 2.4004423875863327 kN, and C = 1.48·10^100 kN, which a
+// catalogue can hold). L10h = 10^6·(6.17·10^99)^3 / (60·10^-10 + 0.1) = 2.34·10^306 h at P,
+// 64 times that, 1.50·10^308 h, at P/4: below the largest double, 1.80·10^308, but above its
+// largest whole decade, 10^308. The axis then ends at the largest double, not at 10^309 (which
+// is no double), and its 304 decades from 10^5 (the limit of 10^6 h lies on a decade) carry a
+// label every 50 decades: 10^50 … 10^300, six (every 20 decades would be fifteen).
+TEST(LifeCurve, HoursAxisOfALifeNextToTheLargestDoubleIsFiniteWithALabelEvery50Decades) {
+    const LifeCurves curves =
+        lifeCurves(calculate(boxes(0, "2.4004423875863327", "0", "1e-10", "1.48e100", "7.8")));
+    ASSERT_EQ(curves.refusal, "");
+    EXPECT_NEAR(curves.operating.hours, 2.344e306, 0.001e306);
+    EXPECT_NEAR(curves.basic.front().hours, 1.500e308, 0.001e308);
+    EXPECT_EQ(curves.hoursAxis.min, 1e5);
+    EXPECT_EQ(curves.hoursAxis.max, std::numeric_limits<double>::max());
+    EXPECT_EQ(curves.hoursAxis.base, 1e50);
+}
+
+// Many decades get a label every 2, 5, 10, 20, 50 or 100 decades, the fewest of those that
+// leave at most seven labels; the ends stay on whole decades.
+TEST(LifeCurve, HoursAxisOfManyDecadesIsLabelledEveryFewDecades) {
+    struct Case {
+        const char* name;
+        const char* fr;
+        const char* c;
+        double min, max, base;
+    };
+    // 6206 of the sample (C = 20.3 kN, unless given), n = 1500: L10h = 10^6·(C/Fr)^3 / 90000.1
+    // at P, 64 times that at P/4, a 64th at 4·P; the limit of 10^6 h lies on a decade: up to
+    // 10^7 at least.
+    const Case cases[] = {
+        // 11.6 h at 4·P: 10 … 10^7, six decades, seven labels.
+        {"six decades", "5", "20.3", 10, 1e7, 10},
+        // (20.3/6)^3 = 38.73, 430.3 h at P, 6.72 h at 4·P: 1 … 10^7 would be eight labels;
+        // every second decade four, 1 … 10^6.
+        {"seven decades", "6", "20.3", 1, 1e7, 100},
+        // 4.76·10^13 h at P/4, 1.16·10^10 h at 4·P: 10^5 … 10^14, every second decade five.
+        {"nine decades", "0.005", "20.3", 1e5, 1e14, 100},
+        // 4.30·10^-4 h at 4·P: 10^-4 … 10^7, every second decade six.
+        {"eleven decades", "150", "20.3", 1e-4, 1e7, 100},
+        // 2.27·10^-5 h at 4·P: 10^-5 … 10^7, twelve decades, every second still six.
+        {"twelve decades", "400", "20.3", 1e-5, 1e7, 100},
+        // C/P = 2.03·10^16: 5.95·10^51 h at P/4, 10^5 … 10^52; every fifth decade ten labels,
+        // every tenth five.
+        {"47 decades", "0.001", "2.03e13", 1e5, 1e52, 1e10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const LifeCurves curves = lifeCurves(calculate(boxes(0, c.fr, "0", "1500", c.c, "11.2")));
+        ASSERT_EQ(curves.refusal, "");
+        EXPECT_EQ(curves.hoursAxis.min, c.min);
+        EXPECT_EQ(curves.hoursAxis.max, c.max);
+        EXPECT_EQ(curves.hoursAxis.base, c.base);
+    }
+}
+
+std::string typed(double x) {
+    char buf[32];
+    return {buf, std::to_chars(buf, buf + sizeof buf, x).ptr};
+}
+
+// How many powers of the axis's base lie on it: the ticks, each with its label.
+int labelsOn(const LogAxis& axis) {
+    int labels = 0;
+    const int first = static_cast<int>(std::floor(std::log(axis.min) / std::log(axis.base)));
+    for (int m = first; std::pow(axis.base, m) <= axis.max; ++m)
+        labels += std::pow(axis.base, m) >= axis.min;
+    return labels;
+}
+
+// Whatever the figures, the chart is drawable or refused with its reason: both axes finite,
+// from a least to a larger positive end, every point and the limit of «Очень много» on them,
+// and from two to seven labels on each.
+TEST(LifeCurve, AcrossTheDoublesTheAxesAreFiniteWithFewLabelsOrTheChartIsRefused) {
+    constexpr double kNumbers[] = {std::numeric_limits<double>::denorm_min(),
+                                   std::numeric_limits<double>::min(),
+                                   1e-300,
+                                   1e-200,
+                                   2.4004423875863327e-99,
+                                   1e-100,
+                                   1e-10,
+                                   1,
+                                   1e10,
+                                   1e100,
+                                   1e200,
+                                   1e300,
+                                   std::numeric_limits<double>::max()};
+    const Lubrication lubrication{46, 0.5, 0, 38.5, 1};
+    int drawn = 0;
+    for (const double fr : kNumbers) {
+        for (const double c : kNumbers) {
+            for (const double n : kNumbers) {
+                // Balls with an axial load half the radial one and C0 = C, and rollers.
+                for (const int type : {0, 1}) {
+                    const std::string frText = typed(fr), cText = typed(c);
+                    const std::string faText = type == 0 ? typed(fr / 2) : "";
+                    Calculation k =
+                        calculate(boxes(type, frText.c_str(), faText.c_str(), typed(n).c_str(),
+                                        cText.c_str(), cText.c_str()));
+                    k.cu = c / 20;  // and a fatigue load limit, for the modified life
+                    k.dm = 40;
+                    SCOPED_TRACE("type " + std::to_string(type) + ", Fr = " + frText +
+                                 ", C = " + cText + ", n = " + typed(n));
+                    const LifeCurves curves = lifeCurves(k, &lubrication);
+                    if (!curves.refusal.empty()) {
+                        EXPECT_EQ(curves.refusal.find("inf"), std::string::npos);
+                        EXPECT_EQ(curves.refusal.find("nan"), std::string::npos);
+                        continue;
+                    }
+                    ++drawn;
+                    for (const LogAxis& axis : {curves.loadAxis, curves.hoursAxis}) {
+                        ASSERT_TRUE(std::isfinite(axis.max));
+                        ASSERT_GT(axis.min, 0);
+                        ASSERT_LT(axis.min, axis.max);
+                        EXPECT_GE(labelsOn(axis), 2);
+                        EXPECT_LE(labelsOn(axis), 7);
+                    }
+                    EXPECT_LE(curves.hoursAxis.min, kVeryMuchHours);
+                    EXPECT_GE(curves.hoursAxis.max, kVeryMuchHours);
+                    for (const auto* curve : {&curves.basic, &curves.iso, &curves.modified}) {
+                        for (const LifePoint& point : *curve) {
+                            EXPECT_GE(point.load, curves.loadAxis.min);
+                            EXPECT_LE(point.load, curves.loadAxis.max);
+                            EXPECT_GE(point.hours, curves.hoursAxis.min);
+                            EXPECT_LE(point.hours, curves.hoursAxis.max);
+                        }
+                    }
+                }
+            }
+        }
+    }
+    // The figures of a life anywhere in the doubles are drawn, not refused.
+    EXPECT_GT(drawn, 300);
 }
 
 }  // namespace

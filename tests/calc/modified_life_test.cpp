@@ -7,6 +7,7 @@
 
 #include "calc/boxes.h"
 #include "calc/fatigue_load_limit.h"
+#include "calc/iso281.h"
 
 namespace bearing {
 namespace {
@@ -37,6 +38,13 @@ TEST(ViscosityRatio, ClampedAboveFourRefusedBelowOneTenth) {
         {200, 4, true, ""},
         {2.2, 0, false,
          "κ = ν/ν1 = 0.0978 меньше 0.1: смазка слишком жидкая для метода, "
+         "долговечности нет"},
+        // Just below 0.1: three digits would read «κ = 0.1 меньше 0.1».
+        {2.2491, 0, false,
+         "κ = ν/ν1 = 0.09996 меньше 0.1: смазка слишком жидкая для метода, "
+         "долговечности нет"},
+        {2.249999, 0, false,
+         "κ = ν/ν1 = 0.09999996 меньше 0.1: смазка слишком жидкая для метода, "
          "долговечности нет"},
         {0, 0, false, "ν: «0» — вязкость должна быть больше 0"},
         {std::nan(""), 0, false, "ν: «Не определено» — вязкость должна быть больше 0"},
@@ -146,6 +154,44 @@ TEST(ModifiedLife, TheBallExampleWithOil) {
     EXPECT_EQ(given.text, "3285");
 }
 
+// ISO 281's Lnm takes P and L10 from the standard's factors: a ball bearing's modified life is
+// on Table 3's P whatever P the window's table gives; a roller's on its own P.
+TEST(ModifiedLife, TheBallTypeIsOnIsosLoad) {
+    // 6206 (C = 20.3 kN, C0 = 11.2 kN, dm = 46 mm) at Fr 2, Fa 1.5, n 1500. The table's band
+    // gives P = 0.56·2 + 1.2·1.5 = 2.92 kN. Table 3 at Fa/C0 = 0.13393, 0.39881 of the way from
+    // 0.11 to 0.17: e = 0.31595 < Fa/Fr, Y = 1.45 − 0.14·0.39881 = 1.39417, P = 3.21125 kN,
+    // L10h = 10^6·(20.3/3.21125)^3/90000.1 = 2806.873 h. ν1 = 4500/√1500/√46 = 17.1312, κ =
+    // 2.68516; Cu = 11.2/22 = 0.509091 kN; x = 0.5·0.509091/3.21125 = 0.0792668; 2.5671 −
+    // 1.9987/κ^0.071739 = 0.705125, aISO = 0.1·[1 − 0.705125^0.83·x^(1/3)]^−9.3 = 3.68292;
+    // Lnmh = 3.68292·2806.873 = 10337.49 h (on the table's P: 4.24886·3733.33 = 15862 h).
+    const Calculation calc = calculate(boxes(0, "2", "1.5", "1500", "20.3", "11.2"));
+    EXPECT_NEAR(calc.p, 2.92, 1e-12);
+    const Lubrication oil{46, 0.5, 0, 46, 1};
+    const ModifiedLife m = modifiedLife(calc, oil);
+    ASSERT_EQ(m.refusal, "");
+    EXPECT_TRUE(m.isoLoad);
+    EXPECT_NEAR(m.p, 3.21125, 1e-12);
+    EXPECT_NEAR(m.x, 0.0792668, 1e-7);
+    EXPECT_NEAR(m.aIso, 3.682919, 1e-6);
+    EXPECT_NEAR(m.exactHours, 10337.486, 1e-3);
+    EXPECT_EQ(m.text, "10337");
+    // A calculation already on ISO's factors (--method iso281) gives the same.
+    const ModifiedLife again = modifiedLife(withIsoFactors(calc), oil);
+    EXPECT_EQ(again.p, m.p);
+    EXPECT_EQ(again.exactHours, m.exactHours);
+    // Without an axial load both give P = Fr.
+    const ModifiedLife radial =
+        modifiedLife(calculate(boxes(0, "2", "", "1500", "20.3", "11.2")), oil);
+    EXPECT_TRUE(radial.isoLoad);
+    EXPECT_EQ(radial.p, 2);
+    // The roller types: their own P.
+    const Calculation roller = calculate(boxes(1, "2", "", "1500", "20.3", "11.2"));
+    const ModifiedLife r = modifiedLife(roller, oil);
+    EXPECT_FALSE(r.isoLoad);
+    EXPECT_EQ(r.p, roller.p);
+    EXPECT_EQ(r.exactHours, r.a1 * r.aIso * lifeFigures(roller).hours);
+}
+
 // dm and Cu come from the selected record unless given; Cu given by the user comes first.
 TEST(ModifiedLife, TheRecordsDiameterAndCu) {
     FormState s = boxes(0, "5", "1", "1000", "30", "20");
@@ -170,6 +216,69 @@ TEST(ModifiedLife, TheRecordsDiameterAndCu) {
                            Lubrication{46, 0.5, 0, 0, 1})
                   .refusal,
               "dm = 0 мм: средний диаметр должен быть больше 0");
+}
+
+// A fatigue load limit above C0 is no bearing's: refused, given by the user or by the
+// catalogue, with the catalogue check's words; a catalogue's below C0/1000 reads as kN. Up to
+// C0 it is used, and a typed one has no lower bound.
+TEST(ModifiedLife, AGivenCuAboveC0IsRefused) {
+    struct Case {
+        const char* name;
+        double selCu;  // the record's, N; 0: none
+        double typed;  // kN; 0: none
+        const char* refusal;
+    };
+    // 6205: C 14.8 kN, C0 7.8 kN, dm 38.5 mm.
+    const Case cases[] = {
+        {"typed in N", 0, 335,
+         "Cu = 335 кН больше C0 = 7.8 кН: предел усталостной нагрузки меньше статической "
+         "грузоподъемности; похоже, Cu задан в Н, а задается он в кН"},
+        {"typed a step of the doubles above C0", 0, 7.800000000000001,
+         "Cu = 7.800000000000001 кН больше C0 = 7.8 кН: предел усталостной нагрузки меньше "
+         "статической грузоподъемности; похоже, Cu задан в Н, а задается он в кН"},
+        {"typed as C0", 0, 7.8, ""},
+        {"typed small", 0, 0.0001, ""},
+        {"the catalogue's above C0", 9999, 0,
+         "Cu = 9999 Н больше C0 = 7800 Н: предел усталостной нагрузки меньше статической "
+         "грузоподъемности"},
+        {"the catalogue's in kN", 0.335, 0,
+         "Cu = 0.335 Н меньше C0/1000 = 7.8 Н: похоже на кН: Cu пишется в Н"},
+        {"the catalogue's as C0", 7800, 0, ""},
+        {"the catalogue's at C0/1000", 7.8, 0, ""},
+        {"typed over the catalogue's above C0", 9999, 0.335, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FormState s = boxes(0, "2", "0.5", "1500", "14.8", "7.8");
+        s.selCu = c.selCu;
+        const ModifiedLife m = modifiedLife(calculate(s), Lubrication{46, 0.5, c.typed, 38.5, 1});
+        EXPECT_EQ(m.refusal, c.refusal);
+        EXPECT_EQ(m.text.empty(), *c.refusal != '\0');
+    }
+}
+
+// Above C0/5 a typed Cu is no Cu in kN; one typed in N is a thousand times that.
+TEST(TypedCuWarning, AboveAFifthOfC0) {
+    struct Case {
+        double cu, c0;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {509, 11.2, "Cu = 509 кН больше C0/5 = 2.24 кН: похоже, Cu задан в Н, а задается он в кН"},
+        {11.3, 11.2,
+         "Cu = 11.3 кН больше C0/5 = 2.24 кН: похоже, Cu задан в Н, а задается он в кН"},
+        {2.241, 11.2,
+         "Cu = 2.241 кН больше C0/5 = 2.24 кН: похоже, Cu задан в Н, а задается он в кН"},
+        {2.24, 11.2, ""},
+        // Annex B's estimates: C0/8.2 for rollers, C0/22 for balls.
+        {11.2 / 8.2, 11.2, ""},
+        {0.509, 11.2, ""},
+        {1, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cu);
+        EXPECT_EQ(typedCuWarning(c.cu, c.c0), c.warning);
+    }
 }
 
 TEST(ModifiedLife, RefusedWithTheReason) {
@@ -200,6 +309,11 @@ TEST(ModifiedLife, RefusedWithTheReason) {
          boxes(1, "5", "", "1000", "30", "20"),
          {46, 1.5, 0, 38.5, 1},
          "eC: «1.5» — коэффициент загрязнения должен быть от 0 до 1"},
+        // Rounded to three digits it would read as the limit.
+        {"eC just above 1",
+         boxes(1, "5", "", "1000", "30", "20"),
+         {46, 1.0004, 0, 38.5, 1},
+         "eC: «1.0004» — коэффициент загрязнения должен быть от 0 до 1"},
         {"no speed",
          boxes(1, "5", "", "0", "30", "20"),
          {46, 0.5, 0, 38.5, 1},

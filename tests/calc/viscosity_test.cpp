@@ -35,6 +35,21 @@ TEST(ViscosityAt, ThroughBothDataPointsAndBetween) {
     EXPECT_GT(viscosityAt(68, 8.7, -40).nu, 1e5);
 }
 
+// At the data sheet's own temperatures the viscosity is the data sheet's, to the last digit:
+// through the double logarithms 68 came back as 67.9999999999995.
+TEST(ViscosityAt, TheDataPointsExactly) {
+    struct Case {
+        double nu40, nu100;
+    };
+    const Case cases[] = {{68, 8.7}, {46, 6.8}, {320, 24.1}, {10, 2.7}, {1500, 0.31}, {0.9, 0.5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nu40);
+        EXPECT_EQ(viscosityAt(c.nu40, c.nu100, 40).nu, c.nu40);
+        EXPECT_EQ(viscosityAt(c.nu40, c.nu100, 100).nu, c.nu100);
+        EXPECT_EQ(viscosityAt(c.nu40, c.nu100, 40).refusal, "");
+    }
+}
+
 TEST(ViscosityAt, RefusesWhatNoOilDoes) {
     struct Case {
         double nu40, nu100, t;
@@ -47,6 +62,12 @@ TEST(ViscosityAt, RefusesWhatNoOilDoes) {
         {8.7, 68, 70, "ν100: «68» не меньше ν40 = 8.7: при нагреве масло становится жиже"},
         {68, 8.7, -40.5, "t: «-40.5» — температура масла должна быть от -40 до 200 °C"},
         {68, 8.7, 201, "t: «201» — температура масла должна быть от -40 до 200 °C"},
+        // Just beyond the range or each other: as many digits as tell them apart.
+        {68, 8.7, 200.0004, "t: «200.0004» — температура масла должна быть от -40 до 200 °C"},
+        {68, 8.7, -40.00001, "t: «-40.00001» — температура масла должна быть от -40 до 200 °C"},
+        // Each figure of the two with the digits that set it apart from the other.
+        {100.0002, 100.0004, 70,
+         "ν100: «100.0004» не меньше ν40 = 100: при нагреве масло становится жиже"},
         // log10(ν + 0.7) is negative below 0.3 mm²/s: the double log has no value.
         {1e-300, 1e-301, 20,
          "ν40 = 1E-300, ν100 = 1E-301 мм²/с: по ASTM D341 вязкость при t = 20 °C не вычисляется"},

@@ -49,11 +49,21 @@ TEST(CatalogueCheck, ValuesThatCantBeRight) {
          {"balls.dat:1: ошибка: C = 5.4: похоже на кН: рейтинги пишутся в Н",
           "balls.dat:1: ошибка: C0 = 2.36: похоже на кН: рейтинги пишутся в Н"}},
         {"a rating of 100 N is newtons", kRoll1, "N1\t100\t100\t1\t3\t1", {}},
+        {"a rating a step of the doubles below 100 N",
+         kRoll1,
+         "N1\t99.99999999999999\t100\t1\t3\t1",
+         {"roll1.dat:1: ошибка: C = 99.99999999999999: похоже на кН: рейтинги пишутся в Н"}},
         {"a bore as large as the outside",
          kBalls,
          "6200\t5400\t2360\t30\t30\t9",
          {"balls.dat:1: предупреждение: d = 30 не меньше D = 30: отверстие должно быть меньше "
           "наружного диаметра"}},
+        // Fifteen digits would show a field as its limit: as many as it is written with.
+        {"a bore a step of the doubles above the outside",
+         kBalls,
+         "6200\t5400\t2360\t30.000000000000004\t30\t9",
+         {"balls.dat:1: предупреждение: d = 30.000000000000004 не меньше D = 30: отверстие должно "
+          "быть меньше наружного диаметра"}},
         {"d and D swapped",
          kRoll3,
          "30202\t18500\t14600\t0.35\t1.7\t0.9\t35\t15\t11.75",
@@ -74,6 +84,11 @@ TEST(CatalogueCheck, ValuesThatCantBeRight) {
           "подшипников нет",
           "roll2.dat:1: ошибка: Y0 = 50: должно быть не больше 5: таких коэффициентов у "
           "подшипников нет"}},
+        {"e a step of the doubles beyond",
+         kRoll2,
+         "22205\t49900\t44000\t1.5000000000000002\t5\t2.9\t1.8\t25\t52\t18",
+         {"roll2.dat:1: ошибка: e = 1.5000000000000002: должно быть не больше 1.5: таких "
+          "коэффициентов у подшипников нет"}},
         {"roll3's Y beyond, its Y0 negative",
          kRoll3,
          "30202\t18500\t14600\t0.35\t17\t-0.9\t15\t35\t11.75",
@@ -94,6 +109,11 @@ TEST(CatalogueCheck, ValuesThatCantBeRight) {
          "6200\t5400\t2360\t10\t30\t9\t25\n6201\t5400\t2360\t10\t30\t9\t7.9",
          {"balls.dat:1: ошибка: f0 = 25: должно быть от 8 до 20 (0 или пустое поле: не задан)",
           "balls.dat:2: ошибка: f0 = 7.9: должно быть от 8 до 20 (0 или пустое поле: не задан)"}},
+        {"f0 a step of the doubles beyond",
+         kBalls,
+         "6200\t5400\t2360\t10\t30\t9\t20.000000000000004",
+         {"balls.dat:1: ошибка: f0 = 20.000000000000004: должно быть от 8 до 20 (0 или пустое "
+          "поле: не задан)"}},
         {"f0 not a number",
          kBalls,
          "6200\t5400\t2360\t10\t30\t9\tf0",
@@ -104,12 +124,14 @@ TEST(CatalogueCheck, ValuesThatCantBeRight) {
         {"a field after Cu",
          kBalls,
          "6200\t5400\t2360\t10\t30\t9\t12.3\t98\t1",
-         {"balls.dat:1: предупреждение: 9 полей вместо 6: лишние не читаются"}},
+         {"balls.dat:1: предупреждение: 9 полей вместо 8 (6 обязательных, f0 и Cu): лишние не "
+          "читаются"}},
         {"the 7th field of roll1 is Cu", kRoll1, "NU 202\t12500\t10200\t15\t35\t11\t1220", {}},
         {"a field after roll1's Cu",
          kRoll1,
          "NU 202\t12500\t10200\t15\t35\t11\t1220\t1",
-         {"roll1.dat:1: предупреждение: 8 полей вместо 6: лишние не читаются"}},
+         {"roll1.dat:1: предупреждение: 8 полей вместо 7 (6 обязательных и Cu): лишние не "
+          "читаются"}},
         {"Cu equal to C0",
          kRoll2,
          "22205\t49900\t44000\t0.35\t1.9\t2.9\t1.8\t25\t52\t18\t44000",
@@ -119,6 +141,27 @@ TEST(CatalogueCheck, ValuesThatCantBeRight) {
          "22205\t49900\t44000\t0.35\t1.9\t2.9\t1.8\t25\t52\t18\t49900",
          {"roll2.dat:1: ошибка: Cu = 49900 больше C0 = 44000: предел усталостной нагрузки меньше "
           "статической грузоподъемности"}},
+        {"Cu a step of the doubles above C0",
+         kRoll2,
+         "22205\t49900\t44000\t0.35\t1.9\t2.9\t1.8\t25\t52\t18\t44000.00000000001",
+         {"roll2.dat:1: ошибка: Cu = 44000.00000000001 больше C0 = 44000: предел усталостной "
+          "нагрузки меньше статической грузоподъемности"}},
+        {"a field after roll3's Cu",
+         kRoll3,
+         "30202\t18500\t14600\t0.35\t1.7\t0.9\t15\t35\t11.75\t1600\t1",
+         {"roll3.dat:1: предупреждение: 11 полей вместо 10 (9 обязательных и Cu): лишние не "
+          "читаются"}},
+        // A Cu in kN is a thousandth of one in N: 6205's Cu of 335 N written 0.335.
+        {"Cu in kN",
+         kBalls,
+         "6205\t14800\t7800\t25\t52\t15\t\t0.335",
+         {"balls.dat:1: ошибка: Cu = 0.335 меньше C0/1000 = 7.8: похоже на кН: Cu пишется в Н"}},
+        {"Cu of C0/1000 is newtons", kBalls, "6205\t14800\t7800\t25\t52\t15\t\t7.8", {}},
+        {"Cu a step of the doubles below C0/1000",
+         kBalls,
+         "6205\t14800\t7800\t25\t52\t15\t\t7.799999999999999",
+         {"balls.dat:1: ошибка: Cu = 7.799999999999999 меньше C0/1000 = 7.8: похоже на кН: Cu "
+          "пишется в Н"}},
         {"Cu negative",
          kRoll3,
          "30202\t18500\t14600\t0.35\t1.7\t0.9\t15\t35\t11.75\t-1600",
@@ -154,6 +197,81 @@ TEST(CatalogueCheck, ValuesThatCantBeRight) {
          "22205\t49900\t44000\t0.35\t1.9\t2.9\t1.8",
          {"roll2.dat:1: предупреждение: 7 полей вместо 10: недостающие (d, D, B) читаются как "
           "0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(problemsOf(c.type, c.line + "\n"), c.problems);
+    }
+}
+
+// A line or paragraph separator breaks a designation into lines wherever it is shown as text.
+TEST(CatalogueCheck, LineSeparatorsInADesignation) {
+    EXPECT_EQ(problemsOf(kBalls,
+                         "62\u202805\t5400\t2360\t10\t30\t9\n"
+                         "6206\u2029\t5400\t2360\t10\t30\t9\n"),
+              (std::vector<std::string>{
+                  "balls.dat:1: предупреждение: в обозначении «62\uFFFD05» разделитель строк "
+                  "U+2028: обозначение разрывается на строки, а поиск его не найдет",
+                  "balls.dat:2: предупреждение: в обозначении «6206\uFFFD» разделитель абзацев "
+                  "U+2029: обозначение разрывается на строки, а поиск его не найдет"}));
+}
+
+// The modified life takes dm = (d + D)/2 in millimetres; sizes that are not, judged by dm
+// against √C0 (or √C without a C0): the band is 0.18/3 = 0.06 to 0.46·5 = 2.3 mm/√N by C0 and
+// 0.17/3 to 0.37·5 = 1.85 by C.
+TEST(CatalogueCheck, SizesThatAreNotMillimetres) {
+    struct Case {
+        const char* name;
+        int type;
+        std::string line;
+        std::vector<std::string> problems;
+    };
+    // 6206: √11200 = 105.83, so dm from 6.35 (rounded up) to 243 mm (rounded down).
+    const std::string band6206 =
+        ", а у подшипников с C0 = 11200 Н dm от 6.35 до 243 мм; модифицированная "
+        "долговечность считает dm в мм";
+    const std::string notMm = "предупреждение: размеры d, D и B, похоже, не в миллиметрах: ";
+    const Case cases[] = {
+        {"6206 in millimetres", kBalls, "6206\t20300\t11200\t30\t62\t16", {}},
+        {"6206 in centimetres",
+         kBalls,
+         "6206\t20300\t11200\t3\t6.2\t1.6",
+         {"balls.dat:1: " + notMm + "dm = (d + D)/2 = 4.6" + band6206}},
+        {"6206 in inches",
+         kBalls,
+         "6206\t20300\t11200\t1.1811\t2.4409\t0.63",
+         {"balls.dat:1: " + notMm + "dm = (d + D)/2 = 1.811" + band6206}},
+        {"6206 in micrometres",
+         kBalls,
+         "6206\t20300\t11200\t30000\t62000\t16000",
+         {"balls.dat:1: " + notMm + "dm = (d + D)/2 = 46000" + band6206}},
+        // √20300 = 142.48: 0.056667·142.48 = 8.07 up to 8.08, 1.85·142.48 = 263.6 down to 263.
+        {"no C0: judged by C",
+         kBalls,
+         "6206\t20300\t0\t3\t6.2\t1.6",
+         {"balls.dat:1: ошибка: C0 = 0: должно быть больше 0",
+          "balls.dat:1: " + notMm +
+              "dm = (d + D)/2 = 4.6, а у подшипников с C = 20300 Н dm от 8.08 до 263 мм; "
+              "модифицированная долговечность считает dm в мм"}},
+        {"ratings in kN are not a measure",
+         kBalls,
+         "6206\t20.3\t11.2\t30\t62\t16",
+         {"balls.dat:1: ошибка: C = 20.3: похоже на кН: рейтинги пишутся в Н",
+          "balls.dat:1: ошибка: C0 = 11.2: похоже на кН: рейтинги пишутся в Н"}},
+        // √44000 = 209.76: from 12.59 up to 12.6, to 482.4 down to 482.
+        {"a tapered bearing in centimetres",
+         kRoll3,
+         "30206\t50000\t44000\t0.37\t1.6\t0.9\t3\t6.2\t1.725",
+         {"roll3.dat:1: " + notMm +
+          "dm = (d + D)/2 = 4.6, а у подшипников с C0 = 44000 Н dm от 12.6 до 482 мм; "
+          "модифицированная долговечность считает dm в мм"}},
+        {"a large spherical bearing",
+         kRoll2,
+         "22220 E\t433000\t490000\t0.24\t2.8\t4.2\t2.8\t100\t180\t46",
+         {}},
+        // A thin-section bearing carries little for its size: 61836, dm 202.5 mm, C0 61 kN,
+        // has 0.82 mm/√N.
+        {"a thin-section bearing", kBalls, "61836\t43600\t61000\t180\t225\t22", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -7,10 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/bearing_types.h"
+#include "catalogue/catalogue_check.h"
 #include "catalogue/fixtures.h"
 #include "form/events.h"
 #include "state/encoding.h"
 #include "state/form_state.h"
+#include "state/numbers.h"
+#include "state/read_tap.h"
 #include "support/temp_dir.h"
 
 #ifndef BEARING_SAMPLE_DIR
@@ -104,6 +108,62 @@ TEST(SampleCatalogue, LoadsEveryTypeWithItsKnownRecords) {
         EXPECT_EQ(s.selY1, c.y1);
         EXPECT_EQ(s.selY2, c.y2);
         EXPECT_EQ(s.selY0, c.y0);
+    }
+}
+
+// The sample's sizes, in millimetres, as the modified life takes them: the check finds nothing.
+// The same records with d, D and B in centimetres or inches are each one a warning, because the
+// check's band for dm against the ratings stands well apart from both.
+TEST(SampleCatalogue, TheCheckFindsNoProblemAndSizesInAnotherUnitAreSaid) {
+    struct Unit {
+        const char* name;
+        double mm;  // millimetres in one
+    };
+    const Unit units[] = {{"mm", 1}, {"cm", 10}, {"inch", 25.4}};
+    for (const BearingType& type : bearingTypes()) {
+        const std::string file(type.fileName);
+        std::vector<std::size_t> sizes;  // field positions of d, D and B, from 0
+        for (std::size_t k = 0; k < type.fields.size(); ++k) {
+            const std::string_view name = type.fields[k].name;
+            if (name == "d" || name == "D" || name == "B") sizes.push_back(k);
+        }
+        ASSERT_EQ(sizes.size(), 3u) << file;
+        const std::string bytes = readBytes(std::filesystem::path(BEARING_SAMPLE_DIR) / file);
+        for (const Unit& unit : units) {
+            SCOPED_TRACE(file + " in " + unit.name);
+            std::string converted;
+            std::size_t records = 0;
+            for (std::size_t start = 0; start < bytes.size(); ++records) {
+                const std::size_t end = bytes.find('\n', start);
+                std::vector<std::string> fields;
+                for (std::size_t at = start; at <= end;) {
+                    const std::size_t tab = std::min(bytes.find('\t', at), end);
+                    fields.push_back(bytes.substr(at, tab - at));
+                    at = tab + 1;
+                }
+                for (const std::size_t k : sizes)
+                    fields[k] = showNumber(readNumber(fields[k]) / unit.mm);
+                for (std::size_t k = 0; k < fields.size(); ++k)
+                    converted += fields[k] + (k + 1 < fields.size() ? "\t" : "\n");
+                start = end + 1;
+            }
+            test::TempDir dir;
+            dir.write(file, converted);
+            const CatalogueCheck c = checkCatalogue(type, readThrough(file));
+            if (unit.mm == 1) {
+                EXPECT_EQ(converted, bytes);
+                EXPECT_TRUE(c.problems.empty()) << problemText(file, c.problems.front());
+                continue;
+            }
+            ASSERT_EQ(c.problems.size(), records);
+            for (std::size_t i = 0; i < records; ++i) {
+                EXPECT_EQ(c.problems[i].line, i + 1);
+                EXPECT_EQ(c.problems[i].severity, Severity::Warning);
+                EXPECT_TRUE(
+                    c.problems[i].message.starts_with("размеры d, D и B, похоже, не в миллиметрах"))
+                    << c.problems[i].message;
+            }
+        }
     }
 }
 

@@ -4,6 +4,7 @@ list(APPEND CORE_TEST_SOURCES
     catalogue/catalogue_check_test.cpp
     catalogue/list1_click_test.cpp
     catalogue/list2_click_test.cpp
+    catalogue/saved_record_test.cpp
     catalogue/sample_catalogue_test.cpp
 )
 # The sample catalogue test reads the shipped files from the source tree.

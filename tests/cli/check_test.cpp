@@ -113,7 +113,8 @@ TEST(CliCheck, EachProblemInAFolderOfItsOwn) {
         {"extra fields",
          "balls.dat",
          "6200\t5400\t2360\t10\t30\t9\t\t7\t1\n",
-         {"balls.dat:1: предупреждение: 9 полей вместо 6: лишние не читаются"}},
+         {"balls.dat:1: предупреждение: 9 полей вместо 8 (6 обязательных, f0 и Cu): лишние не "
+          "читаются"}},
         {"a repeated designation",
          "balls.dat",
          "6200\t5400\t2360\t10\t30\t9\n\n6201\t7280\t3100\t12\t32\t10\n 6200 "
@@ -187,6 +188,7 @@ TEST(CliCheck, EachProblemInAFolderOfItsOwn) {
           "balls.dat:2: предупреждение: в обозначении «\xEF\xBF\xBD» символ NUL (U+0000): его "
           "не видно, и поиск его не найдет",
           "balls.dat:2: ошибка: 1 поле вместо 6: недостающие (C, C0, d, D, B) читаются как 0"}},
+        // 6200 with its sizes in millimetres.
         {"UTF-16 with its mark is fine",
          "balls.dat",
          raw("\xFF\xFE"
@@ -200,9 +202,11 @@ TEST(CliCheck, EachProblemInAFolderOfItsOwn) {
              "3\0"
              "6\0"
              "0\0\t\0"
-             "1\0\t\0"
-             "3\0\t\0"
-             "1\0\n\0"),
+             "1\0"
+             "0\0\t\0"
+             "3\0"
+             "0\0\t\0"
+             "9\0\n\0"),
          {}},
         // A zero-width space makes a second "6205" that looks like the first.
         {"an invisible character and a look-alike",

@@ -275,7 +275,7 @@ TEST(CliHostile, FileSystemErrorsInRussian) {
     }
 }
 
-// With a lubrication every row's note is beyond ASCII («Cu — оценка»), and the writer keeps its
+// With a lubrication every row's note is beyond ASCII («Cu — оценка …»), and the writer keeps its
 // verdict on the last text of each column: a designation guarded or shown by code between two
 // that are not must be judged anew each time.
 TEST(CliHostile, GuardJudgedAnewForEachTextOfALubricatedRow) {
@@ -302,7 +302,8 @@ TEST(CliHostile, GuardJudgedAnewForEachTextOfALubricatedRow) {
         for (std::size_t i = 0; i < std::size(cases); ++i) {
             SCOPED_TRACE(cases[i].shown);
             EXPECT_EQ(t.at(i, "designation"), cases[i].shown);
-            EXPECT_EQ(t.at(i, "note"), "Cu — оценка");
+            EXPECT_TRUE(t.at(i, "note").starts_with("Cu — оценка по ISO 281, приложение B; "))
+                << t.at(i, "note");
         }
     }
 }
@@ -325,6 +326,11 @@ TEST(CliHostile, NothingReachesASpreadsheetOrATerminalAsCode) {
                                                    "\u202E"
                                                    "5026",
                                                    "62\u00AD05",
+                                                   " =1+1",
+                                                   "\u00A0=1+1",
+                                                   "\u3000@SUM(A1)",
+                                                   "62\u202805",
+                                                   "62\u202905",
                                                    "6205"};
     std::string balls;
     for (const std::string& d : designations)
@@ -346,6 +352,11 @@ TEST(CliHostile, NothingReachesASpreadsheetOrATerminalAsCode) {
                                             "⟨U+009B⟩6205",
                                             "⟨U+202E⟩5026",
                                             "62⟨U+00AD⟩05",
+                                            "' =1+1",
+                                            "'\u00A0=1+1",
+                                            "'\u3000@SUM(A1)",
+                                            "62⟨U+2028⟩05",
+                                            "62⟨U+2029⟩05",
                                             "6205"};
     const test::CliRun tsv = run("tsv"), csv = run("csv");
     ASSERT_EQ(tsv.status, cli::kExitOk) << tsv.err;
@@ -359,8 +370,9 @@ TEST(CliHostile, NothingReachesASpreadsheetOrATerminalAsCode) {
     }
     // JSON: the designation as it is, every such character as \uXXXX.
     const test::CliRun json = run("json");
-    for (const char* escaped : {"\"6205\\u200b\"", "\"62\\u001b[2J\"", "\"\\u009b6205\"",
-                                "\"\\u202e5026\"", "\"62\\u00ad05\""})
+    for (const char* escaped :
+         {"\"6205\\u200b\"", "\"62\\u001b[2J\"", "\"\\u009b6205\"", "\"\\u202e5026\"",
+          "\"62\\u00ad05\"", "\"62\\u202805\"", "\"62\\u202905\""})
         EXPECT_NE(json.out.find(escaped), std::string::npos) << escaped;
     const nlohmann::json rows = nlohmann::json::parse(json.out);
     for (std::size_t i = 0; i < designations.size(); ++i)
@@ -369,7 +381,8 @@ TEST(CliHostile, NothingReachesASpreadsheetOrATerminalAsCode) {
     for (const char* format : {"table", "text"}) {
         SCOPED_TRACE(format);
         const std::string out = run(format).out;
-        for (const char* raw : {"\x1B", "\a", "\xC2\x9B", "\u202E", "\u200B", "\u00AD"})
+        for (const char* raw :
+             {"\x1B", "\a", "\xC2\x9B", "\u202E", "\u200B", "\u00AD", "\u2028", "\u2029"})
             EXPECT_EQ(out.find(raw), std::string::npos);
         EXPECT_NE(out.find("⟨U+202E⟩5026"), std::string::npos);
     }

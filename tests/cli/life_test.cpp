@@ -132,14 +132,14 @@ TEST(CliLife, EveryFormatReadsBackToTheSameTable) {
     // The text: the window's report of each calculation, one after another.
     const test::CliRun text = run("text");
     EXPECT_NE(text.out.find("Тип: Шариковые\nПодшипник: Шарик 1\n"), std::string::npos);
-    EXPECT_NE(text.out.find("НЕЛЬЗЯ!!!: P и долговечность рассчитаны без осевой нагрузки: Fa = 5 "
-                            "кН, Fa/C0 = 0.641 больше 0.5"),
+    EXPECT_NE(text.out.find("НЕЛЬЗЯ!!!: Fa = 5 кН, Fa/C0 = 0.641 больше 0.5, такую осевую"),
               std::string::npos);
     EXPECT_NE(text.out.find("Долговечность Lnh при надежности 99.9 % (a1 = 0.093) = "),
               std::string::npos);
 }
 
-// The text format is the window's own report of the same state.
+// The text format is the window's own report of the same state; the line on the method of the
+// ball factors only for ball bearings.
 TEST(CliLife, TextIsTheWindowsReport) {
     test::TempDir dir;
     workedCatalogue();
@@ -156,8 +156,18 @@ TEST(CliLife, TextIsTheWindowsReport) {
     raise(s, Control::Command1, Event::Click);
     const auto run = test::runCli({"life", "--type", "roll3", "--bearing", "T1", "--fr", "4",
                                    "--fa", "2", "--n", "1000", "--format", "text"});
-    EXPECT_EQ(run.out, calculationReport(s, k, "Роликовые конические", "T1") +
-                           "Метод: table — e и Y шариковых по таблице окна (шесть полос Fa/C0)\n");
+    EXPECT_EQ(run.out, calculationReport(s, k, "Роликовые конические", "T1"));
+
+    setSelection(s, ListId::List1, 0);
+    setSelection(s, ListId::List2, 0);
+    s.Text1[1].text = "2";
+    const Calculation ball = calculate(s);
+    raise(s, Control::Command1, Event::Click);
+    const auto balls = test::runCli({"life", "--type", "balls", "--bearing", "B1", "--fr", "4",
+                                     "--fa", "2", "--n", "1000", "--format", "text"});
+    EXPECT_EQ(balls.out,
+              calculationReport(s, ball, "Шариковые", "B1") +
+                  "Метод: table — e и Y шариковых по таблице окна (шесть полос Fa/C0)\n");
 }
 
 TEST(CliLife, DefaultFormatFollowsTheTerminal) {
@@ -309,14 +319,13 @@ TEST(CliLife, AnOverloadedBallBearingHasNoLife) {
         }
     }
 
-    // The text report is the window's: it says in a line that P and the life left the axial
-    // load out, and no second note repeats it.
+    // The text report says why in a line, and no second note repeats it.
     std::vector<std::string> text = one;
     text.insert(text.end(), {"--format", "text"});
     const test::CliRun report = test::runCli(text);
     EXPECT_EQ(report.status, cli::kExitPartly);
-    EXPECT_NE(report.out.find("\nНЕЛЬЗЯ!!!: P и долговечность рассчитаны без осевой нагрузки: Fa = "
-                              "1.704 кН, Fa/C0 = 0.501 больше 0.5"),
+    EXPECT_NE(report.out.find("\nНЕЛЬЗЯ!!!: Fa = 1.704 кН, Fa/C0 = 0.501 больше 0.5, такую осевую "
+                              "нагрузку подшипник не воспринимает\n"),
               std::string::npos)
         << report.out;
     EXPECT_EQ(report.out.find("Примечание"), std::string::npos) << report.out;
@@ -343,6 +352,77 @@ TEST(CliLife, AnOverloadedBallBearingHasNoLife) {
     // The window's worked example: P0 = 0.6·5 + 0.5·12 = 9.
     EXPECT_EQ(t.at(3, "P"), "");
     EXPECT_EQ(t.at(3, "P0"), "9");
+}
+
+// The report of that bearing among the reports of a text output; empty when there is none.
+std::string reportOf(const std::string& out, const std::string& designation) {
+    const std::string title = "Расчет долговечности подшипника\n";
+    for (std::size_t at = out.find(title); at != std::string::npos;) {
+        const std::size_t next = out.find(title, at + title.size());
+        const std::string report = out.substr(at, next - at);
+        if (report.find("\nПодшипник: " + designation + "\n") != std::string::npos) return report;
+        at = next;
+    }
+    return {};
+}
+
+// The boxes of an overloaded ball bearing hold P and a life computed without its axial load
+// (for 6300 at Fr = 1, Fa = 1.704 kN: P = 0.56 kN, 58695 h), which are not the bearing's: its
+// text report gives none of them, nor Lnh or Lnmh, and the reason stands in their place. The
+// same in a report alone, among those of --all and in a table of cases; the bearing beside
+// it keeps its figures.
+TEST(CliLife, AnOverloadedBearingsReportGivesTheReasonInPlaceOfEachFigure) {
+    test::TempDir dir;
+    test::writeCatalogue("6300\t8520\t3400\t10\t35\t11\n6205\t14800\t7800\t25\t52\t15\n", "", "",
+                         "");
+    const std::vector<std::string> loads = {"--fr", "1", "--fa", "1.704", "--n", "1000"};
+    const std::vector<std::string> more = {"--reliability", "99",     "--nu",     "46",
+                                           "--cleanliness", "normal", "--format", "text"};
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        const char* input;
+        bool other;  // 6205 is computed too
+    };
+    const Case cases[] = {
+        {"one bearing", {"life", "--type", "balls", "--bearing", "6300"}, "", false},
+        {"--all", {"life", "--type", "balls", "--all"}, "", true},
+        {"--cases",
+         {"life", "--type", "balls", "--cases", "-"},
+         "designation\tFr\tFa\tn\n6205\t1\t1.704\t1000\n6300\t1\t1.704\t1000\n",
+         true},
+    };
+    const std::string why = "не дается — Fa/C0 = 0.501 больше 0.5";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args = c.args;
+        if (*c.input == '\0') args.insert(args.end(), loads.begin(), loads.end());
+        args.insert(args.end(), more.begin(), more.end());
+        const test::CliRun run = test::runCli(args, c.input);
+        EXPECT_EQ(run.status, cli::kExitPartly);
+        const std::string report = reportOf(run.out, "6300");
+        const std::vector<std::string> present = {
+            "\nКоэффициенты: нет: Fa/C0 больше 0.5\n",
+            "\nНЕЛЬЗЯ!!!: Fa = 1.704 кН, Fa/C0 = 0.501 больше 0.5, такую осевую нагрузку "
+            "подшипник не воспринимает\n",
+            "\nP: " + why + "\nP0 = 1.452 кН\nДолговечность L10h: " + why + "\nL10: " + why +
+                "\ns0 = C0/P0 = 2.34\n",
+            "\nДолговечность Lnh при надежности 99 % (a1 = 0.25): " + why + "\n",
+            "\nНе рассчитана: НЕЛЬЗЯ!!! Fa/C0 больше 0.5: долговечности нет\n"};
+        for (const std::string& l : present)
+            EXPECT_NE(report.find(l), std::string::npos) << l << " in\n" << report;
+        for (const char* absent : {"\nP = ", "0.56", "L10h = ", "58695", "\nL10 = ", "3522",
+                                   "(a1 = 0.25) = ", "Lnmh = ", "рассчитаны без", "Примечание"})
+            EXPECT_EQ(report.find(absent), std::string::npos) << absent << " in\n" << report;
+        const std::string other = reportOf(run.out, "6205");
+        EXPECT_EQ(other.empty(), !c.other);
+        if (c.other) {
+            for (const char* given :
+                 {"\nP = 2.6048 кН\n", "\nДолговечность L10h = 3057 ч\n", "\nL10 = 183.4 млн об\n",
+                  "(a1 = 0.25) = 764 ч\n", "\nP по ISO 281 = ", "\nLnmh = "})
+                EXPECT_NE(other.find(given), std::string::npos) << given << " in\n" << other;
+        }
+    }
 }
 
 // Loads below 0 and a speed of 0 or less make no physical sense and are refused; zero loads

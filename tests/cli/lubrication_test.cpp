@@ -3,6 +3,9 @@
 // their refusals, through the command line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -13,6 +16,7 @@
 #include "form/form_load.h"
 #include "form/guard_memory.h"
 #include "form/modified_life_report.h"
+#include "support/iso281_model.h"
 #include "support/temp_dir.h"
 
 namespace bearing {
@@ -35,7 +39,8 @@ double number(const std::string& text) { return std::stod(text); }
 TEST(CliLubrication, FiguresComputedByHand) {
     test::TempDir dir;
     lubricatedCatalogue();
-    // B1 at Fr 5, Fa 1, 1000 rev/min: P = 5 kN, L10h = 216e6 / 60000.1 = 3599.994 h.
+    // B1 at Fr 5, Fa 1, 1000 rev/min: P = 5 kN, L10h = 216e6 / 60000.1 = 3599.994 h; by ISO 281
+    // too, Fa/Fr = 0.2 being below e = 0.22 + 0.04·(0.05 − 0.028)/0.028 = 0.2514 of Table 3.
     // ν1 = 4500·1000^−0.5·38.5^−0.5 = 22.934; κ = 46/22.934 = 2.0057; Cu = C0/22 = 0.90909
     // (estimated); x = 0.5·0.90909/5 = 0.090909; aISO = 0.1·[1 − (2.5671 −
     // 1.9987/κ^0.071739)^0.83·x^(1/3)]^−9.3 = 3.6504; Lnmh = 3.6504·3599.994 = 13141.4.
@@ -44,9 +49,10 @@ TEST(CliLubrication, FiguresComputedByHand) {
                       "1000", "--nu", "46", "--cleanliness", "normal", "--format", "json"});
     ASSERT_EQ(ball.status, cli::kExitOk) << ball.err;
     const test::Table b = test::parseJson(ball.out);
-    const std::vector<std::string> tail = {"note", "method", "nu",   "nu1", "kappa",
-                                           "eC",   "Cu",     "aISO", "Lnmh"};
-    EXPECT_EQ(std::vector<std::string>(b.keys.end() - 9, b.keys.end()), tail);
+    const std::vector<std::string> tail = {"note",  "method", "nu", "nu1",  "kappa",
+                                           "P_ISO", "eC",     "Cu", "aISO", "Lnmh"};
+    EXPECT_EQ(std::vector<std::string>(b.keys.end() - 10, b.keys.end()), tail);
+    EXPECT_EQ(b.at(0, "P_ISO"), "5");
     EXPECT_EQ(b.at(0, "L10h"), "3600");
     EXPECT_EQ(b.at(0, "nu"), "46");
     EXPECT_NEAR(number(b.at(0, "nu1")), 22.934, 1e-3);
@@ -55,7 +61,10 @@ TEST(CliLubrication, FiguresComputedByHand) {
     EXPECT_NEAR(number(b.at(0, "Cu")), 0.90909, 1e-5);
     EXPECT_NEAR(number(b.at(0, "aISO")), 3.6504, 1e-4);
     EXPECT_EQ(b.at(0, "Lnmh"), "13141");
-    EXPECT_EQ(b.at(0, "note"), "Cu — оценка");
+    // The estimate says whose it is, that makers publish less as a rule, and where theirs goes.
+    EXPECT_EQ(b.at(0, "note"),
+              "Cu — оценка по ISO 281, приложение B; Pu изготовителя часто ниже, его задают "
+              "полем Cu каталога или --cu");
 
     // T1 at Fr 4, Fa 2: P = 4.8 kN, L10h = 19554.37 h. ν = 100 gives κ = 100/24.586 = 4.07,
     // taken as 4; Cu = 2 kN as given, eC = 0.2: x = 0.08333; aISO = 0.1·[1 − (1.5859 −
@@ -73,6 +82,8 @@ TEST(CliLubrication, FiguresComputedByHand) {
     EXPECT_EQ(r.at(0, "Lnh"), "4889");
     EXPECT_EQ(r.at(0, "Lnmh"), "2805");
     EXPECT_EQ(r.at(0, "note"), "");
+    // The roller types' P is the standard's already: no column of their own.
+    EXPECT_EQ(r.keys.end(), std::find(r.keys.begin(), r.keys.end(), "P_ISO"));
 
     // ISO VG 68 (ν40 = 68, ν100 = 8.7) at 70 °C has 20.1 mm²/s.
     const test::CliRun oil = test::runCli({"life", "--type", "balls", "--bearing", "B1", "--fr",
@@ -123,6 +134,13 @@ TEST(CliLubrication, TheTextBlockIsTheWindowsCopiedBlock) {
          {"--nu", "400", "--cleanliness", "high", "--cu", "2.5", "--reliability", "99"},
          ownCu},
         {"κ below 0.1", "1", {"--nu", "1", "--cleanliness", "normal"}, thin},
+        // Fa/C0 = 0.15, Fa/Fr = 0.6: ISO 281's P is not the window's table's, and the block
+        // names it whatever the method of the report's P.
+        {"ISO's P beside the table's", "3", {"--nu", "46", "--cleanliness", "normal"}, typed},
+        {"--method iso281",
+         "3",
+         {"--nu", "46", "--cleanliness", "normal", "--method", "iso281"},
+         typed},
         // Fa/C0 = 11/20 above 0.5: «НЕЛЬЗЯ!!!»
         {"an overloaded ball", "11", {"--nu", "46", "--cleanliness", "normal"}, typed},
     };
@@ -157,10 +175,17 @@ TEST(CliLubrication, EveryFormatSaysTheEstimate) {
         "life", "--type", "balls", "--bearing", "B1", "--fr",          "5",     "--fa",
         "1",    "--n",    "1000",  "--nu",      "46", "--cleanliness", "normal"};
     const test::CliRun table = test::runCli(with(args, {"--format", "table"}));
-    EXPECT_NE(table.out.find("Cu — оценка"), std::string::npos) << table.out;
+    EXPECT_NE(table.out.find("Cu — оценка по ISO 281"), std::string::npos) << table.out;
     const test::CliRun text = test::runCli(with(args, {"--format", "text"}));
-    EXPECT_NE(text.out.find("Cu = 0.909 кН (Cu — оценка)\n"), std::string::npos) << text.out;
-    EXPECT_NE(text.out.find("eC·Cu/P = 0.0909\naISO = 3.65\na1 = 1\nLnmh = 13141 ч\n"),
+    // The window's block: whose estimate Cu is and where the maker's goes, ISO 281's P of the
+    // ball type, then the figures.
+    EXPECT_NE(text.out.find("Cu = 0.909 кН (Cu — оценка по ISO 281, приложение B; Pu "
+                            "изготовителя часто ниже, его вводят в поле Cu окна "
+                            "модифицированной долговечности или каталога)\n"),
+              std::string::npos)
+        << text.out;
+    EXPECT_NE(text.out.find("P по ISO 281 = 5 кН\neC·Cu/P = 0.0909\naISO = 3.65\na1 = 1\n"
+                            "Lnmh = 13141 ч\n"),
               std::string::npos)
         << text.out;
     // A life above 10^6 hours reads as the life box shows it; JSON keeps the hours beside.
@@ -266,6 +291,157 @@ TEST(CliLubrication, SelectComparesTheModifiedLife) {
     // Short by (14000 − 13141)/14000, on the whole hours as shown.
     EXPECT_NE(short_.err.find("«B1»: Lnmh = 13141 ч — на 6.14 % меньше 14000 ч"), std::string::npos)
         << short_.err;
+}
+
+// The modified life of a ball bearing is on ISO 281's P and L10, whatever --method says of the
+// P and L10h columns: over Fa/C0 and Fa/Fr, without f0 and with two, through life, select and
+// spectrum, against a1·aISO·L10h computed here from Table 3 and the formulas of 9.3.
+class BallModifiedLife : public ::testing::Test {
+  protected:
+    // C = 15 kN, C0 = 10 kN, dm = 38.5 mm, Cu = 0.45 kN of the catalogue; f0 none, 14.5, 9.
+    struct Record {
+        const char* designation;
+        double f0;
+    };
+    static constexpr Record kRecords[] = {{"B1", 0}, {"F1", 14.5}, {"G1", 9}};
+    static constexpr double kC = 15, kC0 = 10, kCu = 0.45, kN = 3000, kNu = 46, kEc = 0.2;
+    static constexpr double kA1 = 0.64;  // 95 %
+
+    struct Load {
+        std::string fr, fa;
+    };
+    static std::vector<Load> loads() {
+        std::vector<Load> out;
+        for (const double ratio : {0.005, 0.014, 0.03, 0.06, 0.1, 0.15, 0.25, 0.35, 0.45}) {
+            for (const double q : {0.1, 0.25, 0.45, 0.8, 2.0, HUGE_VAL}) {  // HUGE_VAL: Fr = 0
+                const double fa = ratio * kC0;
+                out.push_back({shortest(std::isinf(q) ? 0 : fa / q), shortest(fa)});
+            }
+        }
+        return out;
+    }
+    static std::string shortest(double x) {
+        char buf[32];
+        return std::string(buf, std::to_chars(buf, buf + sizeof buf, x).ptr);
+    }
+    static test::iso281::ModifiedBallLife expected(const Record& r, const Load& l) {
+        const double fr = std::stod(l.fr), fa = std::stod(l.fa);
+        const double e = test::iso281::ballLoad(fr, fa, kC0, r.f0).e;
+        EXPECT_GT(std::fabs(fa - e * fr), 1e-6 * fa) << "a tie with e, decided by rounding";
+        return test::iso281::modifiedBallLife(fr, fa, kC, kC0, r.f0, kN, 38.5, kNu, kEc, kCu, kA1);
+    }
+    // One row's modified life against the figures expected: P_ISO and aISO in full, Lnmh in
+    // the whole hours it is rounded to, «Очень много» above 10^6 h.
+    static void check(const test::Table& t, std::size_t row,
+                      const test::iso281::ModifiedBallLife& m) {
+        EXPECT_NEAR(std::stod(t.at(row, "P_ISO")), m.p, 1e-12 * m.p);
+        EXPECT_NEAR(std::stod(t.at(row, "aISO")), m.aIso, 1e-9 * m.aIso);
+        const std::string& lnmh = t.at(row, "Lnmh");
+        if (m.hours > 1e6 + 0.5) {
+            EXPECT_EQ(lnmh, "Очень много");
+        } else {
+            EXPECT_LE(std::fabs(std::stod(lnmh) - m.hours), 0.5 + 1e-9 * m.hours) << lnmh;
+        }
+    }
+    void SetUp() override {
+        std::string balls;
+        for (const Record& r : kRecords)
+            balls += std::string(r.designation) + "\t15000\t10000\t25\t52\t15\t" +
+                     (r.f0 > 0 ? shortest(r.f0) : std::string()) + "\t450\n";
+        test::writeCatalogue(balls, "", "", "");
+    }
+    const std::vector<std::string> lubrication = {"--nu",          "46", "--ec", "0.2",
+                                                  "--reliability", "95"};
+    test::TempDir dir;
+};
+
+TEST_F(BallModifiedLife, LifeSelectAndSpectrumUnderEitherMethod) {
+    const std::vector<Load> cases = loads();
+    for (const char* method : {"table", "iso281"}) {
+        SCOPED_TRACE(method);
+        const std::vector<std::string> options =
+            with(lubrication, {"--type", "balls", "--method", method});
+        // life, every record at every load in one table of cases.
+        std::string table = "designation\tFr\tFa\tn\n";
+        for (const Record& r : kRecords)
+            for (const Load& l : cases)
+                table += std::string(r.designation) + '\t' + l.fr + '\t' + l.fa + "\t3000\n";
+        const test::CliRun life = test::runCli(with({"life", "--cases", "-"}, options), table);
+        ASSERT_EQ(life.status, cli::kExitOk) << life.err;
+        const test::Table t = test::parseTsv(life.out);
+        ASSERT_EQ(t.rows.size(), cases.size() * std::size(kRecords));
+        for (std::size_t i = 0; i < t.rows.size(); ++i) {
+            const Record& r = kRecords[i / cases.size()];
+            const Load& l = cases[i % cases.size()];
+            SCOPED_TRACE(std::string("life ") + r.designation + " Fr = " + l.fr + " Fa = " + l.fa);
+            EXPECT_EQ(t.at(i, "method"), method);
+            check(t, i, expected(r, l));
+        }
+        // select, each load over the records: those whose Lnmh, in the whole hours it
+        // compares, is 100 h or more.
+        for (const Load& l : cases) {
+            SCOPED_TRACE("select Fr = " + l.fr + " Fa = " + l.fa);
+            const test::CliRun select =
+                test::runCli(with({"select", "--fr", l.fr, "--fa", l.fa, "--n", "3000", "--hours",
+                                   "100", "--sort", "catalogue"},
+                                  options));
+            const test::Table s = test::parseTsv(select.out);
+            std::size_t row = 0;
+            for (const Record& r : kRecords) {
+                const test::iso281::ModifiedBallLife m = expected(r, l);
+                if (std::floor(m.hours + 0.5) < 100) continue;
+                ASSERT_LT(row, s.rows.size()) << r.designation << " is not listed";
+                EXPECT_EQ(s.at(row, "designation"), r.designation);
+                check(s, row++, m);
+            }
+            EXPECT_EQ(row, s.rows.size());
+            EXPECT_EQ(select.status, row > 0 ? cli::kExitOk : cli::kExitPartly) << select.err;
+        }
+        // spectrum, each record with a step at every load, and the steps combined by Miner's
+        // rule from the unrounded lives.
+        std::string steps = "share\tFr\tFa\tn\n";
+        for (const Load& l : cases)
+            steps += "1\t" + l.fr + '\t' + l.fa + "\t3000\n";
+        for (const Record& r : kRecords) {
+            SCOPED_TRACE(std::string("spectrum ") + r.designation);
+            const test::CliRun run = test::runCli(
+                with({"spectrum", "--bearing", r.designation, "--steps", "-"}, options), steps);
+            ASSERT_EQ(run.status, cli::kExitOk) << run.err;
+            const test::Table sp = test::parseTsv(run.out);
+            ASSERT_EQ(sp.rows.size(), cases.size() + 1);
+            double damage = 0;
+            for (std::size_t i = 0; i < cases.size(); ++i) {
+                const test::iso281::ModifiedBallLife m = expected(r, cases[i]);
+                check(sp, i, m);
+                damage += 1 / m.hours;
+            }
+            const double combined = static_cast<double>(cases.size()) / damage;
+            ASSERT_LT(combined, 1e6);
+            EXPECT_LE(std::fabs(std::stod(sp.at(cases.size(), "Lnmh")) - combined),
+                      0.5 + 1e-9 * combined);
+        }
+    }
+}
+
+// The case: 6206 of the sample at Fr 2, Fa 1.5 kN, 1500 rev/min, ν 46, normal
+// cleanliness gives ISO's Lnmh by either method. Table 3 at Fa/C0 = 1.5/11.2: Y = 1.3942,
+// P = 3.21125 kN, L10h = 10^6·(20.3/3.21125)^3/90000.1 = 2806.87 h; κ = 46/17.131 = 2.6852;
+// Cu = 11.2/22 = 0.50909 kN (estimated); x = 0.5·0.50909/3.21125 = 0.079266; aISO = 3.6829;
+// Lnmh = 10337 h. The table's P = 2.92 kN would give 15862 h.
+TEST(CliLubrication, TheSamples6206ByEitherMethod) {
+    for (const char* method : {"table", "iso281"}) {
+        SCOPED_TRACE(method);
+        const test::CliRun run =
+            test::runCli({"life", "-C", BEARING_SAMPLE_DIR, "--type", "balls", "--bearing", "6206",
+                          "--fr", "2", "--fa", "1.5", "--n", "1500", "--nu", "46", "--cleanliness",
+                          "normal", "--method", method});
+        ASSERT_EQ(run.status, cli::kExitOk) << run.err;
+        const test::Table t = test::parseTsv(run.out);
+        EXPECT_EQ(t.at(0, "Lnmh"), "10337");
+        EXPECT_EQ(t.at(0, "P_ISO"), "3.21125");
+        EXPECT_EQ(t.at(0, "P"), std::string(method) == "table" ? "2.92" : "3.21125");
+        EXPECT_NEAR(std::stod(t.at(0, "aISO")), 3.6829, 1e-4);
+    }
 }
 
 TEST(CliLubrication, HelpNamesTheOptions) {

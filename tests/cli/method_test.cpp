@@ -11,29 +11,17 @@
 
 #include "cli/cli.h"
 #include "cli/cli_support.h"
+#include "support/iso281_model.h"
 #include "support/temp_dir.h"
 
 namespace bearing {
 namespace {
 
-// The standard's Table 3 (single-row radial ball bearings, normal clearance): f0·Fa/C0, and
-// the same rows on Fa/C0 in the catalogue form for f0 = 12.3.
-constexpr std::array<double, 9> kRelativeLoad = {0.172, 0.345, 0.689, 1.03, 1.38,
-                                                 2.07,  3.45,  5.17,  6.89};
-constexpr std::array<double, 9> kCatalogueRatio = {0.014, 0.028, 0.056, 0.084, 0.11,
-                                                   0.17,  0.28,  0.42,  0.56};
-constexpr std::array<double, 9> kE = {0.19, 0.22, 0.26, 0.28, 0.30, 0.34, 0.38, 0.42, 0.44};
-constexpr std::array<double, 9> kY = {2.30, 1.99, 1.71, 1.55, 1.45, 1.31, 1.15, 1.04, 1.00};
-
-// Linear between the rows, the first and last row beyond them.
-double interpolate(const std::array<double, 9>& at, const std::array<double, 9>& value, double x) {
-    if (x <= at.front()) return value.front();
-    if (x >= at.back()) return value.back();
-    std::size_t i = 1;
-    while (x > at[i])
-        ++i;
-    return value[i - 1] + (x - at[i - 1]) / (at[i] - at[i - 1]) * (value[i] - value[i - 1]);
-}
+using test::iso281::interpolate;
+using test::iso281::kCatalogueRatio;
+using test::iso281::kE;
+using test::iso281::kRelativeLoad;
+using test::iso281::kY;
 
 // The shortest text that reads back as the double, so that the program computes with it.
 std::string text(double x) {
@@ -154,7 +142,7 @@ TEST(CliMethod, SelectionAndReportByTheMethod) {
                                             "1500", "--method", "iso281", "--format", "text"});
     // The report is for people: ISO's P and factors, which no box shows, to 4 digits.
     EXPECT_NE(text.out.find("P = 3.489 кН\n"), std::string::npos) << text.out;
-    EXPECT_NE(text.out.find("Коэффициенты: e = 0.3714, Y = 1.184\n"), std::string::npos)
+    EXPECT_NE(text.out.find("Коэффициенты: e = 0.3714, X = 0.56, Y = 1.184\n"), std::string::npos)
         << text.out;
     EXPECT_NE(text.out.find("Долговечность L10h = 848 ч\n"), std::string::npos);
     EXPECT_NE(text.out.find("Метод: iso281 — e и Y шариковых по ISO 281:2007, таблица 3, с "
@@ -167,6 +155,145 @@ TEST(CliMethod, SelectionAndReportByTheMethod) {
     EXPECT_EQ(wrong.err,
               "bearing-life-cli: --method: «ISO» — нет такого метода; есть table, iso281\n"
               "Справка: bearing-life-cli select --help\n");
+}
+
+std::vector<std::string> with(std::vector<std::string> args, const std::vector<std::string>& more) {
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+}
+
+// select decides by ISO 281 unless --method table asks for the window's figures.
+TEST(CliMethod, SelectDecidesByIsoUnlessTheTableIsAskedFor) {
+    // 6207 (C = 27 kN, C0 = 15.3 kN) at Fr = 1, Fa = 2 kN, 1000 rev/min: the table's band of
+    // Fa/C0 = 0.1307 gives P = 0.56 + 1.2·2 = 2.96 kN and 12649 h; Table 3, 0.3453 of the way
+    // from 0.11 to 0.17, gives Y = 1.45 − 0.14·0.3453 = 1.4017, P = 0.56 + 2.8033 = 3.3633 kN
+    // and 10^6·(27/3.3633)^3 / 60000.1 = 8623 h, short of 10000 h.
+    const std::vector<std::string> base = {
+        "select", "-C",   BEARING_SAMPLE_DIR, "--type", "balls", "--fr", "1", "--fa", "2",
+        "--n",    "1000", "--hours",          "10000"};
+    const test::CliRun byDefault = test::runCli(base);
+    const test::CliRun byIso = test::runCli(with(base, {"--method", "iso281"}));
+    const test::CliRun byTable = test::runCli(with(base, {"--method", "table"}));
+    ASSERT_EQ(byDefault.status, cli::kExitOk) << byDefault.err;
+    EXPECT_EQ(byDefault.out, byIso.out);
+    const test::Table iso = test::parseTsv(byDefault.out);
+    const test::Table table = test::parseTsv(byTable.out);
+    ASSERT_FALSE(iso.rows.empty());
+    EXPECT_EQ(iso.at(0, "designation"), "6306");
+    EXPECT_EQ(table.at(0, "designation"), "6207");
+    EXPECT_EQ(table.at(0, "L10h"), "12649");
+    EXPECT_EQ(table.at(0, "method"), "table");
+    // Every bearing listed lasts the hours by the standard's P, computed here from Table 3.
+    for (std::size_t i = 0; i < iso.rows.size(); ++i) {
+        SCOPED_TRACE(iso.at(i, "designation"));
+        EXPECT_NE(iso.at(i, "designation"), "6207");
+        EXPECT_EQ(iso.at(i, "method"), "iso281");
+        const double c = number(iso.at(i, "C")), c0 = number(iso.at(i, "C0"));
+        const double p = test::iso281::ballLoad(1, 2, c0, 0).p;
+        EXPECT_NEAR(number(iso.at(i, "P")), p, 1e-12 * p);
+        EXPECT_GE(std::floor(1e6 * std::pow(c / p, 3) / 60000.1 + 0.5), 10000);
+    }
+}
+
+// Over the sample's ball bearings and a spread of loads, the default selection holds exactly
+// those whose ISO life (Lnh with a reliability) is the hours or more, and no overloaded one.
+TEST(CliMethod, SelectByDefaultListsExactlyTheBearingsThatLastByIso) {
+    const test::CliRun all = test::runCli(
+        {"life", "-C", BEARING_SAMPLE_DIR, "--type", "balls", "--all", "--fr", "1", "--n", "1"});
+    const test::Table catalogue = test::parseTsv(all.out);
+    struct Case {
+        double fr, fa, n, hours, a1;
+        const char* reliability;
+    };
+    const Case cases[] = {
+        {1, 2, 1000, 10000, 1, nullptr},   {5, 1, 1500, 5000, 1, nullptr},
+        {2, 0.5, 3000, 20000, 1, nullptr}, {0, 1.5, 500, 30000, 1, nullptr},
+        {3, 3, 1000, 2000, 0.25, "99"},    {0.5, 4, 200, 50000, 0.64, "95"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("Fr = " + text(c.fr) + ", Fa = " + text(c.fa) + ", n = " + text(c.n));
+        std::vector<std::string> args = {"select",      "-C",     BEARING_SAMPLE_DIR, "--type",
+                                         "balls",       "--fr",   text(c.fr),         "--fa",
+                                         text(c.fa),    "--n",    text(c.n),          "--hours",
+                                         text(c.hours), "--sort", "catalogue"};
+        if (c.reliability) args = with(args, {"--reliability", c.reliability});
+        const test::CliRun run = test::runCli(args);
+        const test::Table got = test::parseTsv(run.out);
+        std::vector<std::string> expected;
+        for (std::size_t i = 0; i < catalogue.rows.size(); ++i) {
+            const double c0 = number(catalogue.at(i, "C0"));
+            if (c.fa / c0 > 0.5) continue;  // «НЕЛЬЗЯ!!!»
+            const double p = test::iso281::ballLoad(c.fr, c.fa, c0, 0).p;
+            const double l10h =
+                1e6 * std::pow(number(catalogue.at(i, "C")) / p, 3) / (60 * c.n + 0.1);
+            if (std::floor(c.a1 * l10h + 0.5) >= c.hours)
+                expected.push_back(catalogue.at(i, "designation"));
+        }
+        std::vector<std::string> listed;
+        for (std::size_t i = 0; i < got.rows.size(); ++i)
+            listed.push_back(got.at(i, "designation"));
+        EXPECT_EQ(listed, expected);
+        EXPECT_EQ(run.status, expected.empty() ? cli::kExitPartly : cli::kExitOk) << run.err;
+    }
+}
+
+// What decided: the method column in every format; the table and the text say it in a line
+// before the bearings, and the modified life, on ISO's P whatever the method, as well.
+TEST(CliMethod, SelectSaysWhichMethodDecided) {
+    const std::vector<std::string> base = {
+        "select", "-C",   BEARING_SAMPLE_DIR, "--type", "balls",   "--fr", "1", "--fa", "2",
+        "--n",    "1000", "--hours",          "10000",  "--limit", "1"};
+    struct Case {
+        const char* name;
+        std::vector<std::string> extra;
+        const char* heading;
+    };
+    const Case cases[] = {
+        {"by default",
+         {},
+         "Подбор по методу iso281 (P шариковых по ISO 281:2007, таблица 3): L10h не меньше "
+         "10000 ч"},
+        {"the window's table",
+         {"--method", "table"},
+         "Подбор по методу table (P шариковых по таблице окна): L10h не меньше 10000 ч"},
+        {"a reliability",
+         {"--reliability", "95"},
+         "Подбор по методу iso281 (P шариковых по ISO 281:2007, таблица 3): Lnh не меньше "
+         "10000 ч"},
+        {"the modified life",
+         {"--method", "table", "--nu", "46", "--cleanliness", "normal"},
+         "Подбор по ISO 281:2007 (Lnmh — на P по ISO 281 при любом методе): Lnmh не меньше "
+         "10000 ч"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const test::CliRun table = test::runCli(with(with(base, c.extra), {"--format", "table"}));
+        ASSERT_EQ(table.status, cli::kExitOk) << table.err;
+        const std::vector<std::string> lines = test::linesOf(table.out);
+        ASSERT_EQ(lines.size(), 3u) << table.out;
+        EXPECT_EQ(lines[0], c.heading);
+        EXPECT_TRUE(lines[1].starts_with("type")) << lines[1];
+        const test::CliRun text = test::runCli(with(with(base, c.extra), {"--format", "text"}));
+        EXPECT_TRUE(text.out.starts_with(std::string(c.heading) + "\n\nРасчет долговечности"))
+            << text.out;
+        // The machine formats begin with their header, and each row names the method.
+        const bool byTable = c.extra.size() >= 2 && c.extra[1] == "table";
+        const test::CliRun tsv = test::runCli(with(base, c.extra));
+        EXPECT_TRUE(tsv.out.starts_with("type\t")) << tsv.out;
+        EXPECT_EQ(test::parseTsv(tsv.out).at(0, "method"), byTable ? "table" : "iso281");
+        const test::CliRun json = test::runCli(with(with(base, c.extra), {"--format", "json"}));
+        EXPECT_EQ(test::parseJson(json.out).at(0, "method"), byTable ? "table" : "iso281");
+    }
+    // No bearing fits: the table's header and the line, nothing else.
+    const test::CliRun none =
+        test::runCli({"select", "-C", BEARING_SAMPLE_DIR, "--type", "balls", "--fr", "1", "--fa",
+                      "2", "--n", "1000", "--hours", "1e12", "--format", "table"});
+    EXPECT_EQ(none.status, cli::kExitPartly);
+    EXPECT_EQ(test::linesOf(none.out).size(), 2u) << none.out;
+    const test::CliRun noText =
+        test::runCli({"select", "-C", BEARING_SAMPLE_DIR, "--type", "balls", "--fr", "1", "--fa",
+                      "2", "--n", "1000", "--hours", "1e12", "--format", "text"});
+    EXPECT_EQ(noText.out, "");
 }
 
 }  // namespace

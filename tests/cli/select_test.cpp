@@ -204,6 +204,18 @@ TEST(CliSelect, TheNearestWhenNoneFits) {
     }
 }
 
+// s0 = 76.5/7.3 = 10.4795 against --s0 10.48: rounded to three digits it would read «10.5
+// меньше 10.48», to four «10.48 меньше 10.48».
+TEST(CliSelect, TheNearestSafetyHasTheDigitsThatSetItBelowTheLimit) {
+    const test::CliRun run = test::runProgram(
+        {"select", "-C", BEARING_SAMPLE_DIR, "--type", "roll3", "--fr", "5", "--fa", "6", "--n",
+         "1000", "--hours", "1000", "--s0", "10.48", "--d", "45", "--format", "csv"});
+    EXPECT_EQ(run.status, cli::kExitPartly);
+    EXPECT_NE(run.err.find("  «30209»: L10h = 13269 ч, но s0 = 10.479 меньше 10.48\n"),
+              std::string::npos)
+        << run.err;
+}
+
 // A ball bearing with Fa/C0 above 0.5 has no life to meet: never listed, never nearest.
 // Fa = 2 kN is above half the C0 of 6200 (2.36), 6201 (3.1), 6202 (3.75) and 6300 (3.4).
 TEST(CliSelect, AnOverloadedBearingIsNeverListed) {

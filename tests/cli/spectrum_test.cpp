@@ -102,6 +102,35 @@ TEST(CliSpectrum, AStepWithoutLifeLeavesTheCombinedLifeEmpty) {
     }
 }
 
+// The text report of an overloaded step gives no P and no life (the window's, computed without
+// the axial load: P = 0.56·5 = 2.8 kN, 20500 h), the reason in their place; the step before it
+// keeps its figures, and the combined life has none.
+TEST(CliSpectrum, AnOverloadedStepsReportGivesNoLife) {
+    test::TempDir dir;
+    stepsCatalogue();
+    const test::CliRun run =
+        test::runCli(spectrum("-", {"--format", "text", "--reliability", "90"}),
+                     "share\tFr\tFa\tn\n1\t5\t0\t1000\n1\t5\t15\t1000\n");
+    EXPECT_EQ(run.status, cli::kExitPartly);
+    const std::size_t second = run.out.find("Строка таблицы шагов: 3\n");
+    const std::size_t total = run.out.find("Итого по спектру нагрузок");
+    ASSERT_NE(second, std::string::npos) << run.out;
+    ASSERT_NE(total, std::string::npos) << run.out;
+    const std::string first = run.out.substr(0, second);
+    const std::string step = run.out.substr(second, total - second);
+    for (const char* given : {"\nP = 5 кН\n", "\nДолговечность L10h = 3600 ч\n",
+                              "\nL10 = 216 млн об\n", "(a1 = 1) = 3600 ч\n"})
+        EXPECT_NE(first.find(given), std::string::npos) << given << " in\n" << first;
+    const std::string why = "не дается — Fa/C0 = 0.75 больше 0.5";
+    for (const std::string& l :
+         std::vector<std::string>{"\nP: " + why + "\n", "\nДолговечность L10h: " + why + "\n",
+                                  "\nL10: " + why + "\n", "(a1 = 1): " + why + "\n"})
+        EXPECT_NE(step.find(l), std::string::npos) << l << " in\n" << step;
+    for (const char* absent : {"\nP = ", "2.8", "L10h = ", "\nL10 = ", "(a1 = 1) = "})
+        EXPECT_EQ(step.find(absent), std::string::npos) << absent << " in\n" << step;
+    EXPECT_NE(run.out.find("\nДолговечность L10h = нет\n", total), std::string::npos) << run.out;
+}
+
 TEST(CliSpectrum, CombinedLifeAsTheLifeBoxShowsIt) {
     test::TempDir dir;
     stepsCatalogue();

@@ -2,6 +2,7 @@
 # The command-line program: through runCli in the test process, and as the built program.
 find_package(nlohmann_json CONFIG REQUIRED)
 add_executable(cli_tests
+    cli/calculation_input_test.cpp
     cli/check_test.cpp
     cli/habits_test.cpp
     cli/hostile_test.cpp
@@ -21,8 +22,12 @@ add_executable(cli_tests
 target_include_directories(cli_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(cli_tests PRIVATE bearing_cli nlohmann_json::nlohmann_json GTest::gtest
                       GTest::gtest_main)
+target_precompile_headers(cli_tests REUSE_FROM core_tests)
+# The program's path only where it is started, so that the other files compile alike in every
+# build folder (and the core preset takes them from the compiler cache).
+set_source_files_properties(cli/cli_support.cpp cli/hostile_test.cpp PROPERTIES
+    COMPILE_DEFINITIONS "BEARING_CLI_PATH=\"$<TARGET_FILE:bearing-life-cli>\"")
 target_compile_definitions(cli_tests PRIVATE
-    "BEARING_CLI_PATH=\"$<TARGET_FILE:bearing-life-cli>\""
     "BEARING_SAMPLE_DIR=\"${PROJECT_SOURCE_DIR}/data\""
     "BEARING_VERSION=\"${PROJECT_VERSION}\"")
 add_dependencies(cli_tests bearing-life-cli)

@@ -146,10 +146,12 @@ TEST(CliWindowFigures, LifeAllOverACatalogueAtCapacity) {
     }
 }
 
-// The shipped sample's files into the working directory.
+// The shipped sample's files into the working directory (its examples/ folder of tables is no
+// part of the catalogue).
 void copySample() {
     for (const auto& entry : std::filesystem::directory_iterator(BEARING_SAMPLE_DIR))
-        std::filesystem::copy_file(entry.path(), entry.path().filename());
+        if (entry.is_regular_file())
+            std::filesystem::copy_file(entry.path(), entry.path().filename());
 }
 
 TEST(CliWindowFigures, LifeAllOverTheSample) {
@@ -204,13 +206,14 @@ TEST(CliWindowFigures, ModifiedLifeIsTheCoresForEveryRow) {
     expectModifiedLifeAll(0, {"5", "1.5", "1000"}, kRecords);
 }
 
-// select writes the rows of life --all for the bearings it keeps, unchanged.
+// select writes the rows of life --all for the bearings it keeps, unchanged: by the method that
+// select takes without --method.
 TEST(CliWindowFigures, SelectKeepsTheRowsOfLifeAll) {
     test::TempDir dir;
     writeLargeCatalogue();
     const std::vector<std::string> loads = {"--type", "roll2", "--fr", "10",       "--fa",
                                             "3",      "--n",   "500",  "--format", "tsv"};
-    std::vector<std::string> life = {"life", "--all"};
+    std::vector<std::string> life = {"life", "--all", "--method", "iso281"};
     life.insert(life.end(), loads.begin(), loads.end());
     std::vector<std::string> select = {"select", "--hours", "1000", "--sort", "catalogue"};
     select.insert(select.end(), loads.begin(), loads.end());

@@ -56,6 +56,43 @@ TEST(WindowCommandLine, ReadsAFolderHelpVersionAndRefusesTheRest) {
     }
 }
 
+// Before the toolkit starts, its options are passed over with their values, in each of the
+// forms it takes; after "--", or not the toolkit's, they are the folder or an unknown option.
+TEST(WindowCommandLine, PassesOverTheToolkitsOwnOptions) {
+    const ToolkitOption toolkit[] = {{"style", true}, {"reverse", false}};
+    struct Case {
+        std::vector<std::string> args;
+        Action action;
+        std::optional<std::string> folder;
+        std::string error;
+    };
+    const Case cases[] = {
+        {{"-style", "fusion", "каталог"}, Action::Run, "каталог", ""},
+        {{"каталог", "--style", "fusion"}, Action::Run, "каталог", ""},
+        {{"-style=fusion", "каталог"}, Action::Run, "каталог", ""},
+        {{"-style", "--help"}, Action::Run, std::nullopt, ""},  // the value, whatever it reads
+        {{"-style"}, Action::Run, std::nullopt, ""},
+        {{"-reverse", "-reverse"}, Action::Run, std::nullopt, ""},
+        {{"-reverse=1"}, Action::Error, std::nullopt, "нет параметра «-reverse=1»"},
+        {{"-styles"}, Action::Error, std::nullopt, "нет параметра «-styles»"},
+        {{"-style", "fusion", "--bogus"}, Action::Error, std::nullopt, "нет параметра «--bogus»"},
+        {{"--", "-reverse"}, Action::Run, "-reverse", ""},
+        {{"-reverse", "a", "b"},
+         Action::Error,
+         std::nullopt,
+         "лишний аргумент «b»: папка каталога уже указана"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        const WindowCommandLine line = parseWindowCommandLine(c.args, toolkit);
+        EXPECT_EQ(line.action, c.action);
+        EXPECT_EQ(line.folder, c.folder);
+        EXPECT_EQ(line.error, c.error);
+    }
+    // Without the toolkit's list, they are unknown options.
+    EXPECT_EQ(parseWindowCommandLine({"-reverse"}).error, "нет параметра «-reverse»");
+}
+
 TEST(WindowCommandLine, EntersTheFolderAsTheWorkingDirectory) {
     test::TempDir dir;
     std::filesystem::create_directory(dir.path() / "каталог");

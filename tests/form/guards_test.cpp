@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "form/guard_memory.h"
+#include "form/input_notes.h"
 #include "form/stale_results.h"
 #include "form/texts.h"
 #include "support/temp_dir.h"
@@ -133,6 +134,14 @@ TEST_F(GuardFlow, TheRefusedAxialLoadIsRememberedWhileTheMessageStands) {
                           "Введено «12»: Fa/C0 = 0.6 больше 0.5, нагрузка не принята. Следующий "
                           "расчет примет Fa = 0"};
     EXPECT_EQ(now().Text1[1], refused);
+    // Just above the limit the ratio takes the digits that set it apart: 10.008/20 = 0.5004.
+    calculate("5", "10.008", "1000");
+    EXPECT_EQ(now().Text1[1].text,
+              "Введено «10.008»: Fa/C0 = 0.5004 больше 0.5, нагрузка не принята. Следующий "
+              "расчет примет Fa = 0");
+    EXPECT_NE(m.report.find("Fa/C0 = 0.5004 больше 0.5, такую осевую нагрузку"), std::string::npos)
+        << m.report;
+    calculate("5", "12", "1000");
     raiseNoted(s, m, Control::Command1, Event::Click);  // reads Fa as 0: still what was typed
     EXPECT_EQ(now().Text1[1], refused);
     s.Text1[1].text = "3";
@@ -180,15 +189,18 @@ TEST_F(GuardFlow, TheLifeBoxGivesTheFiguresBesideTheLife) {
     calculate("5", "1", "1000");  // L10 = (30/5)^3, 216·10^6 revolutions at 60000.1 an hour
     ASSERT_EQ(s.Text6.text, "3600");
     // By ISO 281 Fa/C0 = 0.05 gives e = 0.22 + 11/14·0.04 = 0.251, above Fa/Fr: P = Fr too.
+    // 3599.99400001 h to a tenth of an hour.
     EXPECT_EQ(now().Text6, (BoxNote{false,
-                                    "L10h без округления = 3599.99400001 ч\nL10 = 216 млн об\n"
+                                    "L10h до округления до часов = 3600 ч\nL10 = 216 млн об\n"
                                     "s0 = C0/P0 = 4\nПо ISO 281: e = 0.251, X = 1, Y = 0, P = 5 "
                                     "кН, L10h = 3600 ч (столько же)"}));
     calculate("5", "1", "0");
     ASSERT_EQ(s.Text6.text, kVeryMuchText);
-    EXPECT_EQ(now().Text6.text,
-              "L10h без округления = 2160000000 ч\nL10 = 216 млн об\ns0 = C0/P0 = 4\nПо ISO 281: e "
-              "= 0.251, X = 1, Y = 0, P = 5 кН, L10h = Очень много (столько же)");
+    EXPECT_EQ(
+        now().Text6.text,
+        "L10h до округления до часов = 2160000000 ч\nL10 = 216 млн об\ns0 = C0/P0 = 4\nПо ISO "
+        "281: e "
+        "= 0.251, X = 1, Y = 0, P = 5 кН, L10h = Очень много (столько же)");
 
     // A click without a type changes no result, nor the figures beside them.
     FormState fresh;
@@ -198,11 +210,39 @@ TEST_F(GuardFlow, TheLifeBoxGivesTheFiguresBesideTheLife) {
     EXPECT_EQ(freshMemory.report, "");
 }
 
+// The hours beside the box's whole hours, for a person: 4 significant digits, never coarser
+// than a tenth of an hour; L10 to 4 digits, as the report gives it. 205: C = 30 kN.
+TEST_F(GuardFlow, TheLifeBoxRoundsItsFiguresForAPerson) {
+    struct Case {
+        const char *fr, *n;
+        const char* figures;  // the first two lines of the tooltip
+    };
+    const Case cases[] = {
+        // 216·10^6/6000.1 = 35999.40001 h.
+        {"5", "100", "L10h до округления до часов = 35999.4 ч\nL10 = 216 млн об"},
+        // (30/7)^3 = 78.71720…, /60000.1 · 10^6 = 1311.951 h.
+        {"7", "1000", "L10h до округления до часов = 1312 ч\nL10 = 78.72 млн об"},
+        // (30/20)^3 = 3.375, 56.24990625 h.
+        {"20", "1000", "L10h до округления до часов = 56.25 ч\nL10 = 3.375 млн об"},
+        // (30/300)^3 = 0.001: 0.0166666389 h.
+        {"300", "1000", "L10h до округления до часов = 0.01667 ч\nL10 = 0.001 млн об"},
+    };
+    select(ListId::List1, 0);
+    select(ListId::List2, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.figures);
+        calculate(c.fr, "0", c.n);
+        EXPECT_TRUE(now().Text6.text.starts_with(std::string(c.figures) + "\n"))
+            << now().Text6.text;
+    }
+}
+
 TEST_F(GuardFlow, TheLifeFiguresOfACalculationWithoutC0) {
     select(ListId::List1, 0);  // no bearing: C0 reads 0
     calculate("5", "1", "1000");
     ASSERT_EQ(s.Text6.text, kNoC0Text);
-    EXPECT_EQ(now().Text6.text, "L10h без округления = Нет Co\nL10 = Нет Co\ns0 = C0/P0 = 0");
+    EXPECT_EQ(now().Text6.text,
+              "L10h до округления до часов = Нет Co\nL10 = Нет Co\ns0 = C0/P0 = 0");
     EXPECT_NE(m.report.find("Подшипник: не выбран\n"), std::string::npos) << m.report;
 }
 
@@ -249,10 +289,17 @@ TEST_F(GuardFlow, AnOverloadedBallBearingMarksPAndTheLifeButNotP0) {
     EXPECT_EQ(g.Text1[1].text,
               "Введено «11.6»: Fa/C0 = 0.847 больше 0.5, нагрузка не принята. Следующий расчет "
               "примет Fa = 0");
-    for (const std::string& line : {std::string("Fa = 11.6 кН\n"), "НЕЛЬЗЯ!!!: " + overload + "\n",
-                                    std::string("s0 = C0/P0 = 1.56\n")}) {
+    // The report gives the reason, and no P or life in place of the boxes' (P = 2.8 kN).
+    for (const std::string& line :
+         {std::string("Fa = 11.6 кН\n"),
+          std::string("НЕЛЬЗЯ!!!: Fa = 11.6 кН, Fa/C0 = 0.847 больше 0.5, такую осевую нагрузку "
+                      "подшипник не воспринимает\n"),
+          std::string("P: не дается — Fa/C0 = 0.847 больше 0.5\n"),
+          std::string("s0 = C0/P0 = 1.56\n")}) {
         EXPECT_NE(m.report.find(line), std::string::npos) << line << " in\n" << m.report;
     }
+    EXPECT_EQ(m.report.find("2.8 кН"), std::string::npos) << m.report;
+    EXPECT_EQ(s.Text4.text, "2.8");  // the box keeps what the window computes
 
     // The next «Расчет» reads Fa as 0 and takes it: nothing left out.
     raiseNoted(s, m, Control::Command1, Event::Click);

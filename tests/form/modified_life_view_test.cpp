@@ -3,8 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
+#include <string>
+
 #include "form/modified_life_report.h"
 #include "form/stale_results.h"  // currentReport
+#include "support/iso281_model.h"
 #include "support/typos.h"
 
 namespace bearing {
@@ -46,12 +51,18 @@ ModifiedLifeInputs typedViscosity(const char* nu) {
     return in;
 }
 
+// Beside the Cu box: whose estimate it is, that makers publish less as a rule, and where
+// theirs goes.
+constexpr char kEstimateNote[] =
+    "Cu — оценка по ISO 281, приложение B;\nPu изготовителя часто ниже,\nвведите его здесь или "
+    "в поле Cu каталога";
+
 TEST(ModifiedLifeView, GivesEveryFigureRoundedForPeople) {
     struct Case {
         const char* name;
         ModifiedLifeInputs in;
         double cuN;  // the catalogue's Cu, N; 0: none
-        std::array<std::string, 7> figures;
+        std::array<std::string, 8> figures;
         const char* cuFill;
         const char* cuNote;
     };
@@ -76,46 +87,52 @@ TEST(ModifiedLifeView, GivesEveryFigureRoundedForPeople) {
         {"typed ν",
          typedViscosity("46"),
          0,
-         {"", "22.9", "2.01", "0.0909", "3.65", "1", "13141"},
+         {"", "22.9", "2.01", "5", "0.0909", "3.65", "1", "13141"},
          "0.909",
-         "Cu — оценка"},
+         kEstimateNote},
         // κ = 19.808/22.934 = 0.86370, the branch 0.4..1 (κ^0.19087): aISO = 1.6010;
         // Lnmh = 0.64·1.6010·3599.994 = 3689 h.
         {"ν from the oil's data",
          oil,
          0,
-         {"19.8", "22.9", "0.864", "0.0909", "1.6", "0.64", "3689"},
+         {"19.8", "22.9", "0.864", "5", "0.0909", "1.6", "0.64", "3689"},
          "0.909",
-         "Cu — оценка"},
+         kEstimateNote},
         // x = 0.5·1.5/5 = 0.15: aISO = 8.4072, Lnmh = 30266 h.
         {"Cu of the catalogue",
          typedViscosity("46"),
          1500,
-         {"", "22.9", "2.01", "0.15", "8.41", "1", "30266"},
+         {"", "22.9", "2.01", "5", "0.15", "8.41", "1", "30266"},
          "1.5",
          "из каталога"},
         // x = 0.5·2/5 = 0.2: aISO = 15.162, Lnmh = 54583 h.
-        {"Cu typed", ownCu, 1500, {"", "22.9", "2.01", "0.2", "15.2", "1", "54583"}, "1.5", ""},
+        {"Cu typed",
+         ownCu,
+         1500,
+         {"", "22.9", "2.01", "5", "0.2", "15.2", "1", "54583"},
+         "1.5",
+         ""},
         {"Cu box emptied",
          emptiedCu,
          0,
-         {"", "22.9", "2.01", "0.0909", "3.65", "1", "13141"},
+         {"", "22.9", "2.01", "5", "0.0909", "3.65", "1", "13141"},
          "0.909",
-         "Cu — оценка: 0.909 кН"},
+         "Cu — оценка по ISO 281, приложение B: 0.909 кН;\nPu изготовителя часто ниже,\n"
+         "введите его здесь или в поле Cu каталога"},
         // x = 0.3·0.90909/5 = 0.054545: aISO = 1.8802, Lnmh = 0.25·1.8802·3599.994 = 1692 h.
         {"eC typed",
          ownEc,
          0,
-         {"", "22.9", "2.01", "0.0545", "1.88", "0.25", "1692"},
+         {"", "22.9", "2.01", "5", "0.0545", "1.88", "0.25", "1692"},
          "0.909",
-         "Cu — оценка"},
+         kEstimateNote},
         // κ = 200/22.934 = 8.72 counts as 4: aISO = 6.0864, Lnmh = 21911 h.
         {"κ above 4",
          typedViscosity("200"),
          0,
-         {"", "22.9", "4 (ν/ν1 больше 4, берется 4)", "0.0909", "6.09", "1", "21911"},
+         {"", "22.9", "4 (ν/ν1 больше 4, берется 4)", "5", "0.0909", "6.09", "1", "21911"},
          "0.909",
-         "Cu — оценка"},
+         kEstimateNote},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -133,8 +150,8 @@ TEST(ModifiedLifeView, ALifeAboveAMillionHoursReadsAsTheLifeBoxReadsIt) {
     // Fr = 0.5 kN: x = 0.5·0.90909/0.5 = 0.909 empties the bracket, aISO is capped at 50.
     const Calculated k = calculated("0.5");
     const ModifiedLifeView v = modifiedLifeView(k.s, k.m, typedViscosity("46"));
-    EXPECT_EQ(v.figures[4], "50");
-    EXPECT_EQ(v.figures[6], "Очень много");
+    EXPECT_EQ(v.figures[5], "50");
+    EXPECT_EQ(v.figures[kLifeFigure], "Очень много");
 }
 
 TEST(ModifiedLifeView, RefusesWithTheReasonAndNoFigure) {
@@ -183,7 +200,7 @@ TEST(ModifiedLifeView, RefusesWithTheReasonAndNoFigure) {
         const Calculated k = calculated("5", c.fa);
         const ModifiedLifeView v = modifiedLifeView(k.s, k.m, c.in);
         EXPECT_EQ(v.refusal, c.refusal);
-        EXPECT_EQ(v.figures, (std::array<std::string, 7>{}));
+        EXPECT_EQ(v.figures, (std::array<std::string, 8>{}));
     }
 }
 
@@ -224,6 +241,75 @@ TEST(ModifiedLifeView, TheChartsCurvesFollowTheInputs) {
     EXPECT_EQ(curves.basic.front().hours, lifeCurvesFor(calc, nullptr).basic.front().hours);
 }
 
+// The dialog's Lnmh of a ball bearing is on ISO 281's P and L10 whatever P the window's table
+// shows: over Fa/C0 and Fa/Fr, without f0 and with two, against a1·aISO·L10h computed from
+// Table 3 and the formulas of 9.3 (C = 15 kN, C0 = 10 kN, dm = 38.5 mm, Cu = 0.45 kN of the
+// catalogue, 3000 rev/min, ν = 46 mm²/s, eC = 0.2 typed, 95 %).
+TEST(ModifiedLifeView, ABallBearingsLifeIsOnIsosLoad) {
+    ModifiedLifeInputs in = typedViscosity("46");
+    in.cleanliness = 7;
+    in.eC = "0.2";
+    in.reliability = 1;
+    const auto shortest = [](double x) {
+        char buf[32];
+        return std::string(buf, std::to_chars(buf, buf + sizeof buf, x).ptr);
+    };
+    int differ = 0;
+    for (const double f0 : {0.0, 14.5, 9.0}) {
+        for (const double ratio : {0.005, 0.014, 0.03, 0.06, 0.1, 0.15, 0.25, 0.35, 0.45}) {
+            for (const double q : {0.1, 0.25, 0.45, 0.8, 2.0, HUGE_VAL}) {  // HUGE_VAL: Fr = 0
+                const std::string fa = shortest(ratio * 10);
+                const std::string fr = shortest(std::isinf(q) ? 0 : ratio * 10 / q);
+                SCOPED_TRACE("f0 = " + shortest(f0) + ", Fr = " + fr + ", Fa = " + fa);
+                Calculated k;
+                FormState& s = k.s;
+                s.List1.items = {"Шариковые"};
+                s.List1.selection = 0;
+                s.List2.items = {"B1"};
+                s.List2.selection = 0;
+                s.Text2.text = "15";
+                s.Text3.text = "10";
+                s.Label3 = {Label{"25"}, Label{"52"}, Label{"15"}};
+                if (f0 > 0) s.selF0 = f0;
+                s.selCu = 450;
+                s.Text1[0].text = fr;
+                s.Text1[1].text = fa;
+                s.Text1[2].text = "3000";
+                noteState(k.m, s);
+                raiseNoted(s, k.m, Control::Command1, Event::Click);
+
+                const double r = std::stod(fr), a = std::stod(fa);
+                const double e = test::iso281::ballLoad(r, a, 10, f0).e;
+                ASSERT_GT(std::fabs(a - e * r), 1e-6 * a) << "a tie with e, decided by rounding";
+                const test::iso281::ModifiedBallLife want = test::iso281::modifiedBallLife(
+                    r, a, 15, 10, f0, 3000, 38.5, 46, 0.2, 0.45, 0.64);
+                // What the dialog computes its figures from, unrounded.
+                const Calculation& calc = *k.m.last;
+                const TypedLubrication typed = typedLubrication(calc, in);
+                ASSERT_EQ(typed.refusal, "");
+                const ModifiedLife life = modifiedLife(calc, typed.lubrication);
+                ASSERT_EQ(life.refusal, "");
+                EXPECT_NEAR(life.p, want.p, 1e-12 * want.p);
+                EXPECT_NEAR(life.aIso, want.aIso, 1e-9 * want.aIso);
+                EXPECT_NEAR(life.exactHours, want.hours, 1e-9 * want.hours);
+                if (std::fabs(calc.p - want.p) > 1e-9 * want.p) ++differ;
+                // And what it shows: ISO's P to three digits, Lnmh in whole hours.
+                const ModifiedLifeView v = modifiedLifeView(s, k.m, in);
+                ASSERT_EQ(v.refusal, "");
+                EXPECT_NEAR(std::stod(v.figures[kIsoLoadFigure]), want.p, 0.005 * want.p);
+                if (want.hours > 1e6 + 0.5) {
+                    EXPECT_EQ(v.figures[kLifeFigure], "Очень много");
+                } else {
+                    EXPECT_LE(std::fabs(std::stod(v.figures[kLifeFigure]) - want.hours),
+                              0.5 + 1e-9 * want.hours);
+                }
+            }
+        }
+    }
+    // Most of the cases have another P by the window's table: the sweep tells them apart.
+    EXPECT_GT(differ, 100);
+}
+
 TEST(ModifiedLifeView, BeforeAnyCalculationThereIsNothingToShow) {
     const FormState s;
     const GuardMemory m;
@@ -239,7 +325,7 @@ TEST(ModifiedLifeView, TheFiguresStayThoseOfTheLastCalculation) {
     Calculated k = calculated();
     k.s.Text1[0].text = "6";  // typed since; not calculated
     const ModifiedLifeView v = modifiedLifeView(k.s, k.m, typedViscosity("46"));
-    EXPECT_EQ(v.figures[6], "13141");
+    EXPECT_EQ(v.figures[kLifeFigure], "13141");
     EXPECT_EQ(v.calculation,
               "Для расчета: 205, P = 5 кН, n = 1000 об/мин, dm = 38.5 мм\n"
               "После него изменено: Fr (теперь 6); цифры относятся к прежним данным, нажмите "
@@ -269,7 +355,8 @@ TEST(ModifiedLifeView, ListsTheClassesAndTheReliabilitiesForPeople) {
     EXPECT_EQ(reliabilities.back(), "99.95 %");
     EXPECT_EQ(figureCaption(1), "ν1, мм²/с:");
     EXPECT_EQ(figureCaption(2), "κ = ν/ν1:");
-    EXPECT_EQ(figureLine(6, "Очень много"), "Lnmh = Очень много");
+    EXPECT_EQ(figureLine(kLifeFigure, "Очень много"), "Lnmh = Очень много");
+    EXPECT_EQ(figureLine(kIsoLoadFigure, "3.21"), "P по ISO 281 = 3.21 кН");
 }
 
 TEST(ModifiedLifeReport, NamesTheInputsAndTheFiguresAfterTheReport) {
@@ -284,11 +371,13 @@ TEST(ModifiedLifeReport, NamesTheInputsAndTheFiguresAfterTheReport) {
         "Модифицированная долговечность (ISO 281:2007)\n"
         "Вязкость: ν40 = 68 мм²/с, ν100 = 8.5 мм²/с, t = 70 °C\n"
         "Чистота смазки: нормальная чистота, eC = 0.5\n"
-        "Cu = 0.909 кН (Cu — оценка)\n"
+        "Cu = 0.909 кН (Cu — оценка по ISO 281, приложение B; Pu изготовителя часто ниже, его "
+        "вводят в поле Cu окна модифицированной долговечности или каталога)\n"
         "Надежность: 95 %\n"
         "ν = 19.8 мм²/с\n"
         "ν1 = 22.9 мм²/с\n"
         "κ = ν/ν1 = 0.864\n"
+        "P по ISO 281 = 5 кН\n"
         "eC·Cu/P = 0.0909\n"
         "aISO = 1.6\n"
         "a1 = 0.64\n"
@@ -301,13 +390,15 @@ TEST(ModifiedLifeReport, NamesTheInputsAndTheFiguresAfterTheReport) {
 
 TEST(ModifiedLifeReport, AnEmptyInputIsSaidToBeEmpty) {
     const Calculated k = calculated();
-    EXPECT_EQ(modifiedLifeReportLines(k.s, k.m, typedViscosity(" ")),
-              "Модифицированная долговечность (ISO 281:2007)\n"
-              "Вязкость: ν = (пусто)\n"
-              "Чистота смазки: нормальная чистота, eC = 0.5\n"
-              "Cu = 0.909 кН (Cu — оценка)\n"
-              "Надежность: 90 %\n"
-              "Не рассчитана: ν: пустое значение, нужно число\n");
+    EXPECT_EQ(
+        modifiedLifeReportLines(k.s, k.m, typedViscosity(" ")),
+        "Модифицированная долговечность (ISO 281:2007)\n"
+        "Вязкость: ν = (пусто)\n"
+        "Чистота смазки: нормальная чистота, eC = 0.5\n"
+        "Cu = 0.909 кН (Cu — оценка по ISO 281, приложение B; Pu изготовителя часто ниже, его "
+        "вводят в поле Cu окна модифицированной долговечности или каталога)\n"
+        "Надежность: 90 %\n"
+        "Не рассчитана: ν: пустое значение, нужно число\n");
 }
 
 TEST(ModifiedLifeReport, GivesTheReasonWhenThereIsNoFigure) {

@@ -2,6 +2,8 @@
 // What the report says as sections of lines, which the clipboard's text and the PDF share.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "calc/boxes.h"
 #include "calc/command1_click.h"
 #include "form/report.h"
@@ -48,7 +50,8 @@ TEST(ReportContent, SectionsOfTheWorkedBallCase) {
         {"Подшипник", "d", "30 мм", ""},
         {"Подшипник", "D", "62 мм", ""},
         {"Подшипник", "B", "16 мм", ""},
-        {"Подшипник", "Коэффициенты", "e = 0.37, Y = 1.2", ""},
+        // Fa/Fr = 0.3 within e: the radial load alone, whatever Y the band gives.
+        {"Подшипник", "Коэффициенты", "e = 0.37, X = 1, Y = 0", ""},
         {"Нагрузки и частота вращения", "Fr", "5 кН", ""},
         {"Нагрузки и частота вращения", "Fa", "1.5 кН", ""},
         {"Нагрузки и частота вращения", "n", "1500 об/мин", ""},
@@ -74,8 +77,43 @@ TEST(ReportContent, SectionsOfTheWorkedBallCase) {
     // The text is the same lines, label and value joined, under the title.
     EXPECT_TRUE(reportText(r).starts_with("Расчет долговечности подшипника\nТип: Шариковые\n"));
     EXPECT_NE(reportText(r).find("\nC = 20.3 кН\n"), std::string::npos);
-    EXPECT_EQ(reportValue(r, "D"), "62 мм");
-    EXPECT_EQ(reportValue(r, "Lnmh"), "");
+    // The sketch's figures as Label3 shows them, without the unit.
+    EXPECT_EQ(r.dimensions, (std::array<std::string, 3>{"30", "62", "16"}));
+}
+
+// 6206 at Fr = 5, Fa = 6 (Fa/C0 = 6/11.2 = 0.5357): the boxes hold P = 0.56·5 = 2.8 kN and a
+// life without the axial load, the report the reason in place of P, L10h and L10. P0 = 0.6·5 +
+// 0.5·6 = 6 and s0 = 11.2/6 take the axial load and stay.
+TEST(ReportContent, AnOverloadedBallBearingHasTheReasonInPlaceOfPAndTheLife) {
+    const ReportContent r = contentOf(boxes(0, "5", "6", "1500", "20.3", "11.2"), "6206");
+    const std::string why = "не дается — Fa/C0 = 0.536 больше 0.5";
+    const std::vector<Shown> expected = {
+        {"Подшипник", "Коэффициенты", "нет: Fa/C0 больше 0.5", ""},
+        {"Нагрузки и частота вращения", "НЕЛЬЗЯ!!!",
+         "Fa = 6 кН, Fa/C0 = 0.536 больше 0.5, такую осевую нагрузку подшипник не воспринимает",
+         ""},
+        {"Результаты", "P", why, ""},
+        {"Результаты", "P0", "6 кН", ""},
+        {"Результаты", "Долговечность L10h", why, ""},
+        {"Результаты", "L10", why, ""},
+        {"Результаты", "s0 = C0/P0", "1.87", ""},
+    };
+    const std::vector<Shown> got = shown(r);
+    for (const Shown& e : expected) {
+        SCOPED_TRACE(e.label);
+        const auto at = std::find_if(got.begin(), got.end(),
+                                     [&](const Shown& g) { return g.label == e.label; });
+        ASSERT_NE(at, got.end());
+        EXPECT_EQ(at->section, e.section);
+        EXPECT_EQ(at->value, e.value);
+        EXPECT_EQ(at->note, e.note);
+    }
+    const std::string text = reportText(r);
+    EXPECT_NE(text.find("\nP: " + why + "\nP0 = 6 кН\nДолговечность L10h: " + why),
+              std::string::npos)
+        << text;
+    for (const char* absent : {"2.8", "P = ", "L10h = ", "рассчитаны без"})
+        EXPECT_EQ(text.find(absent), std::string::npos) << absent << " in\n" << text;
 }
 
 TEST(ReportContent, EachTypeHasItsSectionsAndOnlyBallsTheIsoComparison) {

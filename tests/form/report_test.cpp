@@ -41,7 +41,8 @@ TEST(Report, NamesTheBearingTheFactorsAndEveryResult) {
               "d = 25 мм\n"
               "D = 52 мм\n"
               "B = 15 мм\n"
-              "Коэффициенты: e = 0.27, Y = 1.6\n"
+              // Fa/Fr = 0.2 within e = 0.27: X = 1, Y = 0 were applied.
+              "Коэффициенты: e = 0.27, X = 1, Y = 0\n"
               "Fr = 5 кН\n"
               "Fa = 1 кН\n"
               "n = 1000 об/мин\n"
@@ -65,9 +66,32 @@ TEST(Report, FollowsTheTypeAndItsMessages) {
     const Case cases[] = {
         {"the typed Fa and why it was refused",
          chosen(0, "5", "12", "1000"),
-         {"Fa = 12 кН\n", "Fa = 12 кН\nНЕЛЬЗЯ!!!: P и долговечность",
-          "Коэффициенты: e = 0, Y = 0\n"},
+         {"Fa = 12 кН\n", "Fa = 12 кН\nНЕЛЬЗЯ!!!: Fa = 12 кН",
+          "Коэффициенты: нет: Fa/C0 больше 0.5\n"},
          "Fa = 0"},
+        // Fa/C0 = 0.15: e = 0.37, Y = 1.2; Fa/Fr = 0.6 beyond e.
+        {"balls beyond e: the table's X and Y",
+         chosen(0, "5", "3", "1000"),
+         {"Коэффициенты: e = 0.37, X = 0.56, Y = 1.2\n", "P = 6.4 кН\n"},
+         "X = 1"},
+        {"balls without C0 have no band",
+         [] {
+             FormState s = chosen(0, "5", "3", "1000");
+             s.Text3.text = "0";
+             return s;
+         }(),
+         {"Коэффициенты: нет: без C0 полоса таблицы не выбирается\n", "P = Нет Co\n"},
+         "X ="},
+        // roll3 below e (Fa/Fr = 0.2 < 0.35): P = Fr; at or above it 0.4·Fr + Y·Fa.
+        {"roll3 within e: the radial load alone",
+         chosen(3, "10", "2", "500"),
+         {"Коэффициенты: e = 0.35, X = 1, Y = 0 (Y = 1.9 при Fa/Fr ≥ e), Y0 = 1.9\n",
+          "P = 10 кН\n"},
+         "X = 0.4"},
+        {"roll3 beyond e",
+         chosen(3, "10", "5", "500"),
+         {"Коэффициенты: e = 0.35, X = 0.4, Y = 1.9, Y0 = 1.9\n", "P = 13.5 кН\n"},
+         "X = 1"},
         {"roll1 has no axial load",
          chosen(1, "2", "7", "1000"),
          {"Коэффициенты: нет: только радиальная нагрузка\n", "P = 2 кН\n"},
@@ -78,9 +102,16 @@ TEST(Report, FollowsTheTypeAndItsMessages) {
          "НЕЛЬЗЯ"},
         {"the overload said in a line",
          chosen(0, "5", "12", "1000"),
-         {"НЕЛЬЗЯ!!!: P и долговечность рассчитаны без осевой нагрузки: "
-          "Fa = 12 кН, Fa/C0 = 0.6 больше 0.5, такую осевую нагрузку подшипник не воспринимает\n"},
+         {"НЕЛЬЗЯ!!!: Fa = 12 кН, Fa/C0 = 0.6 больше 0.5, такую осевую нагрузку подшипник не "
+          "воспринимает\n"},
          "(введено"},
+        // The boxes: P = 0.56·5 = 2.8 kN and a life without the axial load; not in the report.
+        {"no P and no life for the overloaded bearing",
+         chosen(0, "5", "12", "1000"),
+         {"P: не дается — Fa/C0 = 0.6 больше 0.5\nP0 = 9 кН\n"
+          "Долговечность L10h: не дается — Fa/C0 = 0.6 больше 0.5\n"
+          "L10: не дается — Fa/C0 = 0.6 больше 0.5\ns0 = C0/P0 = 2.22\n"},
+         "2.8"},
         {"a text that doesn't read whole beside its number",
          chosen(0, "5", "1,5", "1e3x"),
          {"Fr = 5 кН\n", "Fa = 1 кН (введено «1,5»)\n", "n = 1000 об/мин (введено «1e3x»)\n"},

@@ -1,5 +1,7 @@
 # SPDX-License-Identifier: MIT
 list(APPEND CORE_TEST_SOURCES
+    form/calculation_file_test.cpp
+    form/calculation_restore_test.cpp
     form/command_line_test.cpp
     form/display_text_test.cpp
     form/events_test.cpp
@@ -10,7 +12,6 @@ list(APPEND CORE_TEST_SOURCES
     form/report_content_test.cpp
     form/report_file_test.cpp
     form/guards_test.cpp
-    form/note_text_test.cpp
     form/flow_test.cpp
     form/catalogue_note_test.cpp
     form/modified_life_view_test.cpp

@@ -55,7 +55,10 @@ expect "--s0 --sort" bearing-life-cli select --s
 expect "extreme high normal severe slight typical very-severe" bearing-life-cli life --cleanliness ""
 expect "severe" bearing-life-cli spectrum --cleanliness se
 expect "--nu --nu100 --nu40" bearing-life-cli pair --nu
+expect "back-to-back face-to-face" bearing-life-cli pair --arrangement ""
+expect "--arrangement" bearing-life-cli pair --ar
 expect "кадр.txt" bearing-life-cli spectrum --steps кад
+expect "кадр.txt" bearing-life-cli life --from кад
 expect "spectrum" bearing-life-cli sp
 
 # Every option that a command's --help lists is offered after that command (-h,--help as

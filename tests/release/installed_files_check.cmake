@@ -1,12 +1,17 @@
 # SPDX-License-Identifier: MIT
 # Installs the build into a fresh prefix and checks what an installation by hand gets beside
-# the programs: the licence, README and changelog, the manual pages (where they were built) and
-# the bash completion; Debian's own files stay in the package.
+# the programs: the licence, README and changelog, the manual pages (where they were built),
+# the bash completion and, with the sample, its example tables, which the documents' commands
+# read; Debian's own files stay in the package.
 # cmake -DBUILD_DIR=... -DPREFIX=... "-DMAN_PAGES=en/a.1|ru/a.1" -P installed_files_check.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../window/install_into_prefix.cmake)
 
 set(expected share/doc/bearing-life/LICENSE share/doc/bearing-life/README.md
              share/doc/bearing-life/CHANGELOG.md share/bash-completion/completions/bearing-life-cli)
+# The sample comes with the window; where it is installed, its example tables are too.
+if(EXISTS "${PREFIX}/share/bearing-life/tarvel.cfg")
+    list(APPEND expected share/bearing-life/examples/cases.tsv share/bearing-life/examples/steps.tsv)
+endif()
 string(REPLACE "|" ";" MAN_PAGES "${MAN_PAGES}")
 foreach(page IN LISTS MAN_PAGES)
     get_filename_component(name "${page}" NAME)

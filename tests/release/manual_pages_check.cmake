@@ -1,7 +1,9 @@
 # SPDX-License-Identifier: MIT
-# The manual pages render without a warning (groff -ww, and man's own run of it), and each
-# program's page in each language names every command and option that its --help lists.
-# cmake "-DPAGES=a.1|b.1" -DGROFF=... -DMAN=... -DSOURCE_DIR=... -DCLI=... [-DWINDOW=...] -P ...
+# The manual pages render without a warning (groff -ww, and man's own run of it), their header
+# line names the version and the manual in the page's language, and each program's page in
+# each language names every command and option that its --help lists.
+# cmake "-DPAGES=a.1|b.1" -DGROFF=... -DMAN=... -DSOURCE_DIR=... -DVERSION=... -DCLI=...
+#       [-DWINDOW=...] -P ...
 string(REPLACE "|" ";" PAGES "${PAGES}")
 set(programs "${CLI}")
 if(WINDOW)
@@ -15,6 +17,19 @@ if(NOT page_count EQUAL expected)
 endif()
 
 foreach(page IN LISTS PAGES)
+    get_filename_component(name "${page}" NAME_WE)
+    get_filename_component(lang "${page}" DIRECTORY)
+    get_filename_component(lang "${lang}" NAME)
+    if(lang STREQUAL "ru")
+        set(header "Пользовательские команды")
+    else()
+        set(header "General Commands Manual")
+    endif()
+    file(STRINGS "${page}" th REGEX "^\\.TH " ENCODING UTF-8)
+    if(NOT th MATCHES "^\\.TH \"${name}\" \"1\" \"[0-9-]+\" \"${name} ${VERSION}\" \"${header}\"$")
+        message(FATAL_ERROR "${page}: the header line is '${th}', not of ${name} ${VERSION}, "
+                            "\"${header}\"")
+    endif()
     foreach(command "${GROFF}|-k|-Tutf8|-ww|-z|-man|${page}" "${MAN}|--warnings|-l|${page}")
         string(REPLACE "|" ";" command "${command}")
         execute_process(COMMAND ${command} RESULT_VARIABLE result OUTPUT_QUIET ERROR_VARIABLE err)

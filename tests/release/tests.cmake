@@ -15,7 +15,8 @@ find_program(MAN man)
 if(BEARING_MAN_PAGES AND GROFF AND MAN)
     string(REPLACE ";" "|" pages "${BEARING_MAN_PAGES}")
     set(manual_args "-DPAGES=${pages}" -DGROFF=${GROFF} -DMAN=${MAN}
-                    -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DCLI=$<TARGET_FILE:bearing-life-cli>)
+                    -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DVERSION=${PROJECT_VERSION}
+                    -DCLI=$<TARGET_FILE:bearing-life-cli>)
     if(BEARING_WITH_WINDOW)
         list(APPEND manual_args -DWINDOW=$<TARGET_FILE:bearing-life>)
     endif()
@@ -38,3 +39,6 @@ add_test(NAME release_files_install
                  -DPREFIX=${CMAKE_CURRENT_BINARY_DIR}/release-install-check
                  "-DMAN_PAGES=${installed_pages}"
                  -P ${CMAKE_CURRENT_SOURCE_DIR}/release/installed_files_check.cmake)
+# An install of the build writes the desktop entry into the build folder on its way: the
+# tests that install run one at a time, or two of them tear the entry (ctest -j).
+set_tests_properties(release_files_install PROPERTIES RESOURCE_LOCK bearing_install)

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 // A table of load cases is computed as it is read: a million rows take no more memory than a
-// thousand, in every format, failing rows among them.
+// thousand, in every format, failing rows among them. The sanitizer build and the build
+// without the window, which run the same code once more, may take fewer rows
+// (BEARING_STREAMED_ROWS); every bound is a number of bytes a row, so that a few bytes kept
+// for each row fail there as surely as in a million.
 
 #include <gtest/gtest.h>
 
@@ -19,7 +22,18 @@
 namespace bearing {
 namespace {
 
+#ifndef BEARING_STREAMED_ROWS
+#define BEARING_STREAMED_ROWS 1000000
+#endif
+
 constexpr std::size_t kMiB = std::size_t{1} << 20;
+constexpr std::size_t kSmallRows = 1000;
+constexpr std::size_t kLargeRows = BEARING_STREAMED_ROWS;
+static_assert(kLargeRows >= 100 * kSmallRows, "too few rows to tell streaming from keeping");
+// A million rows may take 10 MiB more than a thousand (about 10 bytes a row), and have far
+// less room than the table and its results would take kept whole (about 270 bytes a row).
+constexpr std::size_t kGrowthBound = kLargeRows * 10 * kMiB / 1000000;
+constexpr std::size_t kRoom = kLargeRows * 256 * kMiB / 1000000;
 
 // Output that is counted and dropped, so the memory measured is the program's own.
 class Counted : public std::streambuf {
@@ -61,7 +75,7 @@ CasesRun computed(const std::string& table, const char* format) {
     std::ostream outStream(&out);
     std::ostream errStream(&err);
     std::istringstream in;
-    const test::PeakMemory memory;
+    const test::HeldMemory memory;
     CasesRun r;
     r.status = cli::runCli({"life", "--type", "balls", "--cases", table, "--format", format},
                            {in, outStream, errStream, false});
@@ -70,33 +84,43 @@ CasesRun computed(const std::string& table, const char* format) {
     return r;
 }
 
-TEST(StreamedCases, AMillionRowsTakeTheMemoryOfAThousand) {
+class StreamedCases : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(StreamedCases, ManyRowsTakeTheMemoryOfAThousand) {
+    const char* format = GetParam();
     test::TempDir dir;
     std::ofstream("tarvel.cfg") << "Шариковые\n";
     std::ofstream("balls.dat") << "B1\t30000\t20000\t25\t52\t15\nB2\t14000\t6950\t25\t52\t15\n"
                                << std::string(60, 'L') << "\t9000\t5000\t10\t30\t9\n";
-    writeCases("small.tsv", 1000);
-    writeCases("large.tsv", 1000000);
-    for (const char* format : {"table", "tsv", "csv", "json", "text"}) {
-        SCOPED_TRACE(format);
-        // Far less room than the table and its results would take kept whole.
-        const std::string problems =
-            test::inChildProcess(test::addressSpaceInUse() + 256 * kMiB, 280, [format] {
-                const CasesRun small = computed("small.tsv", format);
-                const CasesRun large = computed("large.tsv", format);
-                std::string said;
-                if (small.status != cli::kExitPartly || large.status != cli::kExitPartly)
-                    said += "status " + std::to_string(small.status) + ", " +
-                            std::to_string(large.status) + "; ";
-                if (large.written < 500 * small.written) said += "not every row written; ";
-                if (large.growth > small.growth + 10 * kMiB + test::sanitizerHeadroom())
-                    said += "a million rows took " + std::to_string(large.growth >> 10) +
-                            " KiB, a thousand " + std::to_string(small.growth >> 10) + " KiB";
-                return said;
-            });
-        EXPECT_EQ(problems, "");
-    }
+    writeCases("small.tsv", kSmallRows);
+    writeCases("large.tsv", kLargeRows);
+    const std::string problems =
+        test::inChildProcess(test::addressSpaceInUse() + kRoom, 280, [format] {
+            // A first run pays for what any run needs once, so that the two compared differ
+            // only in their rows.
+            computed("small.tsv", format);
+            const CasesRun small = computed("small.tsv", format);
+            const CasesRun large = computed("large.tsv", format);
+            std::string said;
+            if (small.status != cli::kExitPartly || large.status != cli::kExitPartly)
+                said += "status " + std::to_string(small.status) + ", " +
+                        std::to_string(large.status) + "; ";
+            if (large.written < kLargeRows / kSmallRows / 2 * small.written)
+                said += "not every row written; ";
+            if (large.growth > small.growth + kGrowthBound)
+                said += std::to_string(kLargeRows) + " rows took " +
+                        std::to_string(large.growth >> 10) + " KiB, " + std::to_string(kSmallRows) +
+                        " rows " + std::to_string(small.growth >> 10) + " KiB";
+            return said;
+        });
+    EXPECT_EQ(problems, "");
 }
+
+INSTANTIATE_TEST_SUITE_P(Formats, StreamedCases,
+                         ::testing::Values("table", "tsv", "csv", "json", "text"),
+                         [](const ::testing::TestParamInfo<const char*>& format) {
+                             return std::string(format.param);
+                         });
 
 }  // namespace
 }  // namespace bearing

@@ -11,6 +11,12 @@ add_executable(robustness_tests
 )
 target_include_directories(robustness_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(robustness_tests PRIVATE bearing_cli GTest::gtest GTest::gtest_main)
+target_precompile_headers(robustness_tests REUSE_FROM core_tests)
+# The rows of the streamed table: a million, unless a preset that runs the same code again
+# takes fewer (its bounds are bytes a row, see streamed_cases_test.cpp).
+set(BEARING_STREAMED_ROWS 1000000 CACHE STRING "Rows of the streamed-cases test's large table")
+set_property(SOURCE robustness/streamed_cases_test.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+             BEARING_STREAMED_ROWS=${BEARING_STREAMED_ROWS})
 gtest_discover_tests(robustness_tests PROPERTIES ENVIRONMENT "LC_ALL=C" TIMEOUT 300)
 
 # Every input the fuzzers kept, replayed through the fuzz target's own checks.

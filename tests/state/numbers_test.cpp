@@ -332,6 +332,72 @@ TEST(ShowNumber, WrittenInPlaceAsShown) {
     }
 }
 
+TEST(ComparedFigure, TakesTheDigitsThatSetItApartFromTheLimit) {
+    struct Case {
+        double x;
+        double limit;
+        int digits;
+        const char* text;
+    };
+    const Case cases[] = {
+        // Three digits are enough: the figure for people.
+        {0.536, 0.5, 3, "0.536"},
+        {0.0871, 0.1, 3, "0.0871"},
+        {1234567, 0.5, 3, "1230000"},
+        // Rounded to three digits the figure would read as its limit.
+        {0.5004, 0.5, 3, "0.5004"},
+        {0.09996, 0.1, 3, "0.09996"},
+        {0.0999951, 0.1, 3, "0.099995"},  // four digits round it up to 0.1000 still
+        {200.0004, 200, 3, "200.0004"},
+        {-40.01, -40, 3, "-40.01"},
+        {9.996, 10, 3, "9.996"},
+        {0.50000001, 0.5, 3, "0.50000001"},
+        // Rounded the other way than the figure stands: 2.00013 > 2.000123, but 2.0001 < it.
+        {2.00013, 2.000123, 3, "2.00013"},
+        {2.0001, 2.000123, 3, "2"},
+        // One step of the doubles above the limit: all the digits of the figure.
+        {0.5000000000000001, 0.5, 3, "0.5000000000000001"},
+        {0.5000000000000001, 0.5, 15, "0.5000000000000001"},
+        {5.000000000000001, 5, 15, "5.000000000000001"},
+        {5.00000000000001, 5, 15, "5.00000000000001"},
+        {17.25, 17, 15, "17.25"},
+        // Equal to the limit: as rounded, which is the limit too.
+        {0.5, 0.5, 3, "0.5"},
+        {100.0002, 100.0002, 3, "100.0002"},
+        // Against 0 rounding never takes more digits, as it keeps the sign.
+        {-0.000012345, 0, 3, "-0.0000123"},
+        {1.5e-20, 0, 3, "1.5E-20"},
+        {4.36e-310, 0, 3, "4.36E-310"},
+        {1.5e25, 1e25, 3, "1.5E+25"},
+        {1e15, 0, 3, "1E+15"},
+        {0, 0.5, 3, "0"},
+        // Rounding up leaves the range of doubles: the figure whole, as showNumber writes it.
+        {kMax, 0, 3, "1.79769313486231E+308"},
+        {kMax, 0, 15, "1.79769313486231E+308"},
+        {std::numeric_limits<double>::quiet_NaN(), 0.5, 3, "Не число"},
+        {std::numeric_limits<double>::infinity(), 0.5, 3, "Вне диапазона"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(comparedFigure(c.x, c.limit, c.digits), c.text);
+    }
+}
+
+TEST(ComparedFigure, FarFromTheLimitWritesAsShowNumberWritesTheRoundedFigure) {
+    std::mt19937_64 random(24);
+    std::uniform_real_distribution<double> mantissa(1, 10);
+    std::uniform_int_distribution<int> power(-30, 30);
+    for (int i = 0; i < 2000; ++i) {
+        const double x = mantissa(random) * std::pow(10.0, power(random)) * (i % 2 ? -1 : 1);
+        SCOPED_TRACE(x);
+        EXPECT_EQ(comparedFigure(x, 0, 15), showNumber(x));
+        char text[40];
+        const auto end = std::snprintf(text, sizeof text, "%.2e", x);
+        ASSERT_GT(end, 0);
+        EXPECT_EQ(comparedFigure(x, 0), showNumber(std::strtod(text, nullptr)));
+    }
+}
+
 TEST(ShowNumber, IndependentOfTheUserLocale) {
     // A Russian locale writes "3,25" with the C library; the services must not care.
     const char* names[] = {"ru_RU.UTF-8", "ru_RU.utf8", "de_DE.UTF-8", "fr_FR.UTF-8"};

@@ -7,4 +7,6 @@ list(APPEND CORE_TEST_SOURCES
     state/decoded_text_test.cpp
     state/form_state_test.cpp
     state/file_writer_test.cpp
+    state/characters_test.cpp
+    state/json_test.cpp
 )

@@ -318,5 +318,52 @@ TEST(ReadFailure, IsAFileErrorNotAnEarlyEnd) {
     }
 }
 
+TEST(FileBytes, ReadsTheBytesAsTheyAreUpToTheLimit) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::size_t limit;
+        std::string read;
+        bool beyond;
+    };
+    const Case cases[] = {
+        {"empty", "", 4, "", false},
+        {"shorter", std::string("a\0\r\n\xFF", 5), 8, std::string("a\0\r\n\xFF", 5), false},
+        {"exactly the limit", "abcd", 4, "abcd", false},
+        {"one byte more", "abcde", 4, "abcd", true},
+        {"far more", std::string(200000, 'x'), 70000, std::string(70000, 'x'), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDir dir;
+        dir.write("f.bin", c.bytes);
+        const FileBytes f = readFileBytes("f.bin", c.limit);
+        EXPECT_EQ(f.bytes, c.read);
+        EXPECT_EQ(f.beyondLimit, c.beyond);
+    }
+}
+
+TEST(FileBytes, RefusesWhatIsNoRegularFileOrCantBeRead) {
+    test::TempDir dir;
+    ASSERT_EQ(::mkfifo("pipe.json", 0600), 0);
+    std::filesystem::create_directory("folder.json");
+    struct Case {
+        const char* name;
+        const char* reason;
+    };
+    for (const Case& c :
+         {Case{"missing.json", "файл не найден"}, Case{"pipe.json", "это не обычный файл"},
+          Case{"folder.json", "это не обычный файл"}, Case{"/dev/zero", "это не обычный файл"},
+          Case{"/proc/self/mem", "ошибка чтения"}}) {
+        SCOPED_TRACE(c.name);
+        try {
+            readFileBytes(c.name, 1024);
+            FAIL() << "read " << c.name;
+        } catch (const FileError& e) {
+            EXPECT_EQ(e.reason, c.reason);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace bearing

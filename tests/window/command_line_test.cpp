@@ -88,6 +88,28 @@ TEST(WindowCommandLineProgram, ABadCommandLineIsSaidOnTheErrorStreamWithStatus2)
     }
 }
 
+// Read before Qt starts too: with no display and nothing else in the environment, the message
+// and status 2, not Qt's abort; Qt's own options still stand beside the folder.
+TEST(WindowCommandLineProgram, ABadCommandLineNeedsNoDisplay) {
+    TempDir dir;
+    struct Case {
+        QStringList args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"--bogus"}, "bearing-life: нет параметра «--bogus»\n"},
+        {{"-platform", "xcb", "--bogus"}, "bearing-life: нет параметра «--bogus»\n"},
+        {{"-style=fusion", u("нет")}, "bearing-life: папка «нет» не найдена\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const Outcome run = runProgramProcess(c.args, dir.path(), QProcessEnvironment());
+        EXPECT_EQ(run.status, kWindowUsageExit);
+        EXPECT_EQ(run.err, u(c.message) + u("Справка: bearing-life --help\n"));
+        EXPECT_EQ(run.out, QString());
+    }
+}
+
 // The folder's files are read, not the working directory's: a folder without the type list
 // ends the program as a working directory without it does, with the hint at another folder.
 // Qt's own options stand beside it.

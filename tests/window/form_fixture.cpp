@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QSettings>
 #include <QTest>
 
 #include "form/events.h"
@@ -21,6 +22,16 @@ std::string RecordingMessenger::reportPath(QWidget*, const std::string& proposed
 
 void RecordingMessenger::reportNotWritten(QWidget*, const std::string& message) { record(message); }
 
+std::string RecordingMessenger::catalogueFolder() {
+    record("(offer)");
+    if (folders.empty()) return {};
+    const std::string folder = folders.front();
+    folders.erase(folders.begin());
+    return folder;
+}
+
+void RecordingMessenger::folderNotEntered(const std::string& message) { record(message); }
+
 void RecordingMessenger::record(const std::string& message) {
     messages.push_back(message);
     for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -28,7 +39,12 @@ void RecordingMessenger::record(const std::string& message) {
     }
 }
 
-FormTest::FormTest() = default;
+// Each test starts with the settings of a first start: no folder saved in before.
+FormTest::FormTest() {
+    QSettings(QSettings::IniFormat, QSettings::UserScope, QCoreApplication::organizationName(),
+              QCoreApplication::applicationName())
+        .clear();
+}
 FormTest::~FormTest() = default;
 
 void FormTest::open() {

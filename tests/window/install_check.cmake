@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: MIT
 # Installs the build into a fresh prefix and checks the desktop integration: the entry starts
 # the installed program in the installed sample catalogue, names it in English and Russian
-# and matches its window; its icon is in the theme at every size; the metainfo file is there
-# for the same entry.
+# and matches its window; it opens the calculation file's MIME type, which the package
+# defines with the name and ending the program uses; its icon is in the theme at every
+# size; the metainfo file is there for the same entry.
 # cmake -DBUILD_DIR=... -DPREFIX=... -P install_check.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/install_into_prefix.cmake)
 
@@ -20,8 +21,8 @@ foreach(line IN LISTS lines)
     endif()
 endforeach()
 
-if(NOT key_Exec MATCHES "^\"(.*)\"$")
-    message(FATAL_ERROR "Exec is not one quoted path: '${key_Exec}'")
+if(NOT key_Exec MATCHES "^\"([^\"]*)\" %f$")
+    message(FATAL_ERROR "Exec is not one quoted path and the file opened: '${key_Exec}'")
 endif()
 set(exec "${CMAKE_MATCH_1}")
 if(NOT exec STREQUAL "${PREFIX}/bin/bearing-life" OR NOT EXISTS "${exec}")
@@ -52,6 +53,30 @@ endforeach()
 # a running window.
 if(NOT key_StartupWMClass STREQUAL "bearing-life")
     message(FATAL_ERROR "StartupWMClass is not the window's class: '${key_StartupWMClass}'")
+endif()
+
+# The calculation file: the type and ending that the program's core names, in the entry and
+# in the installed MIME package.
+file(STRINGS "${CMAKE_CURRENT_LIST_DIR}/../../src/form/calculation_file.h" core
+     REGEX "kCalculation(MimeType|Extension)\\[\\] = ")
+string(REGEX MATCH "kCalculationMimeType\\[\\] = \"([^\"]+)\"" found "${core}")
+set(mime_type "${CMAKE_MATCH_1}")
+string(REGEX MATCH "kCalculationExtension\\[\\] = \"([^\"]+)\"" found "${core}")
+set(extension "${CMAKE_MATCH_1}")
+if(mime_type STREQUAL "" OR extension STREQUAL "")
+    message(FATAL_ERROR "the core names no MIME type or ending of the calculation file")
+endif()
+if(NOT key_MimeType STREQUAL "${mime_type};")
+    message(FATAL_ERROR "MimeType is not the calculation file's: '${key_MimeType}'")
+endif()
+set(mime_xml "${PREFIX}/share/mime/packages/${id}.xml")
+if(NOT EXISTS "${mime_xml}")
+    message(FATAL_ERROR "no MIME package for the calculation file")
+endif()
+file(READ "${mime_xml}" xml)
+if(NOT xml MATCHES "<mime-type type=\"${mime_type}\">" OR
+   NOT xml MATCHES "<glob pattern=\"\\*${extension}\"/>")
+    message(FATAL_ERROR "the MIME package does not define ${mime_type} for *${extension}")
 endif()
 
 # The icon at every size of the theme, each a PNG of that many pixels square (the width and

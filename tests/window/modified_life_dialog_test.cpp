@@ -9,6 +9,10 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDialog>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QMenu>
 #include <QRadioButton>
 #include <QTest>
@@ -27,8 +31,8 @@ namespace bearing::test {
 namespace {
 
 // The object names of the figures, in the order of kModifiedLifeFigures.
-constexpr const char* kFigures[] = {"nuValue",   "nu1Value", "kappaValue", "xValue",
-                                    "aIsoValue", "a1Value",  "lifeValue"};
+constexpr const char* kFigures[] = {"nuValue", "nu1Value",  "kappaValue", "isoLoadValue",
+                                    "xValue",  "aIsoValue", "a1Value",    "lifeValue"};
 
 class ModifiedLifeDialogTest : public FormTest {
   protected:
@@ -149,7 +153,9 @@ TEST_F(ModifiedLifeDialogTest, ShowsTheCoresFiguresAsTheInputsAreTyped) {
     openByKey();
     ModifiedLifeInputs in;
     EXPECT_EQ(boxText("cu"), "0.909");  // C0/22, no Cu in the catalogue
-    EXPECT_EQ(caption("cuNote"), QString::fromUtf8("Cu — оценка"));
+    EXPECT_EQ(caption("cuNote"),
+              QString::fromUtf8("Cu — оценка по ISO 281, приложение B;\nPu изготовителя часто "
+                                "ниже,\nвведите его здесь или в поле Cu каталога"));
     EXPECT_EQ(boxText("eC"), "0.5");  // normal cleanliness for dm below 100 mm
     EXPECT_EQ(shown(), expected(twin, in));
     EXPECT_EQ(shown().value(0), QString::fromUtf8("ν: пустое значение, нужно число"));
@@ -157,7 +163,7 @@ TEST_F(ModifiedLifeDialogTest, ShowsTheCoresFiguresAsTheInputsAreTyped) {
     retype("nu", "46");
     in.nu = "46";
     EXPECT_EQ(shown(), expected(twin, in));
-    EXPECT_EQ(shown().value(5), QString::fromUtf8("Lnmh = 13141 ч"));
+    EXPECT_EQ(shown().value(6), QString::fromUtf8("Lnmh = 13141 ч"));
 
     // The oil's data instead: ν computed is shown too.
     QWidget* fromOil = widget("viscosityFromOil");
@@ -205,7 +211,33 @@ TEST_F(ModifiedLifeDialogTest, TyposInTheNuBoxGetTheCommandLinesWords) {
                   QStringList{QString::fromUtf8((std::string("ν: ") + typo.words).c_str())});
     }
     retype("nu", "46");
-    EXPECT_EQ(shown().value(5), QString::fromUtf8("Lnmh = 13141 ч"));
+    EXPECT_EQ(shown().value(6), QString::fromUtf8("Lnmh = 13141 ч"));  // after P по ISO 281
+}
+
+// A ball bearing's modified life is on ISO 281's P, which the dialog names beside the window's
+// P; a roller's is on the window's P, and the row is not there.
+TEST_F(ModifiedLifeDialogTest, ABallBearingsLifeIsOnIsosLoadAndTheDialogSaysWhich) {
+    choose(0, 1);  // 206: C0 = 10 kN
+    calculate("2", "1", "1500");
+    // The window's band for Fa/C0 = 0.1: e = 0.31, Y = 1.4, so P = 0.56·2 + 1.4·1 = 2.52 kN.
+    EXPECT_EQ(box("Text4")->text(), "2.52");
+    openByKey();
+    retype("nu", "46");
+    // ISO 281's Table 3 between Fa/C0 = 0.084 and 0.11: e = 0.2923 < Fa/Fr = 0.5, and
+    // Y = 1.55 − 0.1·0.016/0.026 = 1.4885, so P = 1.12 + 1.4885 = 2.6085 kN.
+    EXPECT_TRUE(widget("isoLoadValue")->isVisible());
+    EXPECT_EQ(accessibleName(widget("isoLoadValue")), QString::fromUtf8("P по ISO 281 = 2.61 кН"));
+    ModifiedLifeInputs in;
+    in.nu = "46";
+    EXPECT_EQ(shown(), expected(coreTwin(0, 1, "2", "1", "1500"), in));
+    closeByEscape();
+
+    choose(3, 0);  // 7204
+    calculate("4", "2", "1000");
+    openByKey();
+    EXPECT_FALSE(widget("isoLoadValue")->isVisible());
+    EXPECT_EQ(shown(), expected(coreTwin(3, 0, "4", "2", "1000"), in));
+    EXPECT_TRUE(widget("lifeValue")->isVisible());
 }
 
 // Beside the figures, the chart of the life against the load: L10h always, Lnmh once the
@@ -245,6 +277,79 @@ TEST_F(ModifiedLifeDialogTest, ItsChartGainsTheLnmhCurveWhenTheInputsGiveOne) {
         EXPECT_EQ(xy->at(0).y(), curves.modified[0].hours);
     }
     EXPECT_EQ(accessibleName(chart), QString::fromUtf8(kLifeChartTitle));
+}
+
+// What the dialog shows, whatever its notes say: each label in the room its text needs (a
+// wrapped one at its width), inside its group, and the chart's legend uncut. Through the notes
+// that grow and shrink: the estimate of Cu (three lines), what has changed since «Расчет»
+// (every input, long numbers), a long refusal, the figures of the oil's data.
+TEST_F(ModifiedLifeDialogTest, EveryTextIsWholeWhateverItsNotesSay) {
+    const auto expectWhole = [&](const char* when) {
+        SCOPED_TRACE(when);
+        QApplication::processEvents();
+        for (QLabel* l : dialog()->findChildren<QLabel*>()) {
+            if (!l->isVisibleTo(dialog())) continue;
+            SCOPED_TRACE(l->objectName().isEmpty() ? l->text().toStdString()
+                                                   : l->objectName().toStdString());
+            const QSize hint = l->sizeHint();
+            if (l->wordWrap()) {
+                EXPECT_LE(l->heightForWidth(l->width()), l->height()) << l->text().toStdString();
+            } else {
+                EXPECT_LE(hint.width(), l->width()) << l->text().toStdString();
+                EXPECT_LE(hint.height(), l->height()) << l->text().toStdString();
+            }
+            const QWidget* group = l->parentWidget();
+            EXPECT_TRUE(QRect(QPoint(), group->size()).contains(l->geometry()));
+        }
+        auto* chart = dialog()->findChild<LifeChart*>("lifeChart");
+        QStringList texts;
+        for (QGraphicsItem* item : chart->scene()->items()) {
+            if (const auto* t = qgraphicsitem_cast<QGraphicsTextItem*>(item); t && t->isVisible())
+                texts << t->toPlainText();
+        }
+        for (QLegendMarker* marker : chart->chart()->legend()->markers()) {
+            if (marker->isVisible()) {
+                EXPECT_TRUE(texts.contains(marker->label())) << texts.join(" | ").toStdString();
+            }
+        }
+    };
+    openByKey();
+    expectWhole("no calculation yet");
+    closeByEscape();
+    choose(0, 0);
+    calculate("5", "", "1000");
+    openByKey();
+    expectWhole("Cu estimated");
+    EXPECT_EQ(caption("cuNote").count('\n'), 2);
+    retype("nu", "46");
+    expectWhole("the figures");
+    const int height = dialog()->height();
+
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    clickRow("List1", 2);
+    clickRow("List2", 1);
+    box("Text1(0)")->clear();
+    typeInto("Text1(0)", "4.12345678901234");
+    typeInto("Text1(1)", "0.000123456789012");
+    box("Text1(2)")->clear();
+    typeInto("Text1(2)", "1500.98765432101");
+    expectWhole("every input changed since");
+    EXPECT_GT(dialog()->height(), height);  // it grew for the note
+    ASSERT_NE(caption("calculation").indexOf(QString::fromUtf8("После него изменено")), -1);
+
+    dialog()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog()));
+    QWidget* fromOil = widget("viscosityFromOil");
+    click(fromOil, QPoint(8, fromOil->height() / 2));
+    retype("nu40", "68,000000000000000000000000000000000001");
+    expectWhole("a long refusal");
+    retype("nu40", "68");
+    retype("nu100", "8.5");
+    retype("temperature", "70");
+    retype("cu", "2");
+    expectWhole("the oil's data, Cu typed");
+    EXPECT_EQ(caption("cuNote"), "");
 }
 
 TEST_F(ModifiedLifeDialogTest, ARefusalStandsInPlaceOfTheFigures) {

@@ -170,6 +170,34 @@ TEST_F(ReportPdfTest, AnA4PageWithTheDesignationTheLoadsAndTheLife) {
         << fonts.toStdString();
 }
 
+// An overloaded ball bearing: the boxes keep P and the life computed without the axial load,
+// marked; the page, laid out from the same report, gives the reason in their place.
+TEST_F(ReportPdfTest, AnOverloadedBearingsPageHasNoPAndNoLife) {
+    // 206: C = 19.5, C0 = 10 kN; Fa/C0 = 0.6. The boxes: P = 0.56·5 = 2.8 kN, 3753 h.
+    calculate(0, 1, "5", "6", "1500");
+    ASSERT_EQ(boxText("Text4"), "2.8");
+    const QString life = boxText("Text6");
+    ASSERT_EQ(life, "3753");
+    const QString path = inDir("overloaded.pdf");
+    saveWithShortcut(path);
+    ASSERT_TRUE(QFile::exists(path));
+    EXPECT_TRUE(messenger.messages.empty());
+    const QString text = poppler("pdftotext", {path, QStringLiteral("-")});
+    if (text.isNull()) GTEST_SKIP() << "poppler-utils is not installed (scripts/deps.sh)";
+    // Each of P, L10h and L10 gives the reason; the line says it once more under the loads.
+    EXPECT_GE(text.count(utf8("не дается — Fa/C0 = 0.6 больше 0.5")), 3) << text.toStdString();
+    // P0 = 0.6·5 + 0.5·6 = 6 kN takes the axial load, and s0 = 10/6 with it.
+    for (const char* expected : {"НЕЛЬЗЯ!!!", "Fa/C0 = 0.6 больше 0.5, такую осевую нагрузку",
+                                 "Долговечность L10h", "P0", "1.67", "График не построен"}) {
+        SCOPED_TRACE(expected);
+        EXPECT_TRUE(text.contains(utf8(expected))) << text.toStdString();
+    }
+    for (const QString& absent : {QStringLiteral("2.8"), life, utf8("рассчитаны без")}) {
+        SCOPED_TRACE(absent.toStdString());
+        EXPECT_FALSE(text.contains(absent)) << text.toStdString();
+    }
+}
+
 // Once the modified-life dialog has computed, the page carries its block and the chart its
 // Lnmh curve, as the copied report carries the block.
 TEST_F(ReportPdfTest, TheModifiedLifeOfTheDialogIsOnThePage) {
@@ -326,6 +354,44 @@ TEST_F(ReportPdfTest, AnAddedSectionIsLaidOutAndWhatDoesntFitGoesOn) {
     EXPECT_TRUE(second.contains(utf8(kLifeChartTitle))) << second.toStdString();
 }
 
+// The sketch's boxes show d, D and B as the report was given them (as the window's sketch
+// showed them), without a unit; a report made without them names the dimensions instead.
+TEST_F(ReportPdfTest, TheSketchShowsTheDimensionsTheReportWasGiven) {
+    struct Case {
+        std::array<std::string, 3> dimensions;
+        std::array<const char*, 3> shown;
+    };
+    const Case cases[] = {
+        {{"17.25", "47.75", "13.5"}, {"17.25", "47.75", "13.5"}},
+        {{"", "", ""}, {"d", "D", "B"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown[0]);
+        PdfReport report;
+        report.content.title = "Расчет";
+        report.content.dimensions = c.dimensions;
+        FormState s;
+        s.List1.selection = 1;
+        s.Text1 = {TextBox{"5"}, TextBox{""}, TextBox{"1000"}};
+        s.Text2.text = "30";
+        report.curves = lifeCurves(bearing::calculate(s));
+        const QString path = inDir("sketch.pdf");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(reportPdf(report));
+        file.close();
+        const QString text = poppler("pdftotext", {path, QStringLiteral("-")});
+        if (text.isNull()) GTEST_SKIP() << "poppler-utils is not installed (scripts/deps.sh)";
+        for (const char* expected : c.shown) {
+            const QRegularExpression alone(QStringLiteral("(^|\\s)") +
+                                           QRegularExpression::escape(utf8(expected)) +
+                                           QStringLiteral("(\\s|$)"));
+            EXPECT_TRUE(text.contains(alone)) << expected << " in " << text.toStdString();
+        }
+        EXPECT_FALSE(text.contains(utf8(c.shown[0]) + utf8(" мм"))) << text.toStdString();
+    }
+}
+
 // The PDF's sketch is the window's, as strokes: painted at 1:1, each of its black pixels lies
 // within a pixel of a black pixel of the window's picture, and the other way round.
 TEST(VectorSketchTest, IsTheWindowsSketchToAPixel) {
@@ -372,15 +438,27 @@ TEST(LifeChartTest, ShowsTheCoresCurvesOnLogAxes) {
     QStringList names;
     for (QAbstractSeries* series : chart.chart()->series())
         names << series->name();
+    const QString at = utf8(kOperatingPointName) + QStringLiteral(": ");
     EXPECT_EQ(names,
               QStringList({utf8(kVeryMuchLineName), utf8(kBasicCurveName), utf8(kIsoCurveName),
-                           utf8(kOperatingPointName) + QStringLiteral(": ") +
-                               QString::fromStdString(curves.operatingLabel),
-                           QString()}));  // the point's label, beside it
-    // The label's own series shows no marker in the legend.
-    const auto label = chart.chart()->legend()->markers(chart.chart()->series().back());
-    ASSERT_EQ(label.size(), 1);
-    EXPECT_FALSE(label[0]->isVisible());
+                           at + QString::fromStdString(curves.isoOperatingLabel),
+                           utf8(kOperatingPointName)}));
+    // «Расчет» on the ISO curve, at ISO 281's P.
+    const auto* iso = qobject_cast<QXYSeries*>(chart.chart()->series()[3]);
+    ASSERT_NE(iso, nullptr);
+    ASSERT_EQ(iso->count(), 1);
+    EXPECT_EQ(iso->at(0).x(), curves.isoOperating.load);
+    EXPECT_EQ(iso->at(0).y(), curves.isoOperating.hours);
+    // Marked in the curve's colour, out of the legend, which has no room left for it.
+    const auto isoMarker = chart.chart()->legend()->markers(chart.chart()->series()[3]);
+    ASSERT_EQ(isoMarker.size(), 1);
+    EXPECT_FALSE(isoMarker[0]->isVisible());
+    // The limit is named on its line, not in the legend; the point's figures beside it.
+    const auto limit = chart.chart()->legend()->markers(chart.chart()->series().front());
+    ASSERT_EQ(limit.size(), 1);
+    EXPECT_FALSE(limit[0]->isVisible());
+    const auto* figures = chart.chart()->findChild<QObject*>(QStringLiteral("plotLabels"));
+    EXPECT_NE(figures, nullptr);
     const auto* basic = qobject_cast<QXYSeries*>(chart.chart()->series()[1]);
     ASSERT_NE(basic, nullptr);
     ASSERT_EQ(basic->count(), kLifeCurvePoints);

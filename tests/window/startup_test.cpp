@@ -5,6 +5,14 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <QFileDialog>
+#include <QListView>
+#include <QMessageBox>
+#include <QTimer>
+#include <filesystem>
+#include <functional>
+
+#include "form/command_line.h"
 #include "form/form_load.h"
 #include "form_fixture.h"
 #include "window/program.h"
@@ -21,13 +29,90 @@ bool anyWindowShown() {
 
 TEST(Startup, WithoutTheTypeListTheProgramReportsItAndEndsWithoutAWindow) {
     TempDir dir;
-    RecordingMessenger messenger;
+    RecordingMessenger messenger;  // answers the offer of another folder with «Выход»
     EXPECT_EQ(runForm1(messenger), 1);
-    ASSERT_EQ(messenger.messages.size(), 1u);
+    ASSERT_EQ(messenger.messages.size(), 2u);
     EXPECT_NE(messenger.messages[0].find("«tarvel.cfg»"), std::string::npos);
     EXPECT_NE(messenger.messages[0].find("файл не найден"), std::string::npos);
+    EXPECT_EQ(messenger.messages[1], "(offer)");  // after the message
     EXPECT_FALSE(messenger.windowShownAtMessage);
     EXPECT_FALSE(anyWindowShown());
+}
+
+// The window shown on the first folder chosen that has a type list: each folder without one
+// gets the message again, then the offer; the one chosen is the working folder from then on.
+TEST(Startup, AFolderChosenAfterTheMessageIsReadAsIfStartedThere) {
+    TempDir dir;
+    std::filesystem::create_directories(dir.path() / "пусто");
+    std::filesystem::create_directories(dir.path() / "каталог");
+    dir.write("каталог/" + std::string(kTypeListFile), kTypeList);
+    RecordingMessenger messenger;
+    messenger.folders = {(dir.path() / "нет").string(), (dir.path() / "пусто").string(),
+                         (dir.path() / "каталог").string()};
+    int listed = -1;
+    QTimer::singleShot(0, [&listed] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* types = w->findChild<QListView*>("List1");
+            if (types == nullptr || !w->isVisible()) continue;
+            listed = types->model()->rowCount();
+            w->close();
+        }
+    });
+    EXPECT_EQ(runForm1(messenger), 0);
+    EXPECT_EQ(listed, 4);
+    EXPECT_EQ(std::filesystem::current_path(), dir.path() / "каталог");
+    const std::string notFound = "Не удалось открыть файл «tarvel.cfg»: файл не найден.";
+    const std::vector<std::string> expected = {
+        notFound, "(offer)", "папка «" + (dir.path() / "нет").string() + "» не найдена",
+        notFound, "(offer)",  // still in the first folder
+        notFound, "(offer)",  // in «пусто»
+    };
+    EXPECT_EQ(messenger.messages, expected);
+}
+
+// The real boxes, where a user could answer them (under an X server): the message, then the
+// offer, whose «Выбрать папку…» opens Qt's folder chooser from the working folder.
+TEST(Startup, TheOfferIsAQuestionAndThenQtsFolderChooser) {
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        GTEST_SKIP() << "no box is shown where nobody could answer it";
+    TempDir dir;
+    std::filesystem::create_directories(dir.path() / "каталог");
+    dir.write("каталог/" + std::string(kTypeListFile), kTypeList);
+    QStringList seen;
+    std::function<void()> answer = [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            seen << box->text();
+            for (QAbstractButton* b : box->buttons())
+                seen << b->text();
+            QAbstractButton* press = box->buttons().constLast();
+            for (QAbstractButton* b : box->buttons())
+                if (b->text() == QString::fromUtf8(kChooseCatalogueText)) press = b;
+            press->click();
+        } else if (auto* chooser = qobject_cast<QFileDialog*>(modal)) {
+            seen << chooser->windowTitle() << chooser->directory().absolutePath();
+            chooser->setDirectory(QString::fromStdString((dir.path() / "каталог").string()));
+            static_cast<QDialog*>(chooser)->accept();  // its «Выбрать»
+        } else if (modal == nullptr) {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == "Form1" && w->isVisible()) {
+                    w->close();
+                    return;
+                }
+        }
+        QTimer::singleShot(20, answer);
+    };
+    QTimer::singleShot(0, answer);
+    MessageBoxMessenger messenger;
+    EXPECT_EQ(runForm1(messenger), 0);
+    EXPECT_EQ(std::filesystem::current_path(), dir.path() / "каталог");
+    ASSERT_GE(seen.size(), 6);
+    EXPECT_TRUE(seen[0].contains(QString::fromUtf8("«tarvel.cfg»")));
+    EXPECT_EQ(seen.mid(2, 3),
+              QStringList({QString::fromUtf8(kChooseCatalogueQuestion),
+                           QString::fromUtf8(kChooseCatalogueText), QString::fromUtf8(kExitText)}));
+    EXPECT_EQ(seen.mid(5, 2), QStringList({QString::fromUtf8(kCatalogueFolderTitle),
+                                           QString::fromStdString(dir.path().string())}));
 }
 
 // The program itself, in a directory without tarvel.cfg. On the offscreen platform nobody

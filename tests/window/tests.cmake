@@ -20,13 +20,30 @@ qt_add_executable(window_tests
     window/command_line_test.cpp
     window/modified_life_dialog_test.cpp
     window/report_pdf_test.cpp
+    window/life_chart_test.cpp
+    window/folders_test.cpp
 )
 target_include_directories(window_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 # Mouse actions go through the window system, so each reaches the widget under the pointer.
-target_compile_definitions(window_tests PRIVATE QTEST_QPA_MOUSE_HANDLING
-                           BEARING_LIFE_PROGRAM="$<TARGET_FILE:bearing-life>")
+target_compile_definitions(window_tests PRIVATE QTEST_QPA_MOUSE_HANDLING)
+# The programs' paths only where they are started, so that the precompiled headers serve
+# window_memory_tests too.
+set_source_files_properties(window/startup_test.cpp window/command_line_test.cpp PROPERTIES
+    COMPILE_DEFINITIONS "BEARING_LIFE_PROGRAM=\"$<TARGET_FILE:bearing-life>\"")
+set_source_files_properties(window/folders_test.cpp PROPERTIES
+    COMPILE_DEFINITIONS "BEARING_SAVE_PDF_PROBE=\"$<TARGET_FILE:window_save_pdf_probe>\"")
 target_link_libraries(window_tests PRIVATE bearing_window Qt6::Test GTest::gtest)
-add_dependencies(window_tests bearing-life)
+# The headers that nearly every window test includes (those of form_fixture.h, Qt Test, the
+# application and accessibility), compiled once instead of once a file.
+target_precompile_headers(window_tests PRIVATE <gtest/gtest.h> <QAccessible> <QApplication>
+                          <QLabel> <QLineEdit> <QListView> <QMenu> <QPushButton> <QString> <QTest>)
+add_dependencies(window_tests bearing-life window_save_pdf_probe)
+
+# A user's save of the PDF through the real file dialog, run by the tests as a process of its
+# own: with its own HOME, and as another user than root.
+qt_add_executable(window_save_pdf_probe window/save_pdf_probe.cpp)
+target_compile_definitions(window_save_pdf_probe PRIVATE QTEST_QPA_MOUSE_HANDLING)
+target_link_libraries(window_save_pdf_probe PRIVATE bearing_window Qt6::Test)
 
 # Leaks of the libraries under Qt, not ours, are listed in lsan.supp.
 set(window_test_env
@@ -34,13 +51,15 @@ set(window_test_env
     "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/window/lsan.supp")
 gtest_discover_tests(window_tests PROPERTIES ENVIRONMENT "${window_test_env}")
 
-# Under Xvfb and Qt's X11 platform as well, where an X server is at hand.
+# Under Xvfb and Qt's X11 platform as well, where an X server is at hand. It runs alone: with
+# every core busy, the X server's activation events come late, and the dialog tests take an
+# activation still on its way for the present one.
 find_program(XVFB_RUN xvfb-run)
 if(XVFB_RUN)
     add_test(NAME window_tests_on_xvfb
              COMMAND ${XVFB_RUN} -a -s "-screen 0 1024x768x24 -dpi 96" $<TARGET_FILE:window_tests>)
     set_tests_properties(window_tests_on_xvfb PROPERTIES
-                         ENVIRONMENT "${window_test_env};QT_QPA_PLATFORM=xcb")
+                         ENVIRONMENT "${window_test_env};QT_QPA_PLATFORM=xcb" RUN_SERIAL ON)
 endif()
 
 # Under a Russian locale, which QApplication takes on: the numbers must not follow it.
@@ -52,11 +71,13 @@ set_tests_properties(window_tests_in_ru_RU PROPERTIES
 # The freedesktop validators, when installed (scripts/deps.sh installs them).
 find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
 find_program(APPSTREAMCLI appstreamcli)
+find_program(UPDATE_MIME_DATABASE update-mime-database)
 if(DESKTOP_FILE_VALIDATE AND APPSTREAMCLI)
     add_test(NAME desktop_files_validate
              COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR}
                      -DPREFIX=${CMAKE_CURRENT_BINARY_DIR}/validate-check
                      -DDESKTOP_FILE_VALIDATE=${DESKTOP_FILE_VALIDATE} -DAPPSTREAMCLI=${APPSTREAMCLI}
+                     -DUPDATE_MIME_DATABASE=${UPDATE_MIME_DATABASE}
                      -P ${CMAKE_CURRENT_SOURCE_DIR}/window/validate_desktop_files.cmake)
 endif()
 
@@ -72,6 +93,12 @@ add_test(NAME desktop_integration_installs
          COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR}
                  -DPREFIX=${CMAKE_CURRENT_BINARY_DIR}/install-check
                  -P ${CMAKE_CURRENT_SOURCE_DIR}/window/install_check.cmake)
+# One install of the build at a time (tests/release/tests.cmake says why).
+foreach(test desktop_files_validate desktop_entry_matches_window_class desktop_integration_installs)
+    if(TEST ${test})
+        set_tests_properties(${test} PROPERTIES RESOURCE_LOCK bearing_install)
+    endif()
+endforeach()
 
 # The sketch on screens of 1.5 and 2 device pixels per pixel.
 foreach(ratio 1.5 2)
@@ -81,6 +108,14 @@ foreach(ratio 1.5 2)
                          "${window_test_env};QT_SCALE_FACTOR=${ratio};BEARING_TEST_PIXEL_RATIO=${ratio}"
                          PASS_REGULAR_EXPRESSION "\\[  PASSED  \\] 1 test")
 endforeach()
+
+# The modified-life dialog and the chart at twice the pixels: every text whole there too.
+add_test(NAME window_texts_whole_at_2x
+         COMMAND window_tests
+                 --gtest_filter=ModifiedLifeDialogTest.EveryTextIsWholeWhateverItsNotesSay:LifeChartTexts.*)
+set_tests_properties(window_texts_whole_at_2x PROPERTIES ENVIRONMENT
+                     "${window_test_env};QT_SCALE_FACTOR=2"
+                     PASS_REGULAR_EXPRESSION "\\[  PASSED  \\] 2 tests")
 
 # Memory that runs out during an event, in a program of its own: it replaces operator new.
 qt_add_executable(window_memory_tests
@@ -92,4 +127,5 @@ qt_add_executable(window_memory_tests
 target_include_directories(window_memory_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_compile_definitions(window_memory_tests PRIVATE QTEST_QPA_MOUSE_HANDLING)
 target_link_libraries(window_memory_tests PRIVATE bearing_window Qt6::Test GTest::gtest)
+target_precompile_headers(window_memory_tests REUSE_FROM window_tests)
 gtest_discover_tests(window_memory_tests PROPERTIES ENVIRONMENT "${window_test_env}")

@@ -9,7 +9,7 @@ cmake=$1 build=$2 prefix=$3
 rm -rf "$prefix"
 "$cmake" --install "$build" --prefix "$prefix" >/dev/null
 entry="$prefix/share/applications/org.example.BearingLife.desktop"
-program=$(sed -n 's/^Exec="\(.*\)"$/\1/p' "$entry")
+program=$(sed -n 's/^Exec="\(.*\)" %f$/\1/p' "$entry")
 folder=$(sed -n 's/^Path=//p' "$entry")
 class=$(sed -n 's/^StartupWMClass=//p' "$entry")
 [[ -n "$program" && -n "$folder" && -n "$class" ]] || { echo "entry lacks Exec, Path or StartupWMClass"; exit 1; }

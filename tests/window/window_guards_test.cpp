@@ -11,6 +11,7 @@
 
 #include "form/guard_memory.h"
 #include "form/guards.h"
+#include "form/input_notes.h"
 #include "form/texts.h"
 #include "form_fixture.h"
 #include "window/guards_view.h"
@@ -290,6 +291,10 @@ TEST_F(ReportTest, CtrlShiftCCopiesTheReportOfTheLastCalculation) {
     ASSERT_NE(twin.m.report, "");
     key(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), QString::fromStdString(twin.m.report));
+    // Fa/C0 = 12/20 above 0.5: the P box keeps its figure, the report gives none.
+    EXPECT_FALSE(QApplication::clipboard()->text().contains("P = " + boxText("Text4")));
+    EXPECT_TRUE(QApplication::clipboard()->text().contains(
+        QString::fromUtf8("\nP: не дается — Fa/C0 = 0.6 больше 0.5\n")));
     // Of the last calculation, whatever was chosen since; its first line says what changed.
     clickRow("List2", 2);
     click("Text4");

@@ -9,10 +9,10 @@
 
 #include "catalogue/bearing_types.h"
 #include "catalogue/catalogue_check.h"
+#include "catalogue/type_list_check.h"
 #include "cli/input/options.h"
 #include "cli/input/text_input.h"
 #include "form/form_load.h"
-#include "form/type_list_check.h"
 #include "state/characters.h"
 #include "state/read_tap.h"
 

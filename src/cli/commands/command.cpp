@@ -35,10 +35,11 @@ constexpr char kReliabilityHelp[] =
     "97, 98, 99, 99.2, 99.4, 99.6, 99.8, 99.9, 99.92, 99.94, 99.95";
 constexpr char kMethodHelp[] =
     "Коэффициенты e и Y шариковых: table — таблица окна,\n"
-    "шесть полос Fa/C0 (так по умолчанию, цифра в цифру\n"
-    "с окном); iso281 — ISO 281:2007, таблица 3, с\n"
-    "интерполяцией (по f0·Fa/C0, если в balls.dat есть f0).\n"
-    "У роликовых одно и то же";
+    "шесть полос Fa/C0 (по умолчанию, кроме select; цифра в\n"
+    "цифру с окном); iso281 — ISO 281:2007, таблица 3, с\n"
+    "интерполяцией (по f0·Fa/C0, если в balls.dat есть f0;\n"
+    "по умолчанию у select). У роликовых одно и то же;\n"
+    "Lnmh шариковых — при P по ISO 281 при любом методе";
 constexpr char kFormatHelp[] =
     "table — таблица для терминала (так по умолчанию на\n"
     "терминале), tsv (по умолчанию в файл или канал), csv,\n"
@@ -154,8 +155,10 @@ void declareOutput(CLI::App* command, CommonArgs& a) {
     textOption(command, "--method", a.method, "МЕТОД", kMethodHelp);
 }
 
-Common common(const CommonArgs& a, bool loadsFromTable, Streams& io, Problems& p) {
+Common common(const CommonArgs& a, bool loadsFromTable, Streams& io, Problems& p,
+              Method byDefault) {
     Common c;
+    c.method = byDefault;
     if (!a.type) {
         p.add("не указан тип: --type balls, roll1, roll2, roll3 или 1–4");
     } else if (const auto t = parseType(*a.type)) {

@@ -87,9 +87,10 @@ struct Common {
     Method method = Method::Table;
 };
 
-// Checks the type, the reliability, the format, the method and, unless they come from a
-// table, the loads; the problems join `p`.
-Common common(const CommonArgs& a, bool loadsFromTable, Streams& io, Problems& p);
+// Checks the type, the reliability, the format, the method (byDefault without --method) and,
+// unless they come from a table, the loads; the problems join `p`.
+Common common(const CommonArgs& a, bool loadsFromTable, Streams& io, Problems& p,
+              Method byDefault = Method::Table);
 
 // The same without the loads, for a command with loads of its own: the problems in `p` and
 // those found here are said, with the command's help line, and then it is empty.

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "catalogue/bearing_types.h"
+#include "cli/commands/calculation_input.h"
 #include "cli/input/options.h"
 #include "cli/input/text_input.h"
 #include "cli/limits.h"
@@ -30,10 +31,12 @@ constexpr char kLifeFooter[] =
     "до 4 значащих цифр. В json числа — числа, а сообщение вроде «Очень много» — в\n"
     "объекте messages по имени столбца.\n"
     "С вязкостью (--nu или --nu40, --nu100 и --temp) и чистотой смазки (--cleanliness\n"
-    "или --ec) за ними столбцы nu, nu1, kappa, eC, Cu, aISO и Lnmh — модифицированная\n"
-    "долговечность Lnmh = a1·aISO·L10h по ISO 281:2007; «Cu — оценка» в note: Cu\n"
-    "оценен по C0. Где ее нет (κ меньше 0.1), ячейки пусты, причина — в note, код\n"
-    "выхода 1.";
+    "или --ec) за ними столбцы nu, nu1, kappa, P_ISO (у шариковых), eC, Cu, aISO и\n"
+    "Lnmh — модифицированная долговечность Lnmh = a1·aISO·L10h по ISO 281:2007, у\n"
+    "шариковых при P по ISO 281 (P_ISO) при любом --method; «Cu — оценка по ISO 281,\n"
+    "приложение B» в note: Cu оценен по C0, а Pu изготовителя часто ниже — его задают\n"
+    "полем Cu каталога или --cu. Где ее нет (κ меньше 0.1), ячейки пусты, причина —\n"
+    "в note, код выхода 1.";
 
 // The rows of life as they are computed: each written, and said when it has no life.
 class LifeRows {
@@ -49,7 +52,7 @@ class LifeRows {
           io_(io),
           // A table of cases may be long: its columns are measured on the first rows.
           writer_(io.out, c.format, c.reliability.has_value(), fromTable,
-                  fromTable ? kCasesTableBlock : SIZE_MAX, lubrication.has_value()) {}
+                  fromTable ? kCasesTableBlock : SIZE_MAX, lubrication.has_value(), c.type == 0) {}
 
     // A record of the catalogue with the loads of the command line.
     void record(int position) {
@@ -139,6 +142,9 @@ CLI::App* LifeCommand::declare(CLI::App& program) {
                "Разделитель таблицы случаев: tab, comma или\n"
                "semicolon (иначе по расширению: .csv — запятая,\n"
                "прочие и стандартный ввод — TAB)");
+    textOption(life, "--from", args_.from, "ФАЙЛ",
+               "Расчет, сохраненный окном (.bearing-life.json):\n"
+               "тип, подшипник, нагрузки и смазка — из него");
     declareOutput(life, args_);
     declareLubrication(life, args_.lubrication);
     life->footer(kLifeFooter);
@@ -146,7 +152,11 @@ CLI::App* LifeCommand::declare(CLI::App& program) {
 }
 
 int LifeCommand::compute(Streams& io) {
-    const LifeArgs& a = args_;
+    if (args_.from) return runLifeFrom(*args_.from, args_, io);
+    return runLife(args_, io);
+}
+
+int runLife(const LifeArgs& a, Streams& io) {
     Problems p;
     const int modes = (a.bearing ? 1 : 0) + (a.all ? 1 : 0) + (a.cases ? 1 : 0);
     if (modes != 1) p.add("укажите одно из: --bearing ОБОЗНАЧЕНИЕ, --all или --cases ФАЙЛ");

@@ -12,9 +12,12 @@
 namespace bearing::cli {
 
 struct LifeArgs : CommonArgs {
-    std::optional<std::string> bearing, cases, delimiter;
+    std::optional<std::string> bearing, cases, delimiter, from;
     bool all = false;
 };
+
+// Runs life with the options given (`from` aside, which names a file of options of its own).
+int runLife(const LifeArgs& args, Streams& io);
 
 class LifeCommand final : public ComputingCommand {
   public:

@@ -2,9 +2,12 @@
 #include "cli/commands/pair.h"
 
 #include <CLI/CLI.hpp>
+#include <cmath>
 #include <tuple>
 
+#include "calc/result_text.h"
 #include "calc/tapered_pair.h"
+#include "cli/input/nearest.h"
 #include "cli/input/number_options.h"
 #include "cli/input/options.h"
 #include "cli/input/type_name.h"
@@ -16,17 +19,113 @@ namespace bearing::cli {
 namespace {
 
 constexpr char kPairFooter[] =
-    "Два однорядных конических роликовых подшипника, установленных враспор:\n"
-    "осевые силы от радиальных Fi = 0.5·Fr/Y (Y каждого — из каталога). При Ka ≥ 0\n"
-    "(к B) FaB = max(FiB, FiA + Ka), FaA = FaB − Ka; отрицательная Ka — к A, так же\n"
-    "с переменой имен. Две строки в столбцах life, A первой, в Fa — найденная осевая\n"
-    "нагрузка, в note — A или B; формат text объясняет, какой случай правила вышел.";
+    "Два однорядных конических роликовых подшипника, A и B, установленных враспор\n"
+    "(X, face-to-face) или врастяжку (O, back-to-back); осевые силы от радиальных\n"
+    "Fi = 0.5·Fr/Y (Y каждого — из каталога). Ka — внешняя осевая сила на валу,\n"
+    "положительная — от A к B. Ее воспринимает подшипник, который держит вал в этом\n"
+    "направлении: враспор — B, врастяжку — A (отрицательную Ka — другой). Для него\n"
+    "Fa = max(его Fi, Fi другого + |Ka|), у другого Fa меньше на |Ka|. Две строки в\n"
+    "столбцах life, A первой, в Fa — найденная осевая нагрузка, в note — A или B,\n"
+    "схема и «воспринимает Ka»; формат text объясняет, какой случай правила вышел.\n"
+    "Ненагруженный подшипник (Fr = 0, Fa = 0): P = 0, долговечность «Очень много».";
 
 // The tapered roller type, the only one whose pairs the rule is for.
 constexpr int kTaperedType = 3;
 
-// The pair's options checked: the loads, and the lubrication with its a1 still to be set.
+// "face-to-face (X, враспор) и back-to-back (O, врастяжку)".
+std::string arrangementChoices() {
+    std::string out;
+    for (const ArrangementName& a : arrangements()) {
+        if (!out.empty()) out += " и ";
+        out += std::string(a.name) + " (" + std::string(a.letter) + ", " +
+               std::string(a.russianName) + ")";
+    }
+    return out;
+}
+
+std::optional<Arrangement> arrangementOf(const std::optional<std::string>& text, Problems& p) {
+    if (!text) {
+        p.add("не указан --arrangement СХЕМА (схема установки): " + arrangementChoices());
+        return std::nullopt;
+    }
+    const std::optional<Arrangement> a = arrangementNamed(*text);
+    if (a) return a;
+    std::string why =
+        "--arrangement: " + inQuotes(*text) + " — нет такой схемы; есть " + arrangementChoices();
+    std::vector<std::string> names;
+    for (const ArrangementName& n : arrangements())
+        names.emplace_back(n.name);
+    if (const auto near = nearestName(*text, names)) why += "; может быть, " + *near + "?";
+    p.add(std::move(why));
+    return std::nullopt;
+}
+
+// The bearing's name, whether it takes Ka and the arrangement: «B; воспринимает Ka; враспор
+// (X)». With no Ka there is nothing to take.
+std::string rowNote(char name, bool takesKa, Arrangement arrangement) {
+    const ArrangementName& a = arrangementName(arrangement);
+    return std::string(1, name) + (takesKa ? "; воспринимает Ka" : "") + "; " +
+           std::string(a.russianName) + " (" + std::string(a.letter) + ")";
+}
+
+constexpr char kUnloadedText[] =
+    "подшипник не нагружен (Fr = 0, Fa = 0): P = 0, долговечность не ограничена";
+
+// The report of a bearing that carries nothing: its figures from the line of P on replaced
+// by P = 0 and unbounded lives. `block`: where the modified life's block begins, which stays
+// when it says why there is no Lnmh.
+void unloadedReport(Result& r, const std::optional<Reliability>& reliability,
+                    const std::optional<ModifiedLife>& modified, std::size_t block) {
+    const bool refused = modified && !modified->refusal.empty();
+    const std::string kept = refused ? r.report.substr(block) : std::string();
+    const std::size_t figures = r.report.find("\nP = ");
+    if (figures != std::string::npos) r.report.resize(figures + 1);
+    const std::string unbounded = std::string(" = ") + kVeryMuchText + "\n";
+    r.report += "P = 0 кН\nP0 = 0 кН\nДолговечность L10h" + unbounded;
+    if (reliability)
+        r.report += "Долговечность Lnh при надежности " + reliability->percent + " %" + unbounded;
+    if (modified && !refused) r.report += "Долговечность Lnmh" + unbounded;
+    r.report += "Примечание: " + std::string(kUnloadedText) + "\n" + kept;
+}
+
+// A bearing of the pair that carries nothing: the window's procedure puts a tiny radial load
+// in place of 0 before it divides by it, which would show as P = 1E-20 and a life of some
+// 10^40 hours. Its P and P0 are 0 instead, its lives «Очень много», L10 and s0 have no
+// figure, and the note and the report say why; a refused modified life stays refused.
+void showUnloaded(Result& r, const std::optional<Reliability>& reliability,
+                  const std::optional<ModifiedLife>& modified, std::size_t block) {
+    r.P = r.PRounded = r.P0 = "0";
+    r.L10h = kVeryMuchText;
+    r.L10hHours = NAN;
+    r.L10.clear();
+    r.L10Rounded.clear();
+    r.s0.clear();
+    r.s0Rounded.clear();
+    if (!r.Lnh.empty()) r.Lnh = r.LnhRounded = kVeryMuchText;
+    r.LnhHours = NAN;
+    if (!r.Lnmh.empty()) r.Lnmh = r.LnmhRounded = kVeryMuchText;
+    r.LnmhHours = NAN;
+    r.note += std::string("; ") + kUnloadedText;
+    if (!r.report.empty()) unloadedReport(r, reliability, modified, block);
+}
+
+// A row of the pair: its note, and in the report which bearing it is; the first also says
+// the arrangement and how the axial loads were found.
+void describeRow(Result& r, char name, bool takesKa, Arrangement arrangement,
+                 const std::string& explanation) {
+    r.note = rowNote(name, takesKa, arrangement) + (r.note.empty() ? "" : "; ") + r.note;
+    if (r.report.empty()) return;
+    r.report = "Подшипник " + std::string(1, name) + " пары конических роликовых\n" + r.report;
+    if (name == 'A') {
+        r.report = "Схема установки: " + arrangementText(arrangement) +
+                   "\nОсевые нагрузки пары: " + explanation + "\n\n" + r.report;
+    }
+}
+
+// The pair's options checked: the arrangement, the loads, and the lubrication with its a1
+// still to be set.
 struct PairLoads {
+    std::optional<Arrangement> arrangement;
     std::optional<double> frA, frB, ka;
     std::optional<ModifiedLifeOptions> lubrication;
 };
@@ -45,6 +144,7 @@ PairLoads checked(const PairArgs& a, Problems& p) {
     for (const auto& [value, name] : needed)
         if (!*value) p.add(std::string("не указан ") + name);
     PairLoads loads;
+    loads.arrangement = arrangementOf(a.arrangement, p);
     loads.frA = quantityOption(a.fra, "--fra", Quantity::Load, p);
     loads.frB = quantityOption(a.frb, "--frb", Quantity::Load, p);
     quantityOption(a.n, "--n", Quantity::Speed, p);
@@ -74,7 +174,8 @@ int pairRows(Session& session, const PairArgs& a, const Common& c, const PairLoa
     const double yA = r.calc.y1;
     session.calculate(*atB, {*a.frb, "0", *a.n}, c.reliability, false, r);
     const double yB = r.calc.y1;
-    const TaperedPair pair = taperedPairLoads(*loads.frA, yA, *loads.frB, yB, *loads.ka);
+    const TaperedPair pair =
+        taperedPairLoads(*loads.arrangement, *loads.frA, yA, *loads.frB, yB, *loads.ka);
     if (!pair.refusal.empty()) {
         io.err << kProgram << ": pair: " << pair.refusal << '\n';
         return kExitPartly;
@@ -84,16 +185,16 @@ int pairRows(Session& session, const PairArgs& a, const Common& c, const PairLoa
     ResultWriter writer(io.out, c.format, c.reliability.has_value(), false, SIZE_MAX,
                         lubrication.has_value());
     bool failed = false;
-    const std::tuple<int, const std::string*, double, const char*> rows[] = {
-        {*atA, &*a.fra, pair.faA, "A"}, {*atB, &*a.frb, pair.faB, "B"}};
-    for (const auto& [at, fr, fa, name] : rows) {
+    const std::tuple<int, const std::string*, double, double, char> rows[] = {
+        {*atA, &*a.fra, *loads.frA, pair.faA, 'A'}, {*atB, &*a.frb, *loads.frB, pair.faB, 'B'}};
+    for (const auto& [at, fr, frNumber, fa, name] : rows) {
         session.calculate(at, {*fr, showNumber(fa), *a.n}, c.reliability, report, r);
-        if (lubrication) addModifiedLife(r, *lubrication, forPeople(c.format));
-        r.note = std::string(name) + (r.note.empty() ? "" : "; ") + r.note;
-        if (report) {
-            r.report = "Подшипник " + std::string(name) + " пары конических роликовых\n" + r.report;
-            if (*name == 'A') r.report = "Осевые нагрузки пары: " + explanation + "\n\n" + r.report;
-        }
+        const std::size_t block = r.report.size();
+        std::optional<ModifiedLife> modified;
+        if (lubrication) modified = addModifiedLife(r, *lubrication, forPeople(c.format));
+        if (frNumber == 0 && fa == 0) showUnloaded(r, c.reliability, modified, block);
+        const bool takesKa = *loads.ka != 0 && pair.bTakesKa == (name == 'B');
+        describeRow(r, name, takesKa, *loads.arrangement, explanation);
         if (lubrication && modifiedLifeRefused(r)) {
             io.err << kProgram << ": " << name << ' ' << inQuotes(r.designation) << ": " << r.note
                    << '\n';
@@ -109,15 +210,20 @@ int pairRows(Session& session, const PairArgs& a, const Common& c, const PairLoa
 
 CLI::App* PairCommand::declare(CLI::App& program) {
     CLI::App* pair = program.add_subcommand(
-        "pair", "Пара конических роликовых подшипников враспор: осевые нагрузки и долговечность");
+        "pair",
+        "Конические подшипники враспор или врастяжку: осевые нагрузки пары и долговечность");
     declareCommon(pair, args_, false);
     textOption(pair, "--a", args_.a, "ОБОЗНАЧЕНИЕ", "Подшипник A");
     textOption(pair, "--b", args_.b, "ОБОЗНАЧЕНИЕ", "Подшипник B");
     textOption(pair, "--fra", args_.fra, "КН", "Радиальная нагрузка на A, кН, не меньше 0");
     textOption(pair, "--frb", args_.frb, "КН", "Радиальная нагрузка на B, кН, не меньше 0");
     textOption(pair, "--ka", args_.ka, "КН",
-               "Внешняя осевая сила Ka, кН: больше или равна 0 — к B,\n"
-               "отрицательная — к A");
+               "Внешняя осевая сила на валу Ka, кН: положительная — от A\n"
+               "к B, отрицательная — от B к A");
+    textOption(pair, "--arrangement", args_.arrangement, "СХЕМА",
+               "Схема установки (обязательно): face-to-face — враспор\n"
+               "(X), Ka ≥ 0 воспринимает B; back-to-back — врастяжку (O),\n"
+               "Ka ≥ 0 воспринимает A");
     declareSpeed(pair, args_);
     declareOutput(pair, args_);
     declareLubrication(pair, args_.lubrication);

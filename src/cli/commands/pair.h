@@ -12,11 +12,12 @@
 namespace bearing::cli {
 
 struct PairArgs : CommonArgs {
-    std::optional<std::string> a, b, fra, frb, ka;
+    std::optional<std::string> a, b, fra, frb, ka, arrangement;
 };
 
-// Two rows in the columns of life, A first, each with its resolved axial load in Fa; the text
-// report says which case of the rule applied.
+// Two rows in the columns of life, A first, each with its resolved axial load in Fa and in its
+// note its name, the arrangement and whether it takes Ka; the text report says which case of
+// the rule applied. A bearing without any load has P = 0 and its life «Очень много».
 class PairCommand final : public ComputingCommand {
   public:
     PairCommand() : ComputingCommand(args_) {}

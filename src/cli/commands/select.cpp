@@ -21,9 +21,11 @@ namespace bearing::cli {
 namespace {
 
 constexpr char kSelectFooter[] =
-    "Выводятся все подшипники типа, что выдерживают долговечность (L10h, а с\n"
+    "Выводятся все подшипники типа, которые выдерживают долговечность (L10h, а с\n"
     "--reliability — Lnh) и укладываются в заданные размеры и s0, по умолчанию\n"
-    "от меньшего к большему: по D, затем B, затем d. Размеры — как в каталоге;\n"
+    "от меньшего к большему: по D, затем B, затем d. Долговечность — по ISO 281\n"
+    "(--method iso281), если не задан --method table; метод называет столбец\n"
+    "method, а в table и text — строка перед списком. Размеры — как в каталоге;\n"
     "границы входят; одну можно опустить (20: или :40), одно число — ровно этот\n"
     "размер. Подшипник с Fa/C0 больше 0.5 (НЕЛЬЗЯ!!!) не подходит никогда.\n"
     "Если не подходит ни один, код выхода 1, а в стандартный поток ошибок\n"
@@ -153,13 +155,25 @@ void sayNearest(std::vector<Near>& near, double hours, const std::optional<doubl
         io.err << "  " << inQuotes(n.designation) << ": " << lifeName << " = "
                << withUnit(n.safety ? n.lifeShown : showNumber(n.life), "ч");
         if (n.safety) {
-            io.err << ", но s0 = " << roundedFigure(*n.safety) << " меньше " << showNumber(*s0);
+            io.err << ", но s0 = " << figureAgainst(*n.safety, *s0) << " меньше "
+                   << showNumber(*s0);
         } else {
             io.err << " — на " << roundedFigure((hours - n.life) / hours * 100) << " % меньше "
                    << showNumber(hours) << " ч";
         }
         io.err << '\n';
     }
+}
+
+// The line that says what select decided by: the life compared and the method of its P; Lnmh
+// is on ISO 281's P whatever the method.
+std::string selectHeading(const Common& c, bool modified, double hours) {
+    const std::string by = modified ? "ISO 281:2007 (Lnmh — на P по ISO 281 при любом методе)"
+                           : c.method == Method::Iso281
+                               ? "методу iso281 (P шариковых по ISO 281:2007, таблица 3)"
+                               : "методу table (P шариковых по таблице окна)";
+    const char* life = modified ? "Lnmh" : c.reliability ? "Lnh" : "L10h";
+    return "Подбор по " + by + ": " + life + " не меньше " + withUnit(showNumber(hours), "ч");
 }
 
 // What select asks for, checked.
@@ -293,7 +307,8 @@ CLI::App* SelectCommand::declare(CLI::App& program) {
 int SelectCommand::compute(Streams& io) {
     const SelectArgs& a = args_;
     Problems p;
-    const Common c = common(a, false, io, p);
+    // A choice is made by the standard unless the window's figures are asked for.
+    const Common c = common(a, false, io, p, Method::Iso281);
     if (!a.hours) p.add("не указана нужная долговечность --hours (ч)");
     const std::optional<double> hours = quantityOption(a.hours, "--hours", Quantity::Life, p);
     Wanted w;
@@ -312,7 +327,8 @@ int SelectCommand::compute(Streams& io) {
     return inCatalogue(a.dir, c, io, [&](Session& session) {
         // The header goes out with the first rows, after the sort.
         ResultWriter writer(io.out, c.format, c.reliability.has_value(), false, SIZE_MAX,
-                            lubrication.has_value());
+                            lubrication.has_value(), c.type == 0);
+        writer.setHeading(selectHeading(c, lubrication.has_value(), w.hours));
         Found found;
         gather(session, c, lubrication, w, writer, found);
         writeFits(found, w, writer);

@@ -33,6 +33,17 @@ std::string methodLine(Method m) {
                : "Метод: iso281 — e и Y шариковых по ISO 281:2007, таблица 3, с интерполяцией\n";
 }
 
+// The report's line for Lnh: the rounded hours, or for an overloaded ball bearing the reason
+// there are none.
+std::string lnhLine(const Reliability& r, const Result& out, const Calculation& calc) {
+    std::string line =
+        "Долговечность Lnh при надежности " + r.percent + " % (a1 = " + showNumber(r.a1) + ")";
+    if (calc.forbidden) return line + ": " + overloadedFigureText(calc) + '\n';
+    line += " = " + out.LnhRounded;
+    if (readWholeNumber(out.Lnh)) line += " ч";
+    return line + '\n';
+}
+
 // A figure beside the results for people: the number rounded to 4 significant digits where
 // the text is that number; a message or an empty text as it is.
 std::string peopleFigure(const std::string& text, double x) {
@@ -121,15 +132,11 @@ void Session::typeLoads(const Loads& loads) {
 
 std::optional<IsoBallLife> Session::byIso(Calculation& calc) const {
     // By ISO the ball type's factors and P change; the life follows from them by the same steps.
-    // ISO's factors need an axial load and C0 (loads are never negative here); without them
-    // both ways give the same. A rating C of 0 or less still has its P by ISO.
-    if (!(method_ == Method::Iso281 && calc.type == 0 && calc.fa > 0 && calc.c0 > 0 &&
-          !calc.forbidden))
-        return std::nullopt;
+    // ISO's factors need an axial load and C0; without them both ways give the same. A rating C
+    // of 0 or less still has its P by ISO.
+    if (!(method_ == Method::Iso281 && takesIsoFactors(calc))) return std::nullopt;
     const IsoBallLife iso = isoBallLife(calc);
-    calc.e = iso.factors.e;
-    calc.y1 = iso.factors.y;
-    calc.p = calc.load = iso.p;
+    calc = withIsoFactors(calc, iso);
     return iso;
 }
 
@@ -206,13 +213,9 @@ void Session::writeReport(const Calculation& calc, bool byIso, const std::option
         std::swap(s_.Text4.text, out.PRounded);
         std::swap(s_.Text6.text, out.L10h);
     }
-    out.report += methodLine(method_);
-    if (r && !out.Lnh.empty()) {
-        out.report += "Долговечность Lnh при надежности " + r->percent +
-                      " % (a1 = " + showNumber(r->a1) + ") = " + out.LnhRounded;
-        if (readWholeNumber(out.Lnh)) out.report += " ч";
-        out.report += '\n';
-    }
+    // Only the ball type's factors depend on the method.
+    if (calc.type == 0) out.report += methodLine(method_);
+    if (r && (!out.Lnh.empty() || calc.forbidden)) out.report += lnhLine(*r, out, calc);
     // The report says already why an overloaded bearing has no life.
     if (!out.note.empty() && !calc.forbidden) out.report += "Примечание: " + out.note + '\n';
 }

@@ -52,10 +52,12 @@ struct Result {
     // The numbers behind the texts, before «Расчет» ran; by ISO, its factors, P and the load.
     Calculation calc;
     std::string report;  // the plain-text report, when asked for
-    // With a viscosity: the modified rating life's columns (cli/modified_columns.h), the
+    // With a viscosity: the modified rating life's columns (cli/output/modified_columns.h), the
     // figures rounded for people beside them, and the whole hours behind Lnmh (NaN: none).
-    std::string nu, nu1, kappa, eC, Cu, aISO, Lnmh;
-    std::string nuRounded, nu1Rounded, kappaRounded, CuRounded, aISORounded, LnmhRounded;
+    // PISO: the ball type's ISO 281 P, on which Lnmh is computed whatever the method.
+    std::string nu, nu1, kappa, PISO, eC, Cu, aISO, Lnmh;
+    std::string nuRounded, nu1Rounded, kappaRounded, PISORounded, CuRounded, aISORounded,
+        LnmhRounded;
     double LnmhHours = 0;
 };
 

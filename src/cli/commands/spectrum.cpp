@@ -41,10 +41,12 @@ SpectrumStep basicStep(double share, const Result& r) {
     return step;
 }
 
+// The step's Lnmh for the sum: unrounded, on the P that the modified life takes (for the ball
+// type ISO 281's, whatever the method of the step's L10h).
 SpectrumStep modifiedStep(double share, const Result& r, const ModifiedLife& m) {
     SpectrumStep step{share, std::nullopt, {}};
     if (m.refusal.empty() && std::isfinite(m.hours)) {
-        step.life = m.a1 * m.aIso * lifeFigures(r.calc).hours;
+        step.life = m.exactHours;
     } else {
         step.noLife = m.refusal.empty() ? r.Lnmh : m.refusal;
     }
@@ -79,7 +81,7 @@ class SpectrumSteps {
           source_(table.source),
           io_(io),
           writer_(io.out, c.format, c.reliability.has_value(), true, kCasesTableBlock,
-                  lubrication.has_value()) {}
+                  lubrication.has_value(), c.type == 0) {}
 
     // Every step of the table; false when it can't be read on, which has been said.
     bool steps(TableInput& table) {

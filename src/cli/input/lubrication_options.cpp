@@ -27,8 +27,9 @@ void declareLubrication(CLI::App* c, LubricationArgs& a) {
     textOption(c, "--nu", a.nu, "ММ2/С",
                "Рабочая вязкость масла ν, мм²/с, больше 0: с ней\n"
                "выводится модифицированная долговечность Lnmh\n"
-               "по ISO 281:2007 (столбцы nu, nu1, kappa, eC, Cu, aISO,\n"
-               "Lnmh)");
+               "по ISO 281:2007 (столбцы nu, nu1, kappa, P_ISO у\n"
+               "шариковых, eC, Cu, aISO, Lnmh), у шариковых — при P\n"
+               "по ISO 281 при любом --method");
     textOption(c, "--nu40", a.nu40, "ММ2/С",
                "Вязкость масла при 40 °C, мм²/с (из паспорта масла);\n"
                "вместо --nu, вместе с --nu100 и --temp");
@@ -48,7 +49,8 @@ void declareLubrication(CLI::App* c, LubricationArgs& a) {
     textOption(c, "--cu", a.cu, "КН",
                "Предел усталостной нагрузки Cu, кН, больше 0, вместо\n"
                "каталожного (только с --bearing); без него — из\n"
-               "каталога, а если там нет — оценка по C0");
+               "каталога, а если там нет — оценка по C0 (ISO 281,\n"
+               "приложение B; Pu изготовителя часто ниже)");
 }
 
 namespace {

@@ -23,7 +23,8 @@ std::string usageOf(const std::string& command) {
                "  bearing-life-cli life [-C ПАПКА] --type ТИП --bearing ОБОЗНАЧЕНИЕ --fr КН\n"
                "                        [--fa КН] --n ОБ/МИН\n"
                "  bearing-life-cli life [-C ПАПКА] --type ТИП --all --fr КН [--fa КН] --n ОБ/МИН\n"
-               "  bearing-life-cli life [-C ПАПКА] --type ТИП --cases ФАЙЛ|- [--delimiter РАЗД]\n" +
+               "  bearing-life-cli life [-C ПАПКА] --type ТИП --cases ФАЙЛ|- [--delimiter РАЗД]\n"
+               "  bearing-life-cli life [-C ПАПКА] --from ФАЙЛ\n" +
                common + lubrication;
     }
     if (command == "select") {
@@ -42,7 +43,8 @@ std::string usageOf(const std::string& command) {
     if (command == "pair") {
         return "Использование:\n"
                "  bearing-life-cli pair [-C ПАПКА] --type roll3 --a ОБОЗНАЧЕНИЕ --b ОБОЗНАЧЕНИЕ\n"
-               "                        --fra КН --frb КН --ka КН --n ОБ/МИН\n" +
+               "                        --fra КН --frb КН --ka КН --n ОБ/МИН\n"
+               "                        --arrangement face-to-face|back-to-back\n" +
                common + lubrication;
     }
     if (command == "check") return "Использование:\n  bearing-life-cli check [ПАПКА]\n";
@@ -51,6 +53,7 @@ std::string usageOf(const std::string& command) {
            "                          [--fa КН] --n ОБ/МИН\n"
            "  bearing-life-cli life   [-C ПАПКА] --type ТИП --all --fr КН [--fa КН] --n ОБ/МИН\n"
            "  bearing-life-cli life   [-C ПАПКА] --type ТИП --cases ФАЙЛ|-\n"
+           "  bearing-life-cli life   [-C ПАПКА] --from ФАЙЛ\n"
            "  bearing-life-cli select [-C ПАПКА] --type ТИП --fr КН [--fa КН] --n ОБ/МИН\n"
            "                          --hours Ч [--d МИН:МАКС] [--D МИН:МАКС] [--B МИН:МАКС]\n"
            "                          [--s0 МИН] [--sort ПОРЯДОК] [--limit N]\n"
@@ -58,6 +61,7 @@ std::string usageOf(const std::string& command) {
            "                          --steps ФАЙЛ|-\n"
            "  bearing-life-cli pair   [-C ПАПКА] --type roll3 --a ОБОЗНАЧЕНИЕ --b ОБОЗНАЧЕНИЕ\n"
            "                          --fra КН --frb КН --ka КН --n ОБ/МИН\n"
+           "                          --arrangement face-to-face|back-to-back\n"
            "  bearing-life-cli check  [ПАПКА]\n" +
            common + lubrication;
 }

@@ -30,6 +30,13 @@ void numberOrNothing(std::string& text, bool shown, double x) {
 // A figure beside the results for people, as the table and the text show L10 and s0.
 std::string people(double x) { return roundedFigure(x, 4); }
 
+// What note and the report say of an estimated Cu, and where the maker's value goes instead.
+const std::string& cuEstimatedNote() {
+    static const std::string note = std::string(kCuEstimatedText) + "; " + kCuMakersLowerText +
+                                    ", его задают полем Cu каталога или --cu";
+    return note;
+}
+
 }  // namespace
 
 ModifiedLife addModifiedLife(Result& r, const ModifiedLifeOptions& options, bool rounded) {
@@ -39,6 +46,7 @@ ModifiedLife addModifiedLife(Result& r, const ModifiedLifeOptions& options, bool
     r.nu = options.nuText;
     numberOrNothing(r.nu1, m.ratio.nu1 > 0, m.ratio.nu1);
     numberOrNothing(r.kappa, holds, m.ratio.kappa);
+    numberOrNothing(r.PISO, holds && m.isoLoad, m.p);
     std::string other;
     r.eC = eCText(options, m.eC, other);
     numberOrNothing(r.Cu, holds, m.cu);
@@ -49,11 +57,12 @@ ModifiedLife addModifiedLife(Result& r, const ModifiedLifeOptions& options, bool
         r.nuRounded = people(choice.nu);
         r.nu1Rounded = m.ratio.nu1 > 0 ? people(m.ratio.nu1) : std::string();
         r.kappaRounded = holds ? people(m.ratio.kappa) : std::string();
+        r.PISORounded = holds && m.isoLoad ? people(m.p) : std::string();
         r.CuRounded = holds ? people(m.cu) : std::string();
         r.aISORounded = holds ? people(m.aIso) : std::string();
         r.LnmhRounded = holds && readWholeNumber(m.text) ? people(m.hours) : r.Lnmh;
     }
-    if (holds && m.cuEstimated) joinNote(r.note, kCuEstimatedText);
+    if (holds && m.cuEstimated) joinNote(r.note, cuEstimatedNote());
     // An overloaded ball or one without C0 has its reason in the note already.
     if (!holds && !r.calc.forbidden && !r.calc.noC0) joinNote(r.note, m.refusal);
     // The window's block of the copied report, from the same inputs as typed.

@@ -27,7 +27,7 @@ struct Column {
     double Result::*behind = nullptr;
 };
 
-constexpr std::array<Column, 26> kColumns = {{
+constexpr std::array<Column, 27> kColumns = {{
     {"case", &Result::caseLine, false},
     {"type", &Result::type, true},
     {"designation", &Result::designation, true},
@@ -51,6 +51,8 @@ constexpr std::array<Column, 26> kColumns = {{
     {"nu", &Result::nu, false, &Result::nuRounded},
     {"nu1", &Result::nu1, false, &Result::nu1Rounded},
     {"kappa", &Result::kappa, false, &Result::kappaRounded},
+    // The ball type's: the P of ISO 281 that Lnmh is on, also where P is the table's.
+    {"P_ISO", &Result::PISO, false, &Result::PISORounded},
     {"eC", &Result::eC, false},
     {"Cu", &Result::Cu, false, &Result::CuRounded},
     {"aISO", &Result::aISO, false, &Result::aISORounded},
@@ -61,14 +63,15 @@ constexpr std::array<Column, 26> kColumns = {{
 constexpr std::size_t kModifiedColumns = 19;
 
 // The columns written: Lnh with a reliability, case with a table of cases, the modified life's
-// from nu on with a viscosity.
+// from nu on with a viscosity, of them P_ISO for the ball type.
 struct Shown {
     bool lnh = false;
     bool cases = false;
     bool modified = false;
+    bool isoLoad = false;
     bool operator()(const Column& c) const {
         return (lnh || c.key != "Lnh") && (cases || c.key != "case") &&
-               (modified || &c < &kColumns[kModifiedColumns]);
+               (modified || &c < &kColumns[kModifiedColumns]) && (isoLoad || c.key != "P_ISO");
     }
 };
 
@@ -166,20 +169,18 @@ void csvCell(std::string& line, std::string_view value) {
 }
 
 // A text cell for a file: what can't be seen shown by its code, as the window's lists show
-// it; and one that a spreadsheet would take for a formula (starting with =, +, -, @, TAB or
-// CR) gets a leading ' that keeps it a text.
+// it; and one that a spreadsheet would take for a formula (startsLikeFormula) gets a leading '
+// that keeps it a text.
 std::string fileText(std::string_view value) {
     std::string out;
-    if (!value.empty() && std::string_view("=+-@\t\r").find(value[0]) != std::string_view::npos)
-        out.push_back('\'');
+    if (startsLikeFormula(value)) out.push_back('\'');
     out += displayText(value);
     return out;
 }
 
 // A text that fileText leaves as it is: printable ASCII, not starting like a formula.
 bool plainText(std::string_view value) {
-    if (!value.empty() && std::string_view("=+-@").find(value[0]) != std::string_view::npos)
-        return false;
+    if (startsLikeFormula(value)) return false;
     return std::all_of(value.begin(), value.end(), [](char ch) { return ch >= 0x20 && ch < 0x7F; });
 }
 
@@ -270,10 +271,10 @@ bool appendPlainRow(std::string& buffer, Format format, std::span<const std::siz
         p += value.size();
         if (classes & refused) return false;
         if (!c.text) continue;
-        // plainText, of which the characters are judged already: the first one alone is left.
+        // plainText, of which the characters are judged already: how it starts alone is left.
         if (classes & kNotPrintable) {
             if (!unchangedForFile(value, judged[i])) return false;
-        } else if (!plainText(std::string_view(value).substr(0, 1))) {
+        } else if (startsLikeFormula(value)) {
             return false;
         }
     }
@@ -350,14 +351,15 @@ std::optional<Format> parseFormat(std::string_view text) {
 }
 
 ResultWriter::ResultWriter(std::ostream& out, Format format, bool withLnh, bool withCase,
-                           std::size_t tableBlock, bool withModified)
+                           std::size_t tableBlock, bool withModified, bool withIsoLoad)
     : out_(out),
       format_(format),
       withLnh_(withLnh),
       withCase_(withCase),
       withModified_(withModified),
+      withIsoLoad_(withModified && withIsoLoad),
       tableBlock_(tableBlock),
-      cols_(shownColumnIndices(Shown{withLnh, withCase, withModified})),
+      cols_(shownColumnIndices(Shown{withLnh, withCase, withModified, withIsoLoad})),
       judged_(cols_.size()) {
     if (format_ == Format::Tsv || format_ == Format::Csv)
         appendRow(buffer_, format_, cols_, nullptr);
@@ -373,12 +375,14 @@ void ResultWriter::add(const Result& r) {
             break;
         case Format::Text:
             if (count_ > 1) buffer_ += '\n';
+            if (count_ == 1 && !heading_.empty()) buffer_ += heading_ + "\n\n";
             if (withCase_ && !r.caseLine.empty())
                 buffer_ += "Строка таблицы случаев: " + r.caseLine + '\n';
             buffer_ += r.report;
             break;
         case Format::Json:
-            appendJsonObject(buffer_, Shown{withLnh_, withCase_, withModified_}, r, count_ == 1);
+            appendJsonObject(buffer_, Shown{withLnh_, withCase_, withModified_, withIsoLoad_}, r,
+                             count_ == 1);
             break;
         case Format::Table:
             if (widths_.empty()) {
@@ -398,7 +402,7 @@ bool ResultWriter::writesRowsAlone() const {
 
 void ResultWriter::appendRowText(const Result& r, std::string& row) const {
     if (format_ == Format::Json) {
-        appendJsonObject(row, Shown{withLnh_, withCase_, withModified_}, r, true);
+        appendJsonObject(row, Shown{withLnh_, withCase_, withModified_, withIsoLoad_}, r, true);
     } else {
         appendRow(row, format_, cols_, &r, judged_);
     }
@@ -413,7 +417,8 @@ void ResultWriter::addRowText(std::string_view row) {
 }
 
 void ResultWriter::appendTableRow(const Result* r) {
-    const std::vector<const Column*> cols = shownColumns(Shown{withLnh_, withCase_, withModified_});
+    const std::vector<const Column*> cols =
+        shownColumns(Shown{withLnh_, withCase_, withModified_, withIsoLoad_});
     cells_.clear();
     for (const Column* c : cols)
         cells_.push_back(tableCellOf(*c, r));
@@ -421,8 +426,10 @@ void ResultWriter::appendTableRow(const Result* r) {
 }
 
 void ResultWriter::writeKept() {
-    const std::vector<const Column*> cols = shownColumns(Shown{withLnh_, withCase_, withModified_});
+    const std::vector<const Column*> cols =
+        shownColumns(Shown{withLnh_, withCase_, withModified_, withIsoLoad_});
     widths_.assign(cols.size(), 0);
+    if (!heading_.empty()) buffer_ += heading_ + '\n';
     for (std::size_t c = 0; c < cols.size(); ++c) {
         widths_[c] = tableCellOf(*cols[c], nullptr).width;
         for (const Result& r : kept_)

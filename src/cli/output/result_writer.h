@@ -38,13 +38,19 @@ struct JudgedText {
 class ResultWriter {
   public:
     // withCase: the rows come from a table of cases, and each begins with its line there.
-    // withModified: the modified life's columns follow the others.
+    // withModified: the modified life's columns follow the others; withIsoLoad (the ball
+    // type), P_ISO among them.
     ResultWriter(std::ostream& out, Format format, bool withLnh, bool withCase = false,
-                 std::size_t tableBlock = SIZE_MAX, bool withModified = false);
+                 std::size_t tableBlock = SIZE_MAX, bool withModified = false,
+                 bool withIsoLoad = false);
     ResultWriter(const ResultWriter&) = delete;
     ResultWriter& operator=(const ResultWriter&) = delete;
 
     void add(const Result& r);
+
+    // A line that the table and the text put before their first row (the others have the
+    // `method` column for it); none when no row comes.
+    void setHeading(std::string line) { heading_ = std::move(line); }
 
     // Whether this format writes each row from its own result alone (TSV, CSV, JSON), so that
     // a caller that orders its rows later may keep their texts instead of the results.
@@ -71,6 +77,7 @@ class ResultWriter {
     bool withLnh_;
     bool withCase_;
     bool withModified_ = false;
+    bool withIsoLoad_ = false;
     std::string buffer_;
     std::size_t tableBlock_;
     std::vector<Result> kept_;
@@ -83,6 +90,7 @@ class ResultWriter {
     mutable std::vector<JudgedText> judged_;
     std::size_t count_ = 0;
     bool finished_ = false;
+    std::string heading_;
 };
 
 }  // namespace bearing::cli

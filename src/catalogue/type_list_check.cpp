@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "form/type_list_check.h"
+#include "catalogue/type_list_check.h"
 
 #include "state/read_tap.h"
 
