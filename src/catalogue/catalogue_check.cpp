@@ -249,41 +249,59 @@ void checkSizeUnit(double d, double D, std::optional<double> c0, std::optional<d
             " мм; модифицированная долговечность считает dm в мм");
 }
 
-// A number field of a record: how it reads, and whether what it reads is possible. The
-// number when it reads whole, else empty.
-std::optional<double> checkNumberField(std::string_view text, std::size_t k,
-                                       const CatalogueField& field, std::size_t line,
-                                       std::vector<CheckProblem>& problems) {
+// Where a field stands, at the start of a message on it: «поле 3 (C) ».
+std::string fieldWhere(std::size_t k, const CatalogueField& field) {
+    return "поле " + std::to_string(k) + " (" + field.name + ") ";
+}
+
+// A field that reads as a number only at its start (t is the text trimmed): what it reads
+// as, and the slip that most likely made it.
+std::string partlyReadMessage(std::string_view text, std::string_view t, std::size_t k,
+                              const CatalogueField& field) {
+    std::string message = fieldWhere(k, field) + inQuotes(text) +
+                          " читается только в начале, как " + showNumber(readNumber(text));
+    if (const auto fixed = withDecimalPoint(text)) {
+        message += ": десятичная точка — «.», пишите «" + *fixed + "»";
+    } else if (t.find(';') != std::string_view::npos) {
+        message += ": поля разделяет TAB, а не «;»";
+    } else if (t.find(',') != std::string_view::npos) {
+        message += ": поля разделяет TAB, а не «,»";
+    }
+    return message;
+}
+
+// How a number field's text reads: the number when it reads whole, else empty, and the
+// problem said.
+std::optional<double> readNumberField(std::string_view text, std::size_t k,
+                                      const CatalogueField& field, std::size_t line,
+                                      std::vector<CheckProblem>& problems) {
     const Severity severity = severityOf(field.kind);
-    auto where = [&] { return "поле " + std::to_string(k) + " (" + field.name + ") "; };
     const std::string_view t = trimmed(text);
     const bool optional =
         field.kind == FieldKind::Geometry || field.kind == FieldKind::FatigueLimit;
     if (t.empty()) {
-        if (!optional) add(problems, line, severity, where() + "пустое: читается как 0");
+        if (!optional)
+            add(problems, line, severity, fieldWhere(k, field) + "пустое: читается как 0");
         return std::nullopt;
     }
     // Most fields are plain decimals, read in one pass; the rest are looked at closely.
     const std::optional<double> plain = readPlainNumber(t);
     const std::size_t length = plain ? t.size() : numberLength(t);
     if (length == 0) {
-        add(problems, line, severity, where() + inQuotes(text) + " не число: читается как 0");
+        add(problems, line, severity,
+            fieldWhere(k, field) + inQuotes(text) + " не число: читается как 0");
         return std::nullopt;
     }
     if (length != t.size()) {
-        std::string message = where() + inQuotes(text) + " читается только в начале, как " +
-                              showNumber(readNumber(text));
-        if (const auto fixed = withDecimalPoint(text)) {
-            message += ": десятичная точка — «.», пишите «" + *fixed + "»";
-        } else if (t.find(';') != std::string_view::npos) {
-            message += ": поля разделяет TAB, а не «;»";
-        } else if (t.find(',') != std::string_view::npos) {
-            message += ": поля разделяет TAB, а не «,»";
-        }
-        add(problems, line, severity, std::move(message));
+        add(problems, line, severity, partlyReadMessage(text, t, k, field));
         return std::nullopt;
     }
-    const double x = plain ? *plain : readNumber(t);
+    return plain ? *plain : readNumber(t);
+}
+
+// Whether a field's number is possible for a field of its kind.
+void checkFieldValue(const CatalogueField& field, double x, std::size_t line,
+                     std::vector<CheckProblem>& problems) {
     switch (field.kind) {
         case FieldKind::Rating:
             if (x <= 0) {
@@ -331,6 +349,15 @@ std::optional<double> checkNumberField(std::string_view text, std::size_t k,
         case FieldKind::Designation:
             break;
     }
+}
+
+// A number field of a record: how it reads, and whether what it reads is possible. The
+// number when it reads whole, else empty.
+std::optional<double> checkNumberField(std::string_view text, std::size_t k,
+                                       const CatalogueField& field, std::size_t line,
+                                       std::vector<CheckProblem>& problems) {
+    const std::optional<double> x = readNumberField(text, k, field, line, problems);
+    if (x) checkFieldValue(field, *x, line, problems);
     return x;
 }
 
