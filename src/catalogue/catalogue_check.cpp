@@ -249,41 +249,59 @@ void checkSizeUnit(double d, double D, std::optional<double> c0, std::optional<d
             " мм; модифицированная долговечность считает dm в мм");
 }
 
-// A number field of a record: how it reads, and whether what it reads is possible. The
-// number when it reads whole, else empty.
-std::optional<double> checkNumberField(std::string_view text, std::size_t k,
-                                       const CatalogueField& field, std::size_t line,
-                                       std::vector<CheckProblem>& problems) {
+// Where a field stands, at the start of a message on it: «поле 3 (C) ».
+std::string fieldWhere(std::size_t k, const CatalogueField& field) {
+    return "поле " + std::to_string(k) + " (" + field.name + ") ";
+}
+
+// A field that reads as a number only at its start (t is the text trimmed): what it reads
+// as, and the slip that most likely made it.
+std::string partlyReadMessage(std::string_view text, std::string_view t, std::size_t k,
+                              const CatalogueField& field) {
+    std::string message = fieldWhere(k, field) + inQuotes(text) +
+                          " читается только в начале, как " + showNumber(readNumber(text));
+    if (const auto fixed = withDecimalPoint(text)) {
+        message += ": десятичная точка — «.», пишите «" + *fixed + "»";
+    } else if (t.find(';') != std::string_view::npos) {
+        message += ": поля разделяет TAB, а не «;»";
+    } else if (t.find(',') != std::string_view::npos) {
+        message += ": поля разделяет TAB, а не «,»";
+    }
+    return message;
+}
+
+// How a number field's text reads: the number when it reads whole, else empty, and the
+// problem said.
+std::optional<double> readNumberField(std::string_view text, std::size_t k,
+                                      const CatalogueField& field, std::size_t line,
+                                      std::vector<CheckProblem>& problems) {
     const Severity severity = severityOf(field.kind);
-    auto where = [&] { return "поле " + std::to_string(k) + " (" + field.name + ") "; };
     const std::string_view t = trimmed(text);
     const bool optional =
         field.kind == FieldKind::Geometry || field.kind == FieldKind::FatigueLimit;
     if (t.empty()) {
-        if (!optional) add(problems, line, severity, where() + "пустое: читается как 0");
+        if (!optional)
+            add(problems, line, severity, fieldWhere(k, field) + "пустое: читается как 0");
         return std::nullopt;
     }
     // Most fields are plain decimals, read in one pass; the rest are looked at closely.
     const std::optional<double> plain = readPlainNumber(t);
     const std::size_t length = plain ? t.size() : numberLength(t);
     if (length == 0) {
-        add(problems, line, severity, where() + inQuotes(text) + " не число: читается как 0");
+        add(problems, line, severity,
+            fieldWhere(k, field) + inQuotes(text) + " не число: читается как 0");
         return std::nullopt;
     }
     if (length != t.size()) {
-        std::string message = where() + inQuotes(text) + " читается только в начале, как " +
-                              showNumber(readNumber(text));
-        if (const auto fixed = withDecimalPoint(text)) {
-            message += ": десятичная точка — «.», пишите «" + *fixed + "»";
-        } else if (t.find(';') != std::string_view::npos) {
-            message += ": поля разделяет TAB, а не «;»";
-        } else if (t.find(',') != std::string_view::npos) {
-            message += ": поля разделяет TAB, а не «,»";
-        }
-        add(problems, line, severity, std::move(message));
+        add(problems, line, severity, partlyReadMessage(text, t, k, field));
         return std::nullopt;
     }
-    const double x = plain ? *plain : readNumber(t);
+    return plain ? *plain : readNumber(t);
+}
+
+// Whether a field's number is possible for a field of its kind.
+void checkFieldValue(const CatalogueField& field, double x, std::size_t line,
+                     std::vector<CheckProblem>& problems) {
     switch (field.kind) {
         case FieldKind::Rating:
             if (x <= 0) {
@@ -331,6 +349,15 @@ std::optional<double> checkNumberField(std::string_view text, std::size_t k,
         case FieldKind::Designation:
             break;
     }
+}
+
+// A number field of a record: how it reads, and whether what it reads is possible. The
+// number when it reads whole, else empty.
+std::optional<double> checkNumberField(std::string_view text, std::size_t k,
+                                       const CatalogueField& field, std::size_t line,
+                                       std::vector<CheckProblem>& problems) {
+    const std::optional<double> x = readNumberField(text, k, field, line, problems);
+    if (x) checkFieldValue(field, *x, line, problems);
     return x;
 }
 
@@ -442,25 +469,60 @@ class RecordChecker {
 
     // A non-empty line of the text, which outlives the checker.
     void check(std::string_view line, std::size_t number) {
-        // As strdev cuts it, field k at fields_[k]; nothing is copied.
-        fields_.resize(1);
-        for (std::size_t start = 0; start < line.size() && fields_.size() <= kMaxFields;)
-            fields_.push_back(nextField(line, start));
+        cutFields(line);
         const std::size_t n = fields_.size() - 1;
         const std::size_t need = type_.fields.size();
         const std::size_t most = need + type_.optional.size();
-        if (n == 1 && need > 1) {
-            // One field where there should be many: the fields are not cut at TABs.
-            for (const char sep : {';', ','}) {
-                if (line.find(sep) == std::string_view::npos) continue;
-                add(problems_, number, kError,
-                    std::string("поля разделены «") + sep +
-                        "», а не TAB: вся строка читается как обозначение");
-                return;
-            }
-        }
+        if (n == 1 && need > 1 && cutElsewhere(line, number)) return;
         checkDesignation(fields_[1], number, problems_);
         checkRepeated(fields_[1], number);
+        checkFieldCount(n, number);
+        const std::size_t last = std::min(n, most);
+        if (last < 2) return;
+        if (!anyNumber(last)) {
+            add(problems_, number, kError,
+                "строка заголовка или текста: ни одно числовое поле не число (все читаются как "
+                "0)");
+            return;
+        }
+        checkAcross(checkNumbers(last, number), number);
+    }
+
+  private:
+    // The figures of a record that are judged against each other; empty where a field is
+    // missing or does not read whole.
+    struct Figures {
+        std::optional<double> bore;
+        std::optional<double> outside;
+        std::optional<double> staticRating;
+        std::optional<double> dynamicRating;
+        std::optional<double> fatigueLimit;
+    };
+
+    // As strdev cuts it, field k at fields_[k]; nothing is copied.
+    void cutFields(std::string_view line) {
+        fields_.resize(1);
+        for (std::size_t start = 0; start < line.size() && fields_.size() <= kMaxFields;)
+            fields_.push_back(nextField(line, start));
+    }
+
+    // One field where there should be many: whether the fields are cut at «;» or «,» rather
+    // than at TABs, said when they are.
+    bool cutElsewhere(std::string_view line, std::size_t number) {
+        for (const char sep : {';', ','}) {
+            if (line.find(sep) == std::string_view::npos) continue;
+            add(problems_, number, kError,
+                std::string("поля разделены «") + sep +
+                    "», а не TAB: вся строка читается как обозначение");
+            return true;
+        }
+        return false;
+    }
+
+    // Fewer fields than the type needs, or more than it reads.
+    void checkFieldCount(std::size_t n, std::size_t number) {
+        const std::size_t need = type_.fields.size();
+        const std::size_t most = need + type_.optional.size();
         if (n < need) {
             std::string missing;
             Severity severity = kWarning;
@@ -476,49 +538,51 @@ class RecordChecker {
                 fieldsText(n) + " вместо " + std::to_string(most) + " (" + readFields() +
                     "): лишние не читаются");
         }
-        const std::size_t last = std::min(n, most);
-        if (last < 2) return;
-        bool anyNumber = false;
-        for (std::size_t k = 2; k <= last && !anyNumber; ++k)
-            anyNumber = readPlainNumber(trimmed(fields_[k])) || numberLength(fields_[k]) > 0;
-        if (!anyNumber) {
-            add(problems_, number, kError,
-                "строка заголовка или текста: ни одно числовое поле не число (все читаются как "
-                "0)");
-            return;
+    }
+
+    // Whether any of the number fields 2 to last reads as a number, at least at its start.
+    bool anyNumber(std::size_t last) const {
+        for (std::size_t k = 2; k <= last; ++k) {
+            if (readPlainNumber(trimmed(fields_[k])) || numberLength(fields_[k]) > 0) return true;
         }
-        std::optional<double> bore;
-        std::optional<double> outside;
-        std::optional<double> staticRating;
-        std::optional<double> dynamicRating;
-        std::optional<double> fatigueLimit;
+        return false;
+    }
+
+    // Each number field 2 to last on its own; back, the figures judged against each other.
+    Figures checkNumbers(std::size_t last, std::size_t number) {
+        const std::size_t need = type_.fields.size();
+        Figures f;
         for (std::size_t k = 2; k <= last; ++k) {
             const CatalogueField& field =
                 k <= need ? type_.fields[k - 1] : type_.optional[k - 1 - need];
             const std::optional<double> x =
                 checkNumberField(fields_[k], k, field, number, problems_);
-            if (k == bore_) bore = x;
-            if (k == outside_) outside = x;
-            if (k == staticRating_) staticRating = x;
-            if (k == dynamicRating_) dynamicRating = x;
-            if (k == fatigueLimit_) fatigueLimit = x;
+            if (k == bore_) f.bore = x;
+            if (k == outside_) f.outside = x;
+            if (k == staticRating_) f.staticRating = x;
+            if (k == dynamicRating_) f.dynamicRating = x;
+            if (k == fatigueLimit_) f.fatigueLimit = x;
         }
-        if (staticRating && fatigueLimit) {
-            std::string why = fatigueLimitAboveC0(*fatigueLimit, *staticRating);
-            if (why.empty()) why = fatigueLimitInKilonewtons(*fatigueLimit, *staticRating);
+        return f;
+    }
+
+    // The figures against each other: Cu beside C0, d beside D, and their unit.
+    void checkAcross(const Figures& f, std::size_t number) {
+        if (f.staticRating && f.fatigueLimit) {
+            std::string why = fatigueLimitAboveC0(*f.fatigueLimit, *f.staticRating);
+            if (why.empty()) why = fatigueLimitInKilonewtons(*f.fatigueLimit, *f.staticRating);
             if (!why.empty()) add(problems_, number, kError, std::move(why));
         }
-        if (bore && outside && *bore > 0 && *outside > 0 && *bore >= *outside) {
+        if (f.bore && f.outside && *f.bore > 0 && *f.outside > 0 && *f.bore >= *f.outside) {
             add(problems_, number, kWarning,
-                "d = " + comparedFigure(*bore, *outside, 15) +
-                    " не меньше D = " + comparedFigure(*outside, *bore, 15) +
+                "d = " + comparedFigure(*f.bore, *f.outside, 15) +
+                    " не меньше D = " + comparedFigure(*f.outside, *f.bore, 15) +
                     ": отверстие должно быть меньше наружного диаметра");
-        } else if (bore && outside && *bore > 0) {
-            checkSizeUnit(*bore, *outside, staticRating, dynamicRating, number, problems_);
+        } else if (f.bore && f.outside && *f.bore > 0) {
+            checkSizeUnit(*f.bore, *f.outside, f.staticRating, f.dynamicRating, number, problems_);
         }
     }
 
-  private:
     // The fields a line may have: «6 обязательных, f0 и Cu».
     std::string readFields() const {
         std::string out = std::to_string(type_.fields.size()) + " обязательных";

@@ -88,6 +88,27 @@ ModifiedLifeDialog::ModifiedLifeDialog(const FormState& state, const GuardMemory
     calculation_->setTextFormat(Qt::PlainText);
     calculation_->setWordWrap(true);
 
+    QGroupBox* lubrication = buildLubrication();
+    QGroupBox* contamination = buildContamination();
+    wireChoices();
+    QGroupBox* results = buildResults();
+
+    chartSlot_ = new QVBoxLayout;
+    chartSlot_->setObjectName(QStringLiteral("chartSlot"));
+
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* close = buttons->addButton(fromUtf8(kCloseText), QDialogButtonBox::RejectRole);
+    close->setObjectName(QStringLiteral("close"));
+    // Enter in a box presses nothing, as in the window; Esc closes.
+    close->setAutoDefault(false);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    buildChart();
+    layOut(lubrication, contamination, results, buttons);
+    orderTabs(close);
+}
+
+QGroupBox* ModifiedLifeDialog::buildLubrication() {
     auto* lubrication = new QGroupBox(fromUtf8(kLubricationGroup), this);
     typedWay_ = new QRadioButton(fromUtf8(kViscosityTypedText), lubrication);
     typedWay_->setObjectName(QStringLiteral("viscosityTyped"));
@@ -108,12 +129,10 @@ ModifiedLifeDialog::ModifiedLifeDialog(const FormState& state, const GuardMemory
     oil->addWidget(nu100_, 3, 3);
     oil->addWidget(captionFor(kTemperatureCaption, temperature_, lubrication), 4, 0);
     oil->addWidget(temperature_, 4, 1);
-    connect(oilWay_, &QRadioButton::toggled, this, [this](bool on) {
-        if (showing_) return;
-        inputs_.fromOilData = on;
-        showView();
-    });
+    return lubrication;
+}
 
+QGroupBox* ModifiedLifeDialog::buildContamination() {
     auto* contamination = new QGroupBox(fromUtf8(kContaminationGroup), this);
     cleanliness_ = makeList("cleanliness", kCleanlinessName, cleanlinessChoices(), contamination);
     eC_ = makeBox("eC", kContaminationName, &inputs_.eC);
@@ -135,6 +154,15 @@ ModifiedLifeDialog::ModifiedLifeDialog(const FormState& state, const GuardMemory
     dirt->addWidget(captionFor(kReliabilityCaption, reliability_, contamination), 4, 0);
     dirt->addWidget(reliability_, 4, 1);
     dirt->setColumnStretch(2, 1);
+    return contamination;
+}
+
+void ModifiedLifeDialog::wireChoices() {
+    connect(oilWay_, &QRadioButton::toggled, this, [this](bool on) {
+        if (showing_) return;
+        inputs_.fromOilData = on;
+        showView();
+    });
     connect(cleanliness_, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (showing_) return;
         inputs_.cleanliness = index;
@@ -152,7 +180,9 @@ ModifiedLifeDialog::ModifiedLifeDialog(const FormState& state, const GuardMemory
         inputs_.cuTyped = true;
         showView();
     });
+}
 
+QGroupBox* ModifiedLifeDialog::buildResults() {
     auto* results = new QGroupBox(fromUtf8(kResultGroup), this);
     result_ = new QStackedWidget(results);
     auto* figures = new QWidget(result_);
@@ -179,23 +209,20 @@ ModifiedLifeDialog::ModifiedLifeDialog(const FormState& state, const GuardMemory
     auto* resultLayout = new QVBoxLayout(results);
     resultLayout->addWidget(calculation_);
     resultLayout->addWidget(result_);
+    return results;
+}
 
-    chartSlot_ = new QVBoxLayout;
-    chartSlot_->setObjectName(QStringLiteral("chartSlot"));
-
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* close = buttons->addButton(fromUtf8(kCloseText), QDialogButtonBox::RejectRole);
-    close->setObjectName(QStringLiteral("close"));
-    // Enter in a box presses nothing, as in the window; Esc closes.
-    close->setAutoDefault(false);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
-    // The chart of the life against the load stands beside the inputs and figures, so the
-    // dialog stays low enough for a laptop's screen.
+void ModifiedLifeDialog::buildChart() {
     chart_ = new LifeChart(this);
     chart_->setObjectName(QStringLiteral("lifeChart"));
     chart_->setAccessibleName(fromUtf8(kLifeChartTitle));
     chartSlot_->addWidget(chart_);
+}
+
+void ModifiedLifeDialog::layOut(QGroupBox* lubrication, QGroupBox* contamination,
+                                QGroupBox* results, QDialogButtonBox* buttons) {
+    // The chart of the life against the load stands beside the inputs and figures, so the
+    // dialog stays low enough for a laptop's screen.
     auto* inputsAndFigures = new QVBoxLayout;
     inputsAndFigures->addWidget(lubrication);
     inputsAndFigures->addWidget(contamination);
@@ -207,7 +234,9 @@ ModifiedLifeDialog::ModifiedLifeDialog(const FormState& state, const GuardMemory
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns);
     layout->addWidget(buttons);
+}
 
+void ModifiedLifeDialog::orderTabs(QWidget* close) {
     QWidget* order[] = {typedWay_,    nu_, oilWay_, nu40_,        nu100_, temperature_,
                         cleanliness_, eC_, cu_,     reliability_, close};
     for (std::size_t i = 1; i < std::size(order); ++i)

@@ -15,6 +15,8 @@
 
 class QAction;
 class QComboBox;
+class QDialogButtonBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -49,6 +51,17 @@ class ModifiedLifeDialog : public QDialog {
 
   private:
     QLineEdit* makeBox(const char* objectName, const char* accessibleName, std::string* input);
+    // The constructor's parts, in the order it runs them: the oil's inputs, the cleanliness,
+    // Cu and the reliability, the choices' signals, the figures, the chart, the dialog's
+    // layout and the tab order through the inputs to the close button.
+    QGroupBox* buildLubrication();
+    QGroupBox* buildContamination();
+    void wireChoices();
+    QGroupBox* buildResults();
+    void buildChart();
+    void layOut(QGroupBox* lubrication, QGroupBox* contamination, QGroupBox* results,
+                QDialogButtonBox* buttons);
+    void orderTabs(QWidget* close);
     void showView();
     void showChart();
     // At least as high as its notes need at its width, so that none cuts a row.
