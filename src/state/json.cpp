@@ -59,10 +59,12 @@ void appendUtf8(std::string& out, char32_t c) {
     }
 }
 
+// Lower-case digits, as the command line's JSON has always written them.
 void appendEscape(std::string& out, char32_t unit) {
+    constexpr char kLowerHex[] = "0123456789abcdef";
     out += "\\u";
     for (int shift = 12; shift >= 0; shift -= 4)
-        out += kHex[(unit >> shift) & 0xF];
+        out += kLowerHex[(unit >> shift) & 0xF];
 }
 
 class Reader {
@@ -379,6 +381,15 @@ JsonPosition jsonPosition(std::string_view text, std::size_t offset) {
     return p;
 }
 
+void appendJsonCodeEscape(std::string& out, char32_t c) {
+    if (c > 0xFFFF) {
+        appendEscape(out, 0xD800 + ((c - 0x10000) >> 10));
+        appendEscape(out, 0xDC00 + ((c - 0x10000) & 0x3FF));
+    } else {
+        appendEscape(out, c);
+    }
+}
+
 std::string jsonErrorText(const JsonError& e) {
     return "строка " + std::to_string(e.at.line) + ", столбец " + std::to_string(e.at.column) +
            ": " + e.reason;
@@ -406,13 +417,7 @@ void appendJsonString(std::string& out, std::string_view text) {
             out += '\\';
             out += kEscaped[k];
         } else if (isShownByCode(c)) {
-            if (c > 0xFFFF) {
-                // Beyond the first plane, as a surrogate pair.
-                appendEscape(out, 0xD800 + ((c - 0x10000) >> 10));
-                appendEscape(out, 0xDC00 + ((c - 0x10000) & 0x3FF));
-            } else {
-                appendEscape(out, c);
-            }
+            appendJsonCodeEscape(out, c);
         } else {
             out.append(text, i, length);
         }

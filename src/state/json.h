@@ -75,4 +75,8 @@ JsonRead readJson(std::string_view text, const JsonLimits& limits = {});
 // them; a byte that is not UTF-8 as U+FFFD.
 void appendJsonString(std::string& out, std::string_view text);
 
+// A character as JSON's \uXXXX escape, beyond the first plane as a surrogate pair: the one way
+// both JSON writers show a character by its code.
+void appendJsonCodeEscape(std::string& out, char32_t c);
+
 }  // namespace bearing

@@ -183,14 +183,14 @@ TEST(JsonWriter, EscapesWhatAnEditorWouldActOnAndReadsBackAsWritten) {
         {"Cyrillic stays", "Подшипник", "\"Подшипник\""},
         {"quotes and backslashes", "a\"b\\c", "\"a\\\"b\\\\c\""},
         {"line ends and TABs", "a\nb\r\tc", "\"a\\nb\\r\\tc\""},
-        {"other control characters", std::string("\0\x01\x7F", 3), "\"\\u0000\\u0001\\u007F\""},
+        {"other control characters", std::string("\0\x01\x7F", 3), "\"\\u0000\\u0001\\u007f\""},
         {"C1 control", "\xC2\x85", "\"\\u0085\""},
         {"a direction override",
          "\xE2\x80\xAE"
          "1026",
-         "\"\\u202E1026\""},
-        {"a zero-width space", "6205\xE2\x80\x8B", "\"6205\\u200B\""},
-        {"beyond the first plane, invisible", "\xF3\xA0\x80\x81", "\"\\uDB40\\uDC01\""},
+         "\"\\u202e1026\""},
+        {"a zero-width space", "6205\xE2\x80\x8B", "\"6205\\u200b\""},
+        {"beyond the first plane, invisible", "\xF3\xA0\x80\x81", "\"\\udb40\\udc01\""},
         {"beyond the first plane, visible", "\xF0\x9F\x98\x80", "\"\xF0\x9F\x98\x80\""},
         {"a byte that is not UTF-8",
          "a\xFF"

@@ -2,16 +2,10 @@
 #include "cli/output/json_text.h"
 
 #include "form/display_text.h"
+#include "state/json.h"
 
 namespace bearing::cli {
 namespace {
-
-void appendEscape(std::string& out, char32_t unit) {
-    constexpr char kHex[] = "0123456789abcdef";
-    out += "\\u";
-    for (int shift = 12; shift >= 0; shift -= 4)
-        out += kHex[(unit >> shift) & 0xF];
-}
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -32,13 +26,7 @@ void appendJsonString(std::string& out, std::string_view text) {
             out += '\\';
             out += static_cast<char>(c);
         } else if (isShownByCode(c)) {
-            if (c > 0xFFFF) {
-                // Beyond the first plane, as a surrogate pair.
-                appendEscape(out, 0xD800 + ((c - 0x10000) >> 10));
-                appendEscape(out, 0xDC00 + ((c - 0x10000) & 0x3FF));
-            } else {
-                appendEscape(out, c);
-            }
+            appendJsonCodeEscape(out, c);
         } else {
             out.append(text, i, length);
         }
