@@ -2,13 +2,17 @@
 #include "window/form1.h"
 
 #include <QDateTime>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <new>
 #include <string>
@@ -20,6 +24,7 @@
 #include "form/form_load.h"
 #include "form/guard_memory.h"
 #include "form/guards.h"
+#include "form/menu_texts.h"
 #include "form/modified_life_report.h"
 #include "form/report_file.h"
 #include "form/stale_results.h"
@@ -31,6 +36,7 @@
 #include "window/icon.h"
 #include "window/list_box.h"
 #include "window/list_model.h"
+#include "window/menu_bar.h"
 #include "window/messenger.h"
 #include "window/modified_life_dialog.h"
 #include "window/picture_box.h"
@@ -121,8 +127,10 @@ Form1::Form1(FormState& state, Messenger& messenger, QWidget* parent)
     setWindowTitle(fromUtf8(form.title));
     setWindowIcon(form1Icon());
     setFont(formFont(form.fontPoints, false));
-    resize(pixels(form.clientWidth), pixels(form.clientHeight));
-    setMouseTracking(true);
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("ClientArea"));
+    client_->setMouseTracking(true);
+    client_->installEventFilter(this);
     restoreSelection_.setSingleShot(true);
     restoreSelection_.setInterval(0);
     connect(&restoreSelection_, &QTimer::timeout, this, [this] { showState(); });
@@ -139,6 +147,10 @@ Form1::Form1(FormState& state, Messenger& messenger, QWidget* parent)
     });
     pdfAction_ = new SavePdfAction([this] { saveReportPdf(); }, this);
     reportAction_->addBeside(pdfAction_);
+    makeMenus();
+    client_->resize(pixels(form.clientWidth), pixels(form.clientHeight));
+    // The window grows by the menu bar; the client area keeps the specified size.
+    resize(client_->width(), menuBar_->sizeHint().height() + client_->height());
 
     const auto entries = controlSpecs();
     controls_.reserve(entries.size());  // mouseSources_ points into it
@@ -168,8 +180,48 @@ Form1::Form1(FormState& state, Messenger& messenger, QWidget* parent)
     controls_.front().widget->setFocus();
 }
 
+void Form1::makeMenus() {
+    reportAction_->setObjectName(QStringLiteral("copyReportAction"));
+    pdfAction_->setObjectName(QStringLiteral("savePdfAction"));
+    MenuCommands commands;
+    commands.copyReport = reportAction_;
+    commands.savePdf = pdfAction_;
+    commands.modifiedLife = modifiedLifeAction_;
+    commands.quit = [this] { close(); };
+    commands.about = [this] { showAbout(); };
+    menuBar_ = makeMenuBar(this, commands);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(menuBar_);
+    layout->addWidget(client_);
+}
+
+void Form1::showAbout() {
+    if (!about_) {
+        about_ = new QDialog(this);
+        about_->setObjectName(QStringLiteral("aboutDialog"));
+        about_->setWindowTitle(fromUtf8(kAboutText));
+        auto* text = new QLabel(about_);
+        text->setObjectName(QStringLiteral("aboutText"));
+        text->setTextFormat(Qt::PlainText);
+        text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        text->setText(QString::fromStdString(
+            aboutText(windowVersionText(),
+                      QDir::toNativeSeparators(QDir::currentPath()).toStdString(), qVersion())));
+        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, about_);
+        connect(buttons, &QDialogButtonBox::rejected, about_, &QDialog::close);
+        auto* layout = new QVBoxLayout(about_);
+        layout->addWidget(text);
+        layout->addWidget(buttons);
+    }
+    about_->show();
+    about_->raise();
+    about_->activateWindow();
+}
+
 QWidget* Form1::create(const ControlSpec& entry) {
-    QWidget* container = this;
+    QWidget* container = client_;
     if (entry.container == Container::Picture1) container = findChild<PictureBox*>("Picture1");
     QWidget* widget = nullptr;
     switch (entry.kind) {
@@ -194,7 +246,7 @@ QWidget* Form1::create(const ControlSpec& entry) {
     if (entry.fontPoints > 0) widget->setFont(formFont(entry.fontPoints, entry.bold));
 
     // Positions are within the container's inner area (inside Picture1's border).
-    const QPoint origin = container == this ? QPoint() : container->contentsRect().topLeft();
+    const QPoint origin = container == client_ ? QPoint() : container->contentsRect().topLeft();
     widget->move(origin + QPoint(pixels(entry.left), pixels(entry.top)));
     if (entry.settings & kAutoSize) {
         widget->resize(widget->sizeHint());
@@ -202,7 +254,7 @@ QWidget* Form1::create(const ControlSpec& entry) {
         widget->resize(pixels(entry.width), pixels(entry.height));
     }
     // Labels on the window lie under the boxes, as windowless controls do.
-    if (entry.kind == Kind::Label && container == this) widget->lower();
+    if (entry.kind == Kind::Label && container == client_) widget->lower();
     return widget;
 }
 
@@ -267,6 +319,12 @@ void Form1::trackMouse(const Bound& bound) {
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == client_ && event->type() == QEvent::MouseMove) {
+        const auto* move = static_cast<QMouseEvent*>(event);
+        const EventArgs args = moveArgs(0, move->position(), move->buttons(), move->modifiers());
+        dispatch([&] { bearing::raise(state_, Control::Form1, Event::MouseMove, args); });
+        return true;
+    }
     if (event->type() == QEvent::MouseMove) {
         if (const Bound* bound = mouseSources_.value(watched)) {
             const auto* move = static_cast<QMouseEvent*>(event);
@@ -279,11 +337,6 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void Form1::mouseMoveEvent(QMouseEvent* event) {
-    const EventArgs args = moveArgs(0, event->position(), event->buttons(), event->modifiers());
-    dispatch([&] { bearing::raise(state_, Control::Form1, Event::MouseMove, args); });
 }
 
 void Form1::onListSelection(const Bound& bound) {

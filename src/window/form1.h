@@ -14,7 +14,7 @@
 #include "window/catalogue_mark.h"
 #include "window/controls.h"
 
-class QMouseEvent;
+class QMenuBar;
 
 namespace bearing {
 
@@ -47,7 +47,6 @@ class Form1 : public QWidget {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
 
   private:
     struct Bound {
@@ -56,6 +55,9 @@ class Form1 : public QWidget {
         ListModel* model = nullptr;  // list boxes only
     };
 
+    void makeMenus();
+    // «О программе»: a box of its own, not modal, kept once made.
+    void showAbout();
     QWidget* create(const ControlSpec& entry);
     void wire(const Bound& bound);
     void trackMouse(const Bound& bound);
@@ -82,6 +84,11 @@ class Form1 : public QWidget {
     QAction* modifiedLifeAction_ = nullptr;
     SavePdfAction* pdfAction_ = nullptr;
     Messenger& messenger_;
+    QMenuBar* menuBar_ = nullptr;
+    // The specified client area, below the menu bar: the controls' positions are within it,
+    // and movement over its bare parts runs Form_MouseMove.
+    QWidget* client_ = nullptr;
+    QWidget* about_ = nullptr;
     std::vector<Bound> controls_;
     QHash<QObject*, const Bound*> mouseSources_;  // widget under the pointer -> its control
     QTimer restoreSelection_;  // shows the state after a list was left without a selection

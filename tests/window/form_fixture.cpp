@@ -118,12 +118,16 @@ void FormTest::key(Qt::Key k, Qt::KeyboardModifiers modifiers) {
     QTest::keyClick(QApplication::focusWidget(), k, modifiers);
 }
 
-void FormTest::moveTo(QPoint formPos) { QTest::mouseMove(form.get(), formPos); }
+QWidget* FormTest::client() const { return form->findChild<QWidget*>("ClientArea"); }
+
+void FormTest::moveTo(QPoint clientPos) {
+    QTest::mouseMove(form.get(), client()->mapTo(form.get(), clientPos));
+}
 
 void FormTest::moveOver(const char* name, QPoint pos) {
     QWidget* w = widget(name);
     if (pos.isNull()) pos = w->rect().center();
-    moveTo(w->mapTo(form.get(), pos));
+    moveTo(w->mapTo(client(), pos));
 }
 
 void FormTest::choose(int type, int row) {

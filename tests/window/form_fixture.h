@@ -97,7 +97,10 @@ class FormTest : public ::testing::Test {
     void typeInto(const char* name, const QString& text);  // clicks the box, then types
     void type(const QString& text);                        // into the focused widget
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-    void moveTo(QPoint formPos);
+    // The window's specified client area, below the menu bar: the controls' positions are
+    // within it.
+    QWidget* client() const;
+    void moveTo(QPoint clientPos);
     void moveOver(const char* name, QPoint pos = {});
 
     // Chooses a type and a designation by mouse.

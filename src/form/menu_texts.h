@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <string>
+
+// The texts of the window's menu bar and of its «О программе» box. The commands that stood
+// in the context menus before keep their own texts where they are (texts.h, report_file.h,
+// modified_life_texts.h); the menus show those same commands.
+
+namespace bearing {
+
+// The menus; "&" marks the letter that Alt opens them with.
+inline constexpr char kFileMenuText[] = "&Файл";
+inline constexpr char kEditMenuText[] = "&Правка";
+inline constexpr char kCalculationMenuText[] = "&Расчет";
+inline constexpr char kHelpMenuText[] = "&Справка";
+
+inline constexpr char kQuitText[] = "Выход";
+inline constexpr char kAboutText[] = "О программе";
+
+// What «О программе» says: the program and its version, its licence, the catalogue folder
+// the window reads, and the version of Qt it runs on. `version` is the program's version
+// line as --version writes it (its line break is dropped).
+std::string aboutText(const std::string& version, const std::string& catalogueFolder,
+                      const std::string& qtVersion);
+
+}  // namespace bearing
