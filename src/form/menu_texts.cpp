@@ -12,4 +12,9 @@ std::string aboutText(const std::string& version, const std::string& catalogueFo
            "Лицензия MIT.\n\nПапка каталога: " + catalogueFolder + "\nQt " + qtVersion + "\n";
 }
 
+std::string guideMissingMessage(const std::string& path) {
+    return "Руководство не установлено (нет файла " + path +
+           ").\nСправка о программе — в странице руководства: man bearing-life.";
+}
+
 }  // namespace bearing

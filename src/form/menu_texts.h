@@ -15,8 +15,17 @@ inline constexpr char kEditMenuText[] = "&Правка";
 inline constexpr char kCalculationMenuText[] = "&Расчет";
 inline constexpr char kHelpMenuText[] = "&Справка";
 
-inline constexpr char kQuitText[] = "Выход";
+// «Выход» is kExitText (command_line.h), the same word as the start-up offer's button.
 inline constexpr char kAboutText[] = "О программе";
+inline constexpr char kGuideText[] = "Руководство";
+
+// The guide as HTML, installed in the documentation folder of the program's prefix.
+inline constexpr char kGuideFolder[] = "share/doc/bearing-life";
+inline constexpr char kGuideFile[] = "guide-ru.html";
+
+// When the guide's page isn't installed (a system that leaves out documentation): where it was
+// looked for, and the manual page, which is installed in any case.
+std::string guideMissingMessage(const std::string& path);
 
 // What «О программе» says: the program and its version, its licence, the catalogue folder
 // the window reads, and the version of Qt it runs on. `version` is the program's version

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -33,6 +34,7 @@
 #include "window/folders.h"
 #include "window/fonts.h"
 #include "window/guards_view.h"
+#include "window/guide.h"
 #include "window/icon.h"
 #include "window/list_box.h"
 #include "window/list_model.h"
@@ -188,6 +190,15 @@ void Form1::makeMenus() {
     commands.savePdf = pdfAction_;
     commands.modifiedLife = modifiedLifeAction_;
     commands.quit = [this] { close(); };
+    commands.guide = [this] {
+        const QString path = guidePath();
+        if (QFileInfo::exists(path)) {
+            showGuide(this, path);
+        } else {
+            messenger_.notice(this,
+                              guideMissingMessage(QDir::toNativeSeparators(path).toStdString()));
+        }
+    };
     commands.about = [this] { showAbout(); };
     menuBar_ = makeMenuBar(this, commands);
     auto* layout = new QVBoxLayout(this);

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QWidget>
 
+#include "form/command_line.h"
 #include "form/menu_texts.h"
 
 namespace bearing {
@@ -59,7 +60,7 @@ QMenuBar* makeMenuBar(QWidget* window, const MenuCommands& commands) {
     QMenu* file = addMenu(bar, kFileMenuText, "fileMenu");
     add(file, commands.savePdf);
     file->addSeparator();
-    add(file, command(window, kQuitText, "quitAction",
+    add(file, command(window, kExitText, "quitAction",
                       standardKeys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)),
                       commands.quit));
 
@@ -67,6 +68,9 @@ QMenuBar* makeMenuBar(QWidget* window, const MenuCommands& commands) {
     add(addMenu(bar, kCalculationMenuText, "calculationMenu"), commands.modifiedLife);
 
     QMenu* help = addMenu(bar, kHelpMenuText, "helpMenu");
+    add(help, command(window, kGuideText, "guideAction",
+                      standardKeys(QKeySequence::HelpContents, QKeySequence(Qt::Key_F1)),
+                      commands.guide));
     add(help, command(window, kAboutText, "aboutAction", {}, commands.about));
 
     return bar;

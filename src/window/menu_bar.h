@@ -17,6 +17,7 @@ struct MenuCommands {
     QAction* savePdf = nullptr;
     QAction* modifiedLife = nullptr;
     std::function<void()> quit;
+    std::function<void()> guide;
     std::function<void()> about;
 };
 

@@ -82,6 +82,17 @@ void MessageBoxMessenger::reportNotWritten(QWidget* parent, const std::string& m
                          QString::fromStdString(message));
 }
 
+void Messenger::notice(QWidget*, const std::string& message) {
+    std::fprintf(stderr, "%s\n", message.c_str());
+}
+
+void MessageBoxMessenger::notice(QWidget* parent, const std::string& message) {
+    std::fprintf(stderr, "%s\n", message.c_str());
+    if (withoutScreen()) return;
+    QMessageBox::information(parent, QString::fromUtf8(formSpec().title),
+                             QString::fromStdString(message));
+}
+
 std::string MessageBoxMessenger::catalogueFolder() {
     if (withoutScreen()) return {};
     QMessageBox box(QMessageBox::Question, QString::fromUtf8(formSpec().title),

@@ -27,6 +27,9 @@ class Messenger {
     // The report couldn't be written; the window goes on as before. Without a dialog of its
     // own: on the error stream.
     virtual void reportNotWritten(QWidget* parent, const std::string& message);
+    // A note that asks nothing and changes nothing (the guide isn't installed). Without a
+    // dialog of its own: on the error stream.
+    virtual void notice(QWidget* parent, const std::string& message);
     // After fileError() at start: the folder to read the catalogue from instead, as the user
     // chose it (UTF-8), or empty when the user chose to end the program. Without a dialog of
     // its own: empty.
@@ -48,6 +51,8 @@ class MessageBoxMessenger : public Messenger {
     std::string reportPath(QWidget* parent, const std::string& proposed) override;
     // A warning box; on the error stream too.
     void reportNotWritten(QWidget* parent, const std::string& message) override;
+    // An information box; on the error stream too.
+    void notice(QWidget* parent, const std::string& message) override;
     // «Выбрать папку…» or «Выход», then Qt's own folder chooser from the working folder;
     // nothing where nobody could answer (offscreen).
     std::string catalogueFolder() override;

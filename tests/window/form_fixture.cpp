@@ -22,6 +22,8 @@ std::string RecordingMessenger::reportPath(QWidget*, const std::string& proposed
 
 void RecordingMessenger::reportNotWritten(QWidget*, const std::string& message) { record(message); }
 
+void RecordingMessenger::notice(QWidget*, const std::string& message) { record(message); }
+
 std::string RecordingMessenger::catalogueFolder() {
     record("(offer)");
     if (folders.empty()) return {};

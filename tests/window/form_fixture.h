@@ -35,6 +35,7 @@ class RecordingMessenger : public Messenger {
     // proposed; a report not written is a message like the others.
     std::string reportPath(QWidget* parent, const std::string& proposed) override;
     void reportNotWritten(QWidget* parent, const std::string& message) override;
+    void notice(QWidget* parent, const std::string& message) override;
     // Answers the offer of another catalogue folder with the next of `folders` (none left:
     // «Выход»), noting the offer among the messages as "(offer)".
     std::string catalogueFolder() override;

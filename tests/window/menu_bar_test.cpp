@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QTextBrowser>
 
 #include "form/command_line.h"
 #include "form/menu_texts.h"
@@ -63,7 +64,7 @@ TEST_F(MenuBarTest, MenusAndTheirItemsHaveNamesForScreenReaders) {
         {"fileMenu", "Файл", {"Сохранить отчёт в PDF…", "Выход"}},
         {"editMenu", "Правка", {"Копировать отчёт"}},
         {"calculationMenu", "Расчет", {"Модифицированная долговечность…"}},
-        {"helpMenu", "Справка", {"О программе"}},
+        {"helpMenu", "Справка", {"Руководство", "О программе"}},
     };
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(bar());
     ASSERT_EQ(a->childCount(), 4);
@@ -86,6 +87,7 @@ TEST_F(MenuBarTest, ItemsHaveTheStandardShortcuts) {
         {"copyReportAction", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
         {"savePdfAction", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
         {"modifiedLifeAction", QKeySequence(Qt::CTRL | Qt::Key_M)},
+        {"guideAction", QKeySequence(Qt::Key_F1)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.action);
@@ -125,6 +127,20 @@ TEST_F(MenuBarTest, AboutNamesVersionLicenceFolderAndQt) {
     EXPECT_TRUE(text.contains(QDir::toNativeSeparators(QDir::currentPath())));
     EXPECT_TRUE(text.contains(QStringLiteral("Qt ") + QString::fromLatin1(qVersion())));
     about->close();
+}
+
+// The guide written from docs/guide-ru.md at build time, found beside the program's prefix.
+TEST_F(MenuBarTest, F1OpensTheGuide) {
+    key(Qt::Key_F1);
+    EXPECT_TRUE(messenger.messages.empty());
+    auto* guide = form->findChild<QDialog*>("guideDialog");
+    ASSERT_NE(guide, nullptr);
+    EXPECT_TRUE(guide->isVisible());
+    const QString text = guide->findChild<QTextBrowser*>("guideBrowser")->toPlainText();
+    EXPECT_TRUE(text.contains(QString::fromUtf8("Модифицированная долговечность")));
+    EXPECT_TRUE(text.contains(QString::fromUtf8("Окно")));
+    EXPECT_FALSE(text.contains(QStringLiteral("**")));  // rendered, not the Markdown source
+    guide->close();
 }
 
 TEST_F(MenuBarTest, QuitClosesTheWindow) {

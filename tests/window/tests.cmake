@@ -38,7 +38,7 @@ target_link_libraries(window_tests PRIVATE bearing_window Qt6::Test GTest::gtest
 # application and accessibility), compiled once instead of once a file.
 target_precompile_headers(window_tests PRIVATE <gtest/gtest.h> <QAccessible> <QApplication>
                           <QLabel> <QLineEdit> <QListView> <QMenu> <QPushButton> <QString> <QTest>)
-add_dependencies(window_tests bearing-life window_save_pdf_probe)
+add_dependencies(window_tests bearing-life window_save_pdf_probe bearing_guide_html)
 
 # A user's save of the PDF through the real file dialog, run by the tests as a process of its
 # own: with its own HOME, and as another user than root.
