@@ -18,6 +18,10 @@ inline constexpr char kHelpMenuText[] = "&Справка";
 // «Выход» is kExitText (command_line.h), the same word as the start-up offer's button.
 inline constexpr char kAboutText[] = "О программе";
 inline constexpr char kGuideText[] = "Руководство";
+inline constexpr char kPrintText[] = "Печать…";
+// The printer chosen couldn't take the page.
+inline constexpr char kReportNotPrintedMessage[] =
+    "Отчет не напечатан: принтер не удалось открыть.";
 
 // The guide as HTML, installed in the documentation folder of the program's prefix.
 inline constexpr char kGuideFolder[] = "share/doc/bearing-life";

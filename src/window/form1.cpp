@@ -11,6 +11,7 @@
 #include <QListView>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QVBoxLayout>
@@ -149,6 +150,14 @@ Form1::Form1(FormState& state, Messenger& messenger, QWidget* parent)
     });
     pdfAction_ = new SavePdfAction([this] { saveReportPdf(); }, this);
     reportAction_->addBeside(pdfAction_);
+    printAction_ = new QAction(fromUtf8(kPrintText), this);
+    printAction_->setObjectName(QStringLiteral("printAction"));
+    printAction_->setShortcuts(QKeySequence::keyBindings(QKeySequence::Print).isEmpty()
+                                   ? QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_P)}
+                                   : QKeySequence::keyBindings(QKeySequence::Print));
+    printAction_->setShortcutContext(Qt::WindowShortcut);
+    addAction(printAction_);
+    connect(printAction_, &QAction::triggered, this, [this] { printReport(); });
     makeMenus();
     client_->resize(pixels(form.clientWidth), pixels(form.clientHeight));
     // The window grows by the menu bar; the client area keeps the specified size.
@@ -188,6 +197,7 @@ void Form1::makeMenus() {
     MenuCommands commands;
     commands.copyReport = reportAction_;
     commands.savePdf = pdfAction_;
+    commands.print = printAction_;
     commands.modifiedLife = modifiedLifeAction_;
     commands.quit = [this] { close(); };
     commands.guide = [this] {
@@ -425,12 +435,24 @@ void Form1::fail(const std::function<void()>& report) {
     emit fatalError();
 }
 
+PdfReport Form1::reportPage(const QDateTime& now) const {
+    const Calculation& k = *memory_.last;
+    PdfReport report;
+    const ModifiedLifeInputs* inputs = modifiedLife_ ? modifiedLife_->inputs() : nullptr;
+    report.content = reportContentWithModifiedLife(state_, memory_, inputs);
+    report.curves = lifeCurvesFor(k, inputs);
+    report.when = now.toString(QStringLiteral("dd.MM.yyyy HH:mm")).toStdString();
+    report.version = QString::fromStdString(windowVersionText()).trimmed().toStdString();
+    // The catalogue's folder, which is the working one.
+    report.folder = QDir::toNativeSeparators(QDir::currentPath()).toStdString();
+    report.file = std::string(bearingTypes()[static_cast<std::size_t>(k.type)].fileName);
+    return report;
+}
+
 void Form1::saveReportPdf() {
     if (failed_ || memory_.report.empty() || !memory_.last) return;
-    const Calculation& k = *memory_.last;
     const QDateTime now = QDateTime::currentDateTime();
     const std::string designation = memory_.lastBearing ? memory_.lastBearing->designation : "";
-    const QString folder = QDir::currentPath();  // the catalogue's, which the page names
     const std::string proposed =
         QDir(proposedFolder())
             .filePath(QString::fromStdString(reportFileName(
@@ -440,15 +462,7 @@ void Form1::saveReportPdf() {
     if (path.empty()) return;
     std::string reason;
     try {
-        PdfReport report;
-        const ModifiedLifeInputs* inputs = modifiedLife_ ? modifiedLife_->inputs() : nullptr;
-        report.content = reportContentWithModifiedLife(state_, memory_, inputs);
-        report.curves = lifeCurvesFor(k, inputs);
-        report.when = now.toString(QStringLiteral("dd.MM.yyyy HH:mm")).toStdString();
-        report.version = QString::fromStdString(windowVersionText()).trimmed().toStdString();
-        report.folder = QDir::toNativeSeparators(folder).toStdString();
-        report.file = std::string(bearingTypes()[static_cast<std::size_t>(k.type)].fileName);
-        const QByteArray pdf = reportPdf(report);
+        const QByteArray pdf = reportPdf(reportPage(now));
         reason =
             pdf.isEmpty()
                 ? kPdfNotMadeReason
@@ -461,6 +475,22 @@ void Form1::saveReportPdf() {
         return;
     }
     rememberFolder(QString::fromStdString(path));
+}
+
+void Form1::printReport() {
+    if (failed_ || memory_.report.empty() || !memory_.last) return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(reportPageLayout());
+    printer.setDocName(QString::fromStdString(memory_.lastBearing ? memory_.lastBearing->designation
+                                                                  : std::string()));
+    if (!messenger_.choosePrinter(this, printer)) return;
+    bool printed = false;
+    try {
+        printed = paintReport(printer, reportPage(QDateTime::currentDateTime()));
+    } catch (const std::bad_alloc&) {
+        printed = false;
+    }
+    if (!printed) messenger_.reportNotWritten(this, kReportNotPrintedMessage);
 }
 
 void Form1::showState(std::optional<ListId> itemsChanged) {
@@ -506,6 +536,7 @@ void Form1::showGuards() {
     }
     reportAction_->setEnabled(!memory_.report.empty());
     pdfAction_->setEnabled(!memory_.report.empty());
+    printAction_->setEnabled(pdfAction_->isEnabled());  // the same page
     if (modifiedLife_) modifiedLife_->refresh();
     catalogueMark_.show(findChild<QListView*>(QStringLiteral("List2")));
 }

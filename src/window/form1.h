@@ -13,7 +13,9 @@
 #include "state/text_file.h"
 #include "window/catalogue_mark.h"
 #include "window/controls.h"
+#include "window/report_pdf.h"
 
+class QDateTime;
 class QMenuBar;
 
 namespace bearing {
@@ -72,6 +74,10 @@ class Form1 : public QWidget {
     // «Сохранить отчёт в PDF…»: asks where, writes the report of the last calculation there;
     // a file that can't be written is reported and nothing else changes.
     void saveReportPdf();
+    // «Печать…»: the same page through the printer the user chooses.
+    void printReport();
+    // The page of the last calculation, dated `now`.
+    PdfReport reportPage(const QDateTime& now) const;
     // Reports through `report`, then hides the window and ends the program; nothing runs
     // any more.
     void fail(const std::function<void()>& report);
@@ -83,6 +89,7 @@ class Form1 : public QWidget {
     ModifiedLifeDialog* modifiedLife_ = nullptr;  // made when first asked for, then kept
     QAction* modifiedLifeAction_ = nullptr;
     SavePdfAction* pdfAction_ = nullptr;
+    QAction* printAction_ = nullptr;
     Messenger& messenger_;
     QMenuBar* menuBar_ = nullptr;
     // The specified client area, below the menu bar: the controls' positions are within it,

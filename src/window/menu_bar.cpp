@@ -59,6 +59,7 @@ QMenuBar* makeMenuBar(QWidget* window, const MenuCommands& commands) {
 
     QMenu* file = addMenu(bar, kFileMenuText, "fileMenu");
     add(file, commands.savePdf);
+    add(file, commands.print);
     file->addSeparator();
     add(file, command(window, kExitText, "quitAction",
                       standardKeys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)),

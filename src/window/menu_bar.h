@@ -15,6 +15,7 @@ namespace bearing {
 struct MenuCommands {
     QAction* copyReport = nullptr;
     QAction* savePdf = nullptr;
+    QAction* print = nullptr;
     QAction* modifiedLife = nullptr;
     std::function<void()> quit;
     std::function<void()> guide;

@@ -7,6 +7,8 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 
 #include <cstdio>
@@ -80,6 +82,14 @@ void MessageBoxMessenger::reportNotWritten(QWidget* parent, const std::string& m
     if (withoutScreen()) return;
     QMessageBox::warning(parent, QString::fromUtf8(formSpec().title),
                          QString::fromStdString(message));
+}
+
+bool Messenger::choosePrinter(QWidget*, QPrinter&) { return false; }
+
+bool MessageBoxMessenger::choosePrinter(QWidget* parent, QPrinter& printer) {
+    if (withoutScreen()) return false;
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 void Messenger::notice(QWidget*, const std::string& message) {

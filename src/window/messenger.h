@@ -5,6 +5,7 @@
 
 #include "state/text_file.h"
 
+class QPrinter;
 class QWidget;
 
 namespace bearing {
@@ -27,6 +28,9 @@ class Messenger {
     // The report couldn't be written; the window goes on as before. Without a dialog of its
     // own: on the error stream.
     virtual void reportNotWritten(QWidget* parent, const std::string& message);
+    // Where to print the report: true when the user chose a printer and its settings in
+    // `printer`, false when cancelled. Without a dialog of its own: cancelled.
+    virtual bool choosePrinter(QWidget* parent, QPrinter& printer);
     // A note that asks nothing and changes nothing (the guide isn't installed). Without a
     // dialog of its own: on the error stream.
     virtual void notice(QWidget* parent, const std::string& message);
@@ -51,6 +55,8 @@ class MessageBoxMessenger : public Messenger {
     std::string reportPath(QWidget* parent, const std::string& proposed) override;
     // A warning box; on the error stream too.
     void reportNotWritten(QWidget* parent, const std::string& message) override;
+    // Qt's print dialog.
+    bool choosePrinter(QWidget* parent, QPrinter& printer) override;
     // An information box; on the error stream too.
     void notice(QWidget* parent, const std::string& message) override;
     // «Выбрать папку…» or «Выход», then Qt's own folder chooser from the working folder;

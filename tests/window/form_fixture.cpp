@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QPrinter>
 #include <QSettings>
 #include <QTest>
 
@@ -23,6 +24,13 @@ std::string RecordingMessenger::reportPath(QWidget*, const std::string& proposed
 void RecordingMessenger::reportNotWritten(QWidget*, const std::string& message) { record(message); }
 
 void RecordingMessenger::notice(QWidget*, const std::string& message) { record(message); }
+
+bool RecordingMessenger::choosePrinter(QWidget*, QPrinter& printer) {
+    if (printTo.empty()) return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(printTo));
+    return true;
+}
 
 std::string RecordingMessenger::catalogueFolder() {
     record("(offer)");

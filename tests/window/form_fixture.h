@@ -36,6 +36,9 @@ class RecordingMessenger : public Messenger {
     std::string reportPath(QWidget* parent, const std::string& proposed) override;
     void reportNotWritten(QWidget* parent, const std::string& message) override;
     void notice(QWidget* parent, const std::string& message) override;
+    // Prints to a PDF file at `printTo` as a PDF printer would; empty: cancelled.
+    bool choosePrinter(QWidget* parent, QPrinter& printer) override;
+    std::string printTo;
     // Answers the offer of another catalogue folder with the next of `folders` (none left:
     // «Выход»), noting the offer among the messages as "(offer)".
     std::string catalogueFolder() override;

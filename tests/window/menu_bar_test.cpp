@@ -61,7 +61,7 @@ TEST_F(MenuBarTest, MenusAndTheirItemsHaveNamesForScreenReaders) {
         QStringList items;
     };
     const Case cases[] = {
-        {"fileMenu", "Файл", {"Сохранить отчёт в PDF…", "Выход"}},
+        {"fileMenu", "Файл", {"Сохранить отчёт в PDF…", "Печать…", "Выход"}},
         {"editMenu", "Правка", {"Копировать отчёт"}},
         {"calculationMenu", "Расчет", {"Модифицированная долговечность…"}},
         {"helpMenu", "Справка", {"Руководство", "О программе"}},
@@ -88,6 +88,7 @@ TEST_F(MenuBarTest, ItemsHaveTheStandardShortcuts) {
         {"savePdfAction", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
         {"modifiedLifeAction", QKeySequence(Qt::CTRL | Qt::Key_M)},
         {"guideAction", QKeySequence(Qt::Key_F1)},
+        {"printAction", QKeySequence(Qt::CTRL | Qt::Key_P)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.action);
@@ -98,11 +99,11 @@ TEST_F(MenuBarTest, ItemsHaveTheStandardShortcuts) {
 
 // The same actions as in the result boxes' context menus: greyed out until there is a report.
 TEST_F(MenuBarTest, ReportCommandsAreGreyedOutUntilACalculation) {
-    for (const char* name : {"copyReportAction", "savePdfAction"})
+    for (const char* name : {"copyReportAction", "savePdfAction", "printAction"})
         EXPECT_FALSE(action(name)->isEnabled()) << name;
     EXPECT_TRUE(menu("editMenu")->actions().contains(action("copyReportAction")));
     calculate();
-    for (const char* name : {"copyReportAction", "savePdfAction"})
+    for (const char* name : {"copyReportAction", "savePdfAction", "printAction"})
         EXPECT_TRUE(action(name)->isEnabled()) << name;
 }
 
