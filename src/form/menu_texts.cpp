@@ -12,6 +12,22 @@ std::string aboutText(const std::string& version, const std::string& catalogueFo
            "Лицензия MIT.\n\nПапка каталога: " + catalogueFolder + "\nQt " + qtVersion + "\n";
 }
 
+std::string titleWithFile(const std::string& title, const std::string& fileName, bool changed) {
+    if (fileName.empty()) return title;
+    return title + " — " + fileName + (changed ? "*" : "");
+}
+
+std::string recordQuestion(const std::string& differences, bool gone) {
+    const std::string head = gone ? "В каталоге больше нет подшипника, сохраненного в расчете."
+                                  : "Запись подшипника в каталоге отличается от сохраненной в "
+                                    "расчете:";
+    return head + "\n" + differences + "\n\nКакую запись взять для расчета?";
+}
+
+std::string calculationNotSavedMessage(const std::string& path, const std::string& reason) {
+    return "Не удалось сохранить расчет в файл «" + path + "»: " + reason + ".";
+}
+
 std::string guideMissingMessage(const std::string& path) {
     return "Руководство не установлено (нет файла " + path +
            ").\nСправка о программе — в странице руководства: man bearing-life.";

@@ -31,6 +31,26 @@ inline constexpr char kGuideFile[] = "guide-ru.html";
 // looked for, and the manual page, which is installed in any case.
 std::string guideMissingMessage(const std::string& path);
 
+// The calculation file's commands and dialogs.
+inline constexpr char kOpenCalculationText[] = "Открыть расчет…";
+inline constexpr char kSaveCalculationText[] = "Сохранить расчет";
+inline constexpr char kSaveCalculationAsText[] = "Сохранить расчет как…";
+inline constexpr char kCalculationFilesFilter[] = "Расчеты (*.bearing-life.json)";
+// The buttons of the question when the catalogue's record differs from the file's copy.
+inline constexpr char kSavedRecordText[] = "Взять сохраненную";
+inline constexpr char kCatalogueRecordText[] = "Взять из каталога";
+
+// The window's title with the calculation file's name beside it, "*" when changed since it
+// was opened or saved.
+std::string titleWithFile(const std::string& title, const std::string& fileName, bool changed);
+
+// The question when the catalogue's record is not the one saved: `differences` is
+// restoreCalculation's message (a line a field).
+std::string recordQuestion(const std::string& differences, bool gone);
+
+// A calculation that couldn't be saved, and why.
+std::string calculationNotSavedMessage(const std::string& path, const std::string& reason);
+
 // What «О программе» says: the program and its version, its licence, the catalogue folder
 // the window reads, and the version of Qt it runs on. `version` is the program's version
 // line as --version writes it (its line break is dropped).

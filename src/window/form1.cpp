@@ -21,6 +21,7 @@
 
 #include "calc/life_curve.h"
 #include "catalogue/bearing_types.h"
+#include "form/calculation_restore.h"
 #include "form/command_line.h"
 #include "form/events.h"
 #include "form/form_load.h"
@@ -150,6 +151,25 @@ Form1::Form1(FormState& state, Messenger& messenger, QWidget* parent)
     });
     pdfAction_ = new SavePdfAction([this] { saveReportPdf(); }, this);
     reportAction_->addBeside(pdfAction_);
+    const auto fileAction = [this](const char* text, const char* name,
+                                   QKeySequence::StandardKey key, std::function<void()> run) {
+        auto* action = new QAction(fromUtf8(text), this);
+        action->setObjectName(QString::fromUtf8(name));
+        action->setShortcuts(key);
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+        connect(action, &QAction::triggered, this, std::move(run));
+        return action;
+    };
+    openAction_ = fileAction(kOpenCalculationText, "openAction", QKeySequence::Open, [this] {
+        const std::string path = messenger_.calculationPath(
+            this, proposedFolder(QFileInfo(file_).absolutePath()).toStdString(), false);
+        if (!path.empty()) openCalculationFile(path);
+    });
+    saveAction_ = fileAction(kSaveCalculationText, "saveAction", QKeySequence::Save,
+                             [this] { saveCalculation(false); });
+    saveAsAction_ = fileAction(kSaveCalculationAsText, "saveAsAction", QKeySequence::SaveAs,
+                               [this] { saveCalculation(true); });
     printAction_ = new QAction(fromUtf8(kPrintText), this);
     printAction_->setObjectName(QStringLiteral("printAction"));
     printAction_->setShortcuts(QKeySequence::keyBindings(QKeySequence::Print).isEmpty()
@@ -196,6 +216,9 @@ void Form1::makeMenus() {
     pdfAction_->setObjectName(QStringLiteral("savePdfAction"));
     MenuCommands commands;
     commands.copyReport = reportAction_;
+    commands.open = openAction_;
+    commands.save = saveAction_;
+    commands.saveAs = saveAsAction_;
     commands.savePdf = pdfAction_;
     commands.print = printAction_;
     commands.modifiedLife = modifiedLifeAction_;
@@ -296,6 +319,7 @@ void Form1::wire(const Bound& bound) {
                 if (showingState_) return;
                 box->text = text.toStdString();
                 noteState(memory_, state_);
+                markChanged();
                 showGuards();
             });
         }
@@ -308,6 +332,7 @@ void Form1::wire(const Bound& bound) {
         const Control control = *eventControl(entry.member);
         connect(static_cast<QPushButton*>(bound.widget), &QPushButton::clicked, this,
                 [this, control] {
+                    markChanged();
                     dispatch([&] { raiseNoted(state_, memory_, control, Event::Click); });
                 });
     }
@@ -377,6 +402,7 @@ void Form1::onListSelection(const Bound& bound) {
         showState();
         return;
     }
+    markChanged();
     // Choosing a type loads its catalogue: the designations are new.
     const auto itemsChanged = id == ListId::List1 ? std::optional(ListId::List2) : std::nullopt;
     auto select = [&] { setSelectionNoted(state_, memory_, id, row); };
@@ -477,6 +503,89 @@ void Form1::saveReportPdf() {
     rememberFolder(QString::fromStdString(path));
 }
 
+void Form1::markChanged() {
+    if (changed_) return;
+    changed_ = true;
+    showTitle();
+}
+
+void Form1::showTitle() {
+    setWindowTitle(QString::fromStdString(
+        titleWithFile(formSpec().title, QFileInfo(file_).fileName().toStdString(), changed_)));
+}
+
+void Form1::openCalculationFile(const std::string& path) {
+    if (failed_) return;
+    std::optional<ModifiedLifeInputs> inputs;
+    if (modifiedLife_ && modifiedLife_->inputs()) inputs = *modifiedLife_->inputs();
+    CalculationProperties properties = properties_;
+    RestoreResult result;
+    try {
+        result =
+            openCalculation(path, RecordChoice::Ask, true, state_, memory_, inputs, properties);
+        if (result.outcome == RestoreResult::Outcome::RecordDiffers) {
+            const std::optional<bool> saved =
+                messenger_.takeSavedRecord(this, recordQuestion(result.message, result.recordGone));
+            if (!saved) return;
+            result = openCalculation(path, *saved ? RecordChoice::Saved : RecordChoice::Catalogue,
+                                     true, state_, memory_, inputs, properties);
+        }
+    } catch (const std::bad_alloc&) {
+        fail([&] { messenger_.outOfMemory(this); });
+        return;
+    }
+    if (result.outcome != RestoreResult::Outcome::Restored) {
+        messenger_.notice(this, result.message);
+        return;
+    }
+    if (inputs && !modifiedLife_) modifiedLife_ = new ModifiedLifeDialog(state_, memory_, this);
+    if (modifiedLife_) modifiedLife_->setInputs(inputs);
+    properties_ = properties;
+    // The catalogue may be another folder's: both lists are read anew.
+    showState(ListId::List1);
+    showState(ListId::List2);
+    file_ = QString::fromStdString(path);
+    changed_ = false;
+    showTitle();
+    rememberFolder(file_);
+    if (!result.message.empty()) messenger_.notice(this, result.message);
+}
+
+bool Form1::saveCalculation(bool as) {
+    if (failed_) return false;
+    std::string why;
+    const ModifiedLifeInputs* inputs = modifiedLife_ ? modifiedLife_->inputs() : nullptr;
+    const std::optional<SavedCalculation> c =
+        calculationToSave(state_, memory_, inputs, properties_, &why);
+    if (!c) {
+        messenger_.reportNotWritten(this, why);
+        return false;
+    }
+    std::string path = file_.toStdString();
+    if (as || path.empty()) {
+        const QString folder =
+            proposedFolder(file_.isEmpty() ? QString() : QFileInfo(file_).absolutePath());
+        path = messenger_.calculationPath(
+            this,
+            QDir(folder)
+                .filePath(QString::fromStdString(calculationFileName(c->designation)))
+                .toStdString(),
+            true);
+        if (path.empty()) return false;
+    }
+    const std::string bytes = calculationFileBytes(*c, &why);
+    const std::string reason = bytes.empty() ? why : writeWholeFile(path, bytes);
+    if (!reason.empty()) {
+        messenger_.reportNotWritten(this, calculationNotSavedMessage(path, reason));
+        return false;
+    }
+    file_ = QString::fromStdString(path);
+    changed_ = false;
+    showTitle();
+    rememberFolder(file_);
+    return true;
+}
+
 void Form1::printReport() {
     if (failed_ || memory_.report.empty() || !memory_.last) return;
     QPrinter printer(QPrinter::HighResolution);
@@ -537,6 +646,10 @@ void Form1::showGuards() {
     reportAction_->setEnabled(!memory_.report.empty());
     pdfAction_->setEnabled(!memory_.report.empty());
     printAction_->setEnabled(pdfAction_->isEnabled());  // the same page
+    // A calculation is saved once a bearing is chosen; the save says why it can't be.
+    const bool chosen = listOf(state_, ListId::List2).selection >= 0;
+    saveAction_->setEnabled(chosen);
+    saveAsAction_->setEnabled(chosen);
     if (modifiedLife_) modifiedLife_->refresh();
     catalogueMark_.show(findChild<QListView*>(QStringLiteral("List2")));
 }

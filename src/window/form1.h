@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "form/calculation_file.h"
 #include "form/guard_memory.h"
 #include "state/form_state.h"
 #include "state/text_file.h"
@@ -43,6 +44,10 @@ class Form1 : public QWidget {
     // memory that ran out), so that another folder may help.
     bool typeListFailed() const { return typeListFailed_; }
 
+    // Opens the calculation file at `path` (UTF-8) as «Открыть расчет…» does once a file is
+    // chosen: the window as saved, or a message and nothing changed.
+    void openCalculationFile(const std::string& path);
+
   signals:
     // A catalogue file couldn't be opened: reported, the window hidden; the program must end.
     void fatalError();
@@ -74,6 +79,13 @@ class Form1 : public QWidget {
     // «Сохранить отчёт в PDF…»: asks where, writes the report of the last calculation there;
     // a file that can't be written is reported and nothing else changes.
     void saveReportPdf();
+    // «Сохранить расчет» (`as` false: into the file opened or saved last, when there is one)
+    // and «Сохранить расчет как…». False when nothing was saved.
+    bool saveCalculation(bool as);
+    // The specified title, with the calculation file's name and whether it has changed.
+    void showTitle();
+    // What the user did changes the calculation the file holds.
+    void markChanged();
     // «Печать…»: the same page through the printer the user chooses.
     void printReport();
     // The page of the last calculation, dated `now`.
@@ -90,6 +102,12 @@ class Form1 : public QWidget {
     QAction* modifiedLifeAction_ = nullptr;
     SavePdfAction* pdfAction_ = nullptr;
     QAction* printAction_ = nullptr;
+    QAction* openAction_ = nullptr;
+    QAction* saveAction_ = nullptr;
+    QAction* saveAsAction_ = nullptr;
+    QString file_;  // the calculation file opened or saved last
+    bool changed_ = false;
+    CalculationProperties properties_;
     Messenger& messenger_;
     QMenuBar* menuBar_ = nullptr;
     // The specified client area, below the menu bar: the controls' positions are within it,

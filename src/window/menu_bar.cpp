@@ -58,6 +58,10 @@ QMenuBar* makeMenuBar(QWidget* window, const MenuCommands& commands) {
     bar->setNativeMenuBar(false);
 
     QMenu* file = addMenu(bar, kFileMenuText, "fileMenu");
+    add(file, commands.open);
+    add(file, commands.save);
+    add(file, commands.saveAs);
+    file->addSeparator();
     add(file, commands.savePdf);
     add(file, commands.print);
     file->addSeparator();

@@ -13,6 +13,9 @@ namespace bearing {
 // objects as in the result boxes' context menus), so a command is greyed out in the menu
 // exactly when it is there.
 struct MenuCommands {
+    QAction* open = nullptr;
+    QAction* save = nullptr;
+    QAction* saveAs = nullptr;
     QAction* copyReport = nullptr;
     QAction* savePdf = nullptr;
     QAction* print = nullptr;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "state/text_file.h"
@@ -31,6 +32,13 @@ class Messenger {
     // Where to print the report: true when the user chose a printer and its settings in
     // `printer`, false when cancelled. Without a dialog of its own: cancelled.
     virtual bool choosePrinter(QWidget* parent, QPrinter& printer);
+    // Which calculation file to open, or where to save one (`save`), from `proposed` (a
+    // folder or a path, UTF-8); empty when the user cancelled. Without a dialog: cancelled.
+    virtual std::string calculationPath(QWidget* parent, const std::string& proposed, bool save);
+    // The catalogue's record differs from the file's copy, or is gone: true for the saved
+    // copy, false for the catalogue's, nothing when the user cancelled the opening. Without a
+    // dialog of its own: cancelled.
+    virtual std::optional<bool> takeSavedRecord(QWidget* parent, const std::string& question);
     // A note that asks nothing and changes nothing (the guide isn't installed). Without a
     // dialog of its own: on the error stream.
     virtual void notice(QWidget* parent, const std::string& message);
@@ -55,6 +63,9 @@ class MessageBoxMessenger : public Messenger {
     std::string reportPath(QWidget* parent, const std::string& proposed) override;
     // A warning box; on the error stream too.
     void reportNotWritten(QWidget* parent, const std::string& message) override;
+    // Qt's own file dialog, filtered to calculation files; a saved name gets the extension.
+    std::string calculationPath(QWidget* parent, const std::string& proposed, bool save) override;
+    std::optional<bool> takeSavedRecord(QWidget* parent, const std::string& question) override;
     // Qt's print dialog.
     bool choosePrinter(QWidget* parent, QPrinter& printer) override;
     // An information box; on the error stream too.

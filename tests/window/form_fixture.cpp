@@ -25,6 +25,16 @@ void RecordingMessenger::reportNotWritten(QWidget*, const std::string& message) 
 
 void RecordingMessenger::notice(QWidget*, const std::string& message) { record(message); }
 
+std::string RecordingMessenger::calculationPath(QWidget*, const std::string& proposed, bool) {
+    proposedCalculations.push_back(proposed);
+    return calculationFile;
+}
+
+std::optional<bool> RecordingMessenger::takeSavedRecord(QWidget*, const std::string& question) {
+    record("(record) " + question);
+    return takeSaved;
+}
+
 bool RecordingMessenger::choosePrinter(QWidget*, QPrinter& printer) {
     if (printTo.empty()) return false;
     printer.setOutputFormat(QPrinter::PdfFormat);

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QString>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -39,6 +40,14 @@ class RecordingMessenger : public Messenger {
     // Prints to a PDF file at `printTo` as a PDF printer would; empty: cancelled.
     bool choosePrinter(QWidget* parent, QPrinter& printer) override;
     std::string printTo;
+    // Answers the calculation file dialogs with `calculationFile` (empty: cancelled), noting
+    // what they proposed; the question on the record with `takeSaved`, noting it as a message
+    // "(record) …".
+    std::string calculationPath(QWidget* parent, const std::string& proposed, bool save) override;
+    std::optional<bool> takeSavedRecord(QWidget* parent, const std::string& question) override;
+    std::string calculationFile;
+    std::vector<std::string> proposedCalculations;
+    std::optional<bool> takeSaved;
     // Answers the offer of another catalogue folder with the next of `folders` (none left:
     // «Выход»), noting the offer among the messages as "(offer)".
     std::string catalogueFolder() override;

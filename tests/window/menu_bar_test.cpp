@@ -61,7 +61,10 @@ TEST_F(MenuBarTest, MenusAndTheirItemsHaveNamesForScreenReaders) {
         QStringList items;
     };
     const Case cases[] = {
-        {"fileMenu", "Файл", {"Сохранить отчёт в PDF…", "Печать…", "Выход"}},
+        {"fileMenu",
+         "Файл",
+         {"Открыть расчет…", "Сохранить расчет", "Сохранить расчет как…", "Сохранить отчёт в PDF…",
+          "Печать…", "Выход"}},
         {"editMenu", "Правка", {"Копировать отчёт"}},
         {"calculationMenu", "Расчет", {"Модифицированная долговечность…"}},
         {"helpMenu", "Справка", {"Руководство", "О программе"}},
@@ -89,6 +92,8 @@ TEST_F(MenuBarTest, ItemsHaveTheStandardShortcuts) {
         {"modifiedLifeAction", QKeySequence(Qt::CTRL | Qt::Key_M)},
         {"guideAction", QKeySequence(Qt::Key_F1)},
         {"printAction", QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {"openAction", QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {"saveAction", QKeySequence(Qt::CTRL | Qt::Key_S)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.action);

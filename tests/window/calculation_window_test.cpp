@@ -1,0 +1,170 @@
+// SPDX-License-Identifier: MIT
+// The calculation file in the window: saved by Ctrl+S, opened by Ctrl+O into a new window with
+// the same boxes, the file's name in the title, a catalogue record that changed since, and
+// hostile files that change nothing. What the file holds and how it is read is the core's
+// (tested with it); here: the wiring.
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <string>
+
+#include "form/calculation_file.h"
+#include "form_fixture.h"
+#include "window/controls.h"
+
+namespace bearing::test {
+namespace {
+
+QString utf8(const char* text) { return QString::fromUtf8(text); }
+
+class CalculationWindowTest : public FormTest {
+  protected:
+    void SetUp() override { open(); }
+
+    std::string inDir(const char* name) const { return (dir.path() / name).string(); }
+    QString title() const { return QString::fromUtf8(formSpec().title); }
+
+    void calculate() {
+        choose(0, 1);
+        typeInto("Text1(0)", "5");
+        typeInto("Text1(1)", "1.5");
+        typeInto("Text1(2)", "1500");
+        click("Command1");
+    }
+    void saveAs(const std::string& path) {
+        messenger.calculationFile = path;
+        key(Qt::Key_S, Qt::ControlModifier);
+    }
+    void openFile(const std::string& path) {
+        messenger.calculationFile = path;
+        key(Qt::Key_O, Qt::ControlModifier);
+    }
+    // What the user sees: every box's text and both lists' selections.
+    QStringList shown() const {
+        QStringList all;
+        for (const char* name : {"Text1(0)", "Text1(1)", "Text1(2)", "Text2", "Text3", "Text4",
+                                 "Text5", "Text6", "Text7"})
+            all << boxText(name);
+        all << QString::number(selectedRow("List1")) << QString::number(selectedRow("List2"));
+        return all;
+    }
+};
+
+TEST_F(CalculationWindowTest, SavedAndOpenedInANewWindowGivesTheSameBoxes) {
+    calculate();
+    const QStringList before = shown();
+    const std::string path = inDir("вал.bearing-life.json");
+    saveAs(path);
+    ASSERT_TRUE(QFile::exists(QString::fromStdString(path)));
+    ASSERT_EQ(messenger.proposedCalculations.size(), 1u);
+    EXPECT_TRUE(QString::fromStdString(messenger.proposedCalculations[0])
+                    .endsWith(QStringLiteral("/206.bearing-life.json")));
+    EXPECT_EQ(form->windowTitle(), title() + utf8(" — вал.bearing-life.json"));
+
+    reopen();
+    EXPECT_EQ(form->windowTitle(), title());
+    openFile(path);
+    EXPECT_TRUE(messenger.messages.empty());
+    EXPECT_EQ(shown(), before);
+    EXPECT_EQ(form->windowTitle(), title() + utf8(" — вал.bearing-life.json"));
+    typeInto("Text1(0)", "6");
+    EXPECT_EQ(form->windowTitle(), title() + utf8(" — вал.bearing-life.json*"));
+    // Saved again into the same file without asking.
+    messenger.calculationFile.clear();
+    key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(form->windowTitle(), title() + utf8(" — вал.bearing-life.json"));
+    const auto read = readCalculationFile(path);
+    ASSERT_TRUE(std::holds_alternative<SavedCalculation>(read));
+    EXPECT_EQ(std::get<SavedCalculation>(read).loads[0], "56");
+}
+
+TEST_F(CalculationWindowTest, SavingIsGreyedOutUntilABearingIsChosen) {
+    auto* save = form->findChild<QAction*>("saveAction");
+    ASSERT_NE(save, nullptr);
+    EXPECT_FALSE(save->isEnabled());
+    choose(0, 1);
+    EXPECT_TRUE(save->isEnabled());
+}
+
+TEST_F(CalculationWindowTest, AHostileFileIsRefusedWithItsMessageAndChangesNothing) {
+    calculate();
+    const std::string good = inDir("good.bearing-life.json");
+    saveAs(good);
+    QFile file(QString::fromStdString(good));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const std::string bytes = file.readAll().toStdString();
+    file.close();
+    const auto replaced = [&](const std::string& what, const std::string& with) {
+        std::string s = bytes;
+        const std::size_t at = s.find(what);
+        EXPECT_NE(at, std::string::npos) << what;
+        if (at != std::string::npos) s.replace(at, what.size(), with);
+        return s;
+    };
+    struct Case {
+        const char* name;
+        std::string content;
+    };
+    const Case cases[] = {
+        {"empty", ""},
+        {"broken", "{"},
+        {"truncated", bytes.substr(0, bytes.size() / 2)},
+        {"foreign", "{\"name\": \"another program\", \"items\": [1, 2, 3]}\n"},
+        {"future format", replaced("\"format\": 1", "\"format\": 99")},
+        {"huge", std::string(kCalculationFileBytes + 1, ' ')},
+        {"not text", std::string("\x89PNG\r\n\x1a\n\0\0\0", 11)},
+        {"a number for a typed text", replaced("\"1500\"", "1500")},
+        {"a number for the type", replaced("\"type\": \"", "\"type\": 7, \"t\": \"")},
+        {"an array", "[]\n"},
+        {"two objects", bytes + bytes},
+    };
+    reopen();
+    const QStringList before = shown();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = inDir("hostile.bearing-life.json");
+        dir.write("hostile.bearing-life.json", c.content);
+        messenger.messages.clear();
+        openFile(path);
+        ASSERT_EQ(messenger.messages.size(), 1u);
+        EXPECT_TRUE(QString::fromStdString(messenger.messages[0]).startsWith(utf8("Файл расчета")))
+            << messenger.messages[0];
+        EXPECT_EQ(shown(), before);
+        EXPECT_EQ(form->windowTitle(), title());
+    }
+    messenger.messages.clear();
+    openFile(inDir("none.bearing-life.json"));
+    ASSERT_EQ(messenger.messages.size(), 1u);
+    EXPECT_EQ(shown(), before);
+}
+
+// The catalogue's record of 206 changed since the file was saved: the window asks which to
+// take; cancelled, nothing changes.
+TEST_F(CalculationWindowTest, ARecordChangedSinceIsAskedAbout) {
+    calculate();
+    const std::string path = inDir("changed.bearing-life.json");
+    saveAs(path);
+    dir.write("balls.dat", "205\t30000\t20000\t25\t52\t15\n206\t21000\t10000\t30\t62\t16\n");
+    writeFiles = false;  // the changed catalogue stays
+    reopen();
+    const QStringList before = shown();
+    openFile(path);
+    ASSERT_EQ(messenger.messages.size(), 1u);
+    EXPECT_TRUE(QString::fromStdString(messenger.messages[0]).startsWith(utf8("(record) ")));
+    EXPECT_EQ(shown(), before);
+
+    struct Case {
+        bool saved;
+        const char* c;
+    };
+    for (const Case& c : {Case{false, "21"}, Case{true, "19.5"}}) {
+        SCOPED_TRACE(c.saved);
+        messenger.takeSaved = c.saved;
+        openFile(path);
+        EXPECT_EQ(boxText("Text2"), utf8(c.c));
+        EXPECT_EQ(boxText("Text1(2)"), QStringLiteral("1500"));
+    }
+}
+
+}  // namespace
+}  // namespace bearing::test
