@@ -17,6 +17,11 @@ std::string titleWithFile(const std::string& title, const std::string& fileName,
     return title + " — " + fileName + (changed ? "*" : "");
 }
 
+std::string unsavedQuestion(const std::string& fileName) {
+    if (fileName.empty()) return "Расчет не сохранен. Сохранить его перед выходом?";
+    return "Расчет в файле «" + fileName + "» изменен. Сохранить изменения перед выходом?";
+}
+
 std::string recordQuestion(const std::string& differences, bool gone) {
     const std::string head = gone ? "В каталоге больше нет подшипника, сохраненного в расчете."
                                   : "Запись подшипника в каталоге отличается от сохраненной в "

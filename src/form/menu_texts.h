@@ -35,10 +35,19 @@ std::string guideMissingMessage(const std::string& path);
 inline constexpr char kOpenCalculationText[] = "Открыть расчет…";
 inline constexpr char kSaveCalculationText[] = "Сохранить расчет";
 inline constexpr char kSaveCalculationAsText[] = "Сохранить расчет как…";
+inline constexpr char kRecentCalculationsText[] = "Недавние расчеты";
 inline constexpr char kCalculationFilesFilter[] = "Расчеты (*.bearing-life.json)";
 // The buttons of the question when the catalogue's record differs from the file's copy.
 inline constexpr char kSavedRecordText[] = "Взять сохраненную";
 inline constexpr char kCatalogueRecordText[] = "Взять из каталога";
+
+// The question when the window is closed with a calculation changed since it was saved, and
+// its buttons.
+inline constexpr char kSaveChangesText[] = "Сохранить";
+inline constexpr char kDiscardChangesText[] = "Не сохранять";
+inline constexpr char kCancelText[] = "Отмена";
+// `fileName` empty: the calculation has never been saved.
+std::string unsavedQuestion(const std::string& fileName);
 
 // The window's title with the calculation file's name beside it, "*" when changed since it
 // was opened or saved.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "window/form1.h"
 
+#include <QCloseEvent>
 #include <QDateTime>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -222,6 +223,8 @@ void Form1::makeMenus() {
     commands.savePdf = pdfAction_;
     commands.print = printAction_;
     commands.modifiedLife = modifiedLifeAction_;
+    commands.recent = [] { return recentCalculations(); };
+    commands.openRecent = [this](const QString& path) { openCalculationFile(path.toStdString()); };
     commands.quit = [this] { close(); };
     commands.guide = [this] {
         const QString path = guidePath();
@@ -503,6 +506,30 @@ void Form1::saveReportPdf() {
     rememberFolder(QString::fromStdString(path));
 }
 
+void Form1::closeEvent(QCloseEvent* event) {
+    const bool saveable = listOf(state_, ListId::List2).selection >= 0;
+    if (failed_ || !changed_ || !saveable) {
+        QWidget::closeEvent(event);
+        return;
+    }
+    switch (
+        messenger_.askUnsaved(this, unsavedQuestion(QFileInfo(file_).fileName().toStdString()))) {
+        case Messenger::Unsaved::Save:
+            if (saveCalculation(false)) {
+                event->accept();
+            } else {
+                event->ignore();  // not saved (cancelled or refused): the window stays
+            }
+            return;
+        case Messenger::Unsaved::Discard:
+            event->accept();
+            return;
+        case Messenger::Unsaved::Cancel:
+            event->ignore();
+            return;
+    }
+}
+
 void Form1::markChanged() {
     if (changed_) return;
     changed_ = true;
@@ -548,6 +575,7 @@ void Form1::openCalculationFile(const std::string& path) {
     changed_ = false;
     showTitle();
     rememberFolder(file_);
+    rememberCalculation(file_);
     if (!result.message.empty()) messenger_.notice(this, result.message);
 }
 
@@ -583,6 +611,7 @@ bool Form1::saveCalculation(bool as) {
     changed_ = false;
     showTitle();
     rememberFolder(file_);
+    rememberCalculation(file_);
     return true;
 }
 

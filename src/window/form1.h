@@ -16,6 +16,7 @@
 #include "window/controls.h"
 #include "window/report_pdf.h"
 
+class QCloseEvent;
 class QDateTime;
 class QMenuBar;
 
@@ -54,6 +55,8 @@ class Form1 : public QWidget {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // With a calculation changed since it was saved, asks first; «Отмена» keeps the window.
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     struct Bound {

@@ -2,6 +2,8 @@
 #include "window/menu_bar.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QWidget>
@@ -48,6 +50,31 @@ QAction* command(QWidget* window, const char* text, const char* name,
     return action;
 }
 
+// «Недавние расчеты»: one item a file, by its name, its path as the tooltip; greyed out while
+// there is none. Filled anew when opened and when the «Файл» menu opens, so a file saved or
+// opened since is there.
+void addRecent(QMenu* file, const MenuCommands& commands) {
+    QMenu* recent = file->addMenu(QString::fromUtf8(kRecentCalculationsText));
+    recent->setObjectName(QStringLiteral("recentMenu"));
+    recent->setAccessibleName(recent->title());
+    const auto fill = [recent, commands] {
+        recent->clear();
+        const QStringList files = commands.recent();
+        for (int i = 0; i < files.size(); ++i) {
+            const QString path = files[i];
+            QAction* item = recent->addAction(
+                QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
+            item->setToolTip(QDir::toNativeSeparators(path));
+            QObject::connect(item, &QAction::triggered, recent,
+                             [commands, path] { commands.openRecent(path); });
+        }
+        recent->menuAction()->setEnabled(!files.isEmpty());
+    };
+    fill();
+    QObject::connect(file, &QMenu::aboutToShow, recent, fill);
+    QObject::connect(recent, &QMenu::aboutToShow, recent, fill);
+}
+
 }  // namespace
 
 QMenuBar* makeMenuBar(QWidget* window, const MenuCommands& commands) {
@@ -61,6 +88,7 @@ QMenuBar* makeMenuBar(QWidget* window, const MenuCommands& commands) {
     add(file, commands.open);
     add(file, commands.save);
     add(file, commands.saveAs);
+    addRecent(file, commands);
     file->addSeparator();
     add(file, commands.savePdf);
     add(file, commands.print);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QStringList>
 #include <functional>
 
 class QAction;
@@ -20,6 +21,10 @@ struct MenuCommands {
     QAction* savePdf = nullptr;
     QAction* print = nullptr;
     QAction* modifiedLife = nullptr;
+    // The calculation files opened or saved last, asked each time the submenu opens, and
+    // what opens one (its path).
+    std::function<QStringList()> recent;
+    std::function<void(const QString&)> openRecent;
     std::function<void()> quit;
     std::function<void()> guide;
     std::function<void()> about;

@@ -93,6 +93,24 @@ std::string Messenger::calculationPath(QWidget*, const std::string&, bool) { ret
 
 std::optional<bool> Messenger::takeSavedRecord(QWidget*, const std::string&) { return {}; }
 
+Messenger::Unsaved Messenger::askUnsaved(QWidget*, const std::string&) { return Unsaved::Discard; }
+
+Messenger::Unsaved MessageBoxMessenger::askUnsaved(QWidget* parent, const std::string& question) {
+    if (withoutScreen()) return Unsaved::Discard;
+    QMessageBox box(QMessageBox::Question, QString::fromUtf8(formSpec().title),
+                    QString::fromStdString(question), QMessageBox::NoButton, parent);
+    QPushButton* save = box.addButton(QString::fromUtf8(kSaveChangesText), QMessageBox::AcceptRole);
+    QPushButton* discard =
+        box.addButton(QString::fromUtf8(kDiscardChangesText), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QString::fromUtf8(kCancelText), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == save) return Unsaved::Save;
+    if (box.clickedButton() == discard) return Unsaved::Discard;
+    return Unsaved::Cancel;
+}
+
 std::string MessageBoxMessenger::calculationPath(QWidget* parent, const std::string& proposed,
                                                  bool save) {
     QFileDialog dialog(parent,

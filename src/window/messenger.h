@@ -18,6 +18,7 @@ inline constexpr char kOutOfMemoryMessage[] = "Недостаточно памя
 // message box; tests give their own, so that no modal dialog waits for a click.
 class Messenger {
   public:
+    enum class Unsaved { Save, Discard, Cancel };
     virtual ~Messenger() = default;
     // Returns when the user has seen the message; the program then ends.
     virtual void fileError(QWidget* parent, const FileError& error) = 0;
@@ -39,6 +40,9 @@ class Messenger {
     // copy, false for the catalogue's, nothing when the user cancelled the opening. Without a
     // dialog of its own: cancelled.
     virtual std::optional<bool> takeSavedRecord(QWidget* parent, const std::string& question);
+    // The window is closed with a calculation not saved since it changed: whether to save it,
+    // to close without saving or not to close. Without a dialog of its own: Discard.
+    virtual Unsaved askUnsaved(QWidget* parent, const std::string& question);
     // A note that asks nothing and changes nothing (the guide isn't installed). Without a
     // dialog of its own: on the error stream.
     virtual void notice(QWidget* parent, const std::string& message);
@@ -66,6 +70,7 @@ class MessageBoxMessenger : public Messenger {
     // Qt's own file dialog, filtered to calculation files; a saved name gets the extension.
     std::string calculationPath(QWidget* parent, const std::string& proposed, bool save) override;
     std::optional<bool> takeSavedRecord(QWidget* parent, const std::string& question) override;
+    Unsaved askUnsaved(QWidget* parent, const std::string& question) override;
     // Qt's print dialog.
     bool choosePrinter(QWidget* parent, QPrinter& printer) override;
     // An information box; on the error stream too.

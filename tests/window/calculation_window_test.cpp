@@ -5,6 +5,8 @@
 // (tested with it); here: the wiring.
 #include <QDir>
 #include <QFile>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <string>
 
@@ -76,6 +78,72 @@ TEST_F(CalculationWindowTest, SavedAndOpenedInANewWindowGivesTheSameBoxes) {
     const auto read = readCalculationFile(path);
     ASSERT_TRUE(std::holds_alternative<SavedCalculation>(read));
     EXPECT_EQ(std::get<SavedCalculation>(read).loads[0], "56");
+}
+
+TEST_F(CalculationWindowTest, ClosingWithUnsavedChangesAsks) {
+    using Unsaved = Messenger::Unsaved;
+    const std::string path = inDir("вал.bearing-life.json");
+    struct Case {
+        Unsaved answer;
+        bool closed;
+        bool saved;
+    };
+    for (const Case& c : {Case{Unsaved::Cancel, false, false}, Case{Unsaved::Discard, true, false},
+                          Case{Unsaved::Save, true, true}}) {
+        SCOPED_TRACE(static_cast<int>(c.answer));
+        reopen();
+        QFile::remove(QString::fromStdString(path));
+        messenger.messages.clear();
+        calculate();
+        messenger.unsaved = c.answer;
+        messenger.calculationFile = path;
+        EXPECT_EQ(form->close(), c.closed);
+        ASSERT_EQ(messenger.messages.size(), 1u);
+        EXPECT_EQ(messenger.messages[0],
+                  "(unsaved) Расчет не сохранен. Сохранить его перед выходом?");
+        EXPECT_EQ(form->isVisible(), !c.closed);
+        EXPECT_EQ(QFile::exists(QString::fromStdString(path)), c.saved);
+    }
+    // Saved and not changed since: closed without a question.
+    reopen();
+    openFile(path);
+    messenger.messages.clear();
+    EXPECT_TRUE(form->close());
+    EXPECT_TRUE(messenger.messages.empty());
+}
+
+// Saved, closed, and opened again from «Файл → Недавние расчеты» by the mouse.
+TEST_F(CalculationWindowTest, ARecentCalculationOpensFromTheMenu) {
+    calculate();
+    const QStringList before = shown();
+    saveAs(inDir("первый.bearing-life.json"));
+    // «Сохранить расчет как…» asks again, where Ctrl+S would write into the first file.
+    messenger.calculationFile = inDir("вал.bearing-life.json");
+    form->findChild<QAction*>("saveAsAction")->trigger();
+    ASSERT_EQ(messenger.proposedCalculations.size(), 2u);
+    EXPECT_TRUE(form->close());
+    reopen();
+    auto* bar = form->findChild<QMenuBar*>("menuBar");
+    auto* file = form->findChild<QMenu*>("fileMenu");
+    auto* recent = form->findChild<QMenu*>("recentMenu");
+    ASSERT_TRUE(bar && file && recent);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file->menuAction()).center());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(file));
+    EXPECT_TRUE(recent->menuAction()->isEnabled());
+    QTest::mouseClick(file, Qt::LeftButton, {},
+                      file->actionGeometry(recent->menuAction()).center());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(recent));
+    QStringList names;
+    for (QAction* item : recent->actions())
+        names << item->text();
+    // The latest first.
+    EXPECT_EQ(names,
+              (QStringList{utf8("&1 вал.bearing-life.json"), utf8("&2 первый.bearing-life.json")}));
+    QTest::mouseClick(recent, Qt::LeftButton, {},
+                      recent->actionGeometry(recent->actions().first()).center());
+    EXPECT_TRUE(messenger.messages.empty());
+    EXPECT_EQ(shown(), before);
+    EXPECT_EQ(form->windowTitle(), title() + utf8(" — вал.bearing-life.json"));
 }
 
 TEST_F(CalculationWindowTest, SavingIsGreyedOutUntilABearingIsChosen) {

@@ -35,6 +35,11 @@ std::optional<bool> RecordingMessenger::takeSavedRecord(QWidget*, const std::str
     return takeSaved;
 }
 
+Messenger::Unsaved RecordingMessenger::askUnsaved(QWidget*, const std::string& question) {
+    record("(unsaved) " + question);
+    return unsaved;
+}
+
 bool RecordingMessenger::choosePrinter(QWidget*, QPrinter& printer) {
     if (printTo.empty()) return false;
     printer.setOutputFormat(QPrinter::PdfFormat);

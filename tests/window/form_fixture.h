@@ -48,6 +48,9 @@ class RecordingMessenger : public Messenger {
     std::string calculationFile;
     std::vector<std::string> proposedCalculations;
     std::optional<bool> takeSaved;
+    // Answers the question on closing with `unsaved`, noting it as a message "(unsaved) …".
+    Unsaved askUnsaved(QWidget* parent, const std::string& question) override;
+    Unsaved unsaved = Unsaved::Discard;
     // Answers the offer of another catalogue folder with the next of `folders` (none left:
     // «Выход»), noting the offer among the messages as "(offer)".
     std::string catalogueFolder() override;
