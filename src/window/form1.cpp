@@ -6,15 +6,19 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <new>
@@ -132,6 +136,7 @@ Form1::Form1(FormState& state, Messenger& messenger, QWidget* parent)
     setWindowTitle(fromUtf8(form.title));
     setWindowIcon(form1Icon());
     setFont(formFont(form.fontPoints, false));
+    setAcceptDrops(true);
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("ClientArea"));
     client_->setMouseTracking(true);
@@ -504,6 +509,30 @@ void Form1::saveReportPdf() {
         return;
     }
     rememberFolder(QString::fromStdString(path));
+}
+
+namespace {
+
+// The one local calculation file that a drag carries, else empty.
+QString droppedCalculation(const QMimeData* data) {
+    if (!data || !data->hasUrls() || data->urls().size() != 1) return {};
+    const QUrl url = data->urls().constFirst();
+    if (!url.isLocalFile()) return {};
+    const QString path = url.toLocalFile();
+    return isCalculationFileName(path.toStdString()) ? path : QString();
+}
+
+}  // namespace
+
+void Form1::dragEnterEvent(QDragEnterEvent* event) {
+    if (!failed_ && !droppedCalculation(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void Form1::dropEvent(QDropEvent* event) {
+    const QString path = droppedCalculation(event->mimeData());
+    if (path.isEmpty()) return;
+    event->acceptProposedAction();
+    openCalculationFile(path.toStdString());
 }
 
 void Form1::closeEvent(QCloseEvent* event) {

@@ -17,6 +17,9 @@
 #include "window/report_pdf.h"
 
 class QCloseEvent;
+class QDragEnterEvent;
+class QDropEvent;
+class QMimeData;
 class QDateTime;
 class QMenuBar;
 
@@ -57,6 +60,9 @@ class Form1 : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
     // With a calculation changed since it was saved, asks first; «Отмена» keeps the window.
     void closeEvent(QCloseEvent* event) override;
+    // A calculation file dropped onto the window opens, as «Открыть расчет…» does.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     struct Bound {

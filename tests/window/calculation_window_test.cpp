@@ -3,11 +3,16 @@
 // the same boxes, the file's name in the title, a catalogue record that changed since, and
 // hostile files that change nothing. What the file holds and how it is read is the core's
 // (tested with it); here: the wiring.
+#include <QApplication>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QTest>
+#include <QUrl>
 #include <string>
 
 #include "form/calculation_file.h"
@@ -144,6 +149,34 @@ TEST_F(CalculationWindowTest, ARecentCalculationOpensFromTheMenu) {
     EXPECT_TRUE(messenger.messages.empty());
     EXPECT_EQ(shown(), before);
     EXPECT_EQ(form->windowTitle(), title() + utf8(" — вал.bearing-life.json"));
+}
+
+// A file dropped onto the window opens; other drops are refused.
+TEST_F(CalculationWindowTest, ADroppedCalculationFileOpens) {
+    calculate();
+    const QStringList before = shown();
+    const std::string path = inDir("вал.bearing-life.json");
+    saveAs(path);
+    reopen();
+    const auto drag = [&](const QList<QUrl>& urls) {
+        QMimeData data;
+        data.setUrls(urls);
+        const QPoint at = client()->mapTo(form.get(), QPoint(100, 137));
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form.get(), &enter);
+        if (!enter.isAccepted()) return false;
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form.get(), &drop);
+        return true;
+    };
+    const QUrl file = QUrl::fromLocalFile(QString::fromStdString(path));
+    EXPECT_FALSE(drag({QUrl::fromLocalFile(QString::fromStdString(inDir("balls.dat")))}));
+    EXPECT_FALSE(drag({file, file}));
+    EXPECT_FALSE(drag({QUrl(QStringLiteral("https://example.org/вал.bearing-life.json"))}));
+    EXPECT_EQ(selectedRow("List1"), -1);
+    EXPECT_TRUE(drag({file}));
+    EXPECT_TRUE(messenger.messages.empty());
+    EXPECT_EQ(shown(), before);
 }
 
 TEST_F(CalculationWindowTest, SavingIsGreyedOutUntilABearingIsChosen) {
