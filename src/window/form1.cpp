@@ -9,6 +9,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -34,6 +35,7 @@
 #include "form/guards.h"
 #include "form/menu_texts.h"
 #include "form/modified_life_report.h"
+#include "form/properties_report.h"
 #include "form/report_file.h"
 #include "form/stale_results.h"
 #include "state/file_writer.h"
@@ -145,10 +147,7 @@ Form1::Form1(FormState& state, Messenger& messenger, QWidget* parent)
     restoreSelection_.setInterval(0);
     connect(&restoreSelection_, &QTimer::timeout, this, [this] { showState(); });
     reportAction_ = new ReportAction(
-        [this] {
-            return reportWithModifiedLife(state_, memory_,
-                                          modifiedLife_ ? modifiedLife_->inputs() : nullptr);
-        },
+        [this] { return memory_.report.empty() ? std::string() : reportText(reportContent()); },
         this);
     // The dialog is made when first asked for, and kept with its inputs.
     modifiedLifeAction_ = addModifiedLifeAction(this, [this] {
@@ -176,6 +175,8 @@ Form1::Form1(FormState& state, Messenger& messenger, QWidget* parent)
                              [this] { saveCalculation(false); });
     saveAsAction_ = fileAction(kSaveCalculationAsText, "saveAsAction", QKeySequence::SaveAs,
                                [this] { saveCalculation(true); });
+    propertiesAction_ = fileAction(kPropertiesCommandText, "propertiesAction",
+                                   QKeySequence::UnknownKey, [this] { editProperties(); });
     printAction_ = new QAction(fromUtf8(kPrintText), this);
     printAction_->setObjectName(QStringLiteral("printAction"));
     printAction_->setShortcuts(QKeySequence::keyBindings(QKeySequence::Print).isEmpty()
@@ -225,6 +226,7 @@ void Form1::makeMenus() {
     commands.open = openAction_;
     commands.save = saveAction_;
     commands.saveAs = saveAsAction_;
+    commands.properties = propertiesAction_;
     commands.savePdf = pdfAction_;
     commands.print = printAction_;
     commands.modifiedLife = modifiedLifeAction_;
@@ -473,7 +475,7 @@ PdfReport Form1::reportPage(const QDateTime& now) const {
     const Calculation& k = *memory_.last;
     PdfReport report;
     const ModifiedLifeInputs* inputs = modifiedLife_ ? modifiedLife_->inputs() : nullptr;
-    report.content = reportContentWithModifiedLife(state_, memory_, inputs);
+    report.content = reportContent();
     report.curves = lifeCurvesFor(k, inputs);
     report.when = now.toString(QStringLiteral("dd.MM.yyyy HH:mm")).toStdString();
     report.version = QString::fromStdString(windowVersionText()).trimmed().toStdString();
@@ -557,6 +559,56 @@ void Form1::closeEvent(QCloseEvent* event) {
             event->ignore();
             return;
     }
+}
+
+ReportContent Form1::reportContent() const {
+    ReportContent content = reportContentWithModifiedLife(
+        state_, memory_, modifiedLife_ ? modifiedLife_->inputs() : nullptr);
+    addProperties(content, properties_);
+    return content;
+}
+
+void Form1::editProperties() {
+    auto* dialog = new QDialog(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setObjectName(QStringLiteral("propertiesDialog"));
+    dialog->setWindowTitle(fromUtf8(kPropertiesTitle));
+    auto* form = new QFormLayout(dialog);
+    struct Field {
+        const char* label;
+        const char* name;
+        std::string CalculationProperties::*value;
+    };
+    const Field fields[] = {{kProjectLabel, "project", &CalculationProperties::project},
+                            {kPartLabel, "part", &CalculationProperties::part},
+                            {kEngineerLabel, "engineer", &CalculationProperties::engineer},
+                            {kCommentLabel, "comment", &CalculationProperties::comment}};
+    QList<QLineEdit*> boxes;
+    for (const Field& f : fields) {
+        auto* box = new QLineEdit(QString::fromStdString(properties_.*f.value), dialog);
+        box->setObjectName(QString::fromLatin1(f.name));
+        box->setAccessibleName(fromUtf8(f.label));
+        box->setMaxLength(kMaxBoxChars);
+        box->setMinimumWidth(320);
+        auto* label = new QLabel(fromUtf8(f.label), dialog);
+        label->setBuddy(box);
+        form->addRow(label, box);
+        boxes.append(box);
+    }
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
+    form->addRow(buttons);
+    connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    connect(buttons, &QDialogButtonBox::accepted, dialog, [this, dialog, boxes, fields] {
+        CalculationProperties edited;
+        for (int i = 0; i < boxes.size(); ++i)
+            edited.*fields[i].value = boxes[i]->text().toStdString();
+        if (!(edited == properties_)) {
+            properties_ = edited;
+            markChanged();
+        }
+        dialog->accept();
+    });
+    dialog->open();
 }
 
 void Form1::markChanged() {

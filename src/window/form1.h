@@ -95,6 +95,11 @@ class Form1 : public QWidget {
     void showTitle();
     // What the user did changes the calculation the file holds.
     void markChanged();
+    // «Свойства расчета…»: a small dialog of the project, part, engineer and comment; OK
+    // keeps them for the file and the report.
+    void editProperties();
+    // The report's content as copied and printed: the last calculation's, the properties first.
+    ReportContent reportContent() const;
     // «Печать…»: the same page through the printer the user chooses.
     void printReport();
     // The page of the last calculation, dated `now`.
@@ -114,6 +119,7 @@ class Form1 : public QWidget {
     QAction* openAction_ = nullptr;
     QAction* saveAction_ = nullptr;
     QAction* saveAsAction_ = nullptr;
+    QAction* propertiesAction_ = nullptr;
     QString file_;  // the calculation file opened or saved last
     bool changed_ = false;
     CalculationProperties properties_;

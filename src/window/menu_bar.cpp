@@ -89,6 +89,7 @@ QMenuBar* makeMenuBar(QWidget* window, const MenuCommands& commands) {
     add(file, commands.save);
     add(file, commands.saveAs);
     addRecent(file, commands);
+    add(file, commands.properties);
     file->addSeparator();
     add(file, commands.savePdf);
     add(file, commands.print);

@@ -18,6 +18,7 @@ struct MenuCommands {
     QAction* save = nullptr;
     QAction* saveAs = nullptr;
     QAction* copyReport = nullptr;
+    QAction* properties = nullptr;
     QAction* savePdf = nullptr;
     QAction* print = nullptr;
     QAction* modifiedLife = nullptr;

@@ -4,6 +4,9 @@
 // hostile files that change nothing. What the file holds and how it is read is the core's
 // (tested with it); here: the wiring.
 #include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -177,6 +180,48 @@ TEST_F(CalculationWindowTest, ADroppedCalculationFileOpens) {
     EXPECT_TRUE(drag({file}));
     EXPECT_TRUE(messenger.messages.empty());
     EXPECT_EQ(shown(), before);
+}
+
+// «Свойства расчета…»: typed in its dialog, kept in the file and printed at the top of the
+// copied report; the report without them is as before.
+TEST_F(CalculationWindowTest, PropertiesAreKeptInTheFileAndHeadTheReport) {
+    calculate();
+    key(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    const QString without = QApplication::clipboard()->text();
+    ASSERT_FALSE(without.isEmpty());
+    ASSERT_FALSE(without.contains(utf8("Проект")));
+    form->findChild<QAction*>("propertiesAction")->trigger();
+    auto* dialog = form->findChild<QDialog*>("propertiesDialog");
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    auto* project = dialog->findChild<QLineEdit*>("project");
+    ASSERT_NE(project, nullptr);
+    EXPECT_EQ(project->accessibleName(), utf8("Проект"));
+    for (const QChar ch : utf8("Редуктор Р-200"))
+        QTest::sendKeyEvent(QTest::Click, project, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    auto* ok = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    QTest::mouseClick(ok, Qt::LeftButton);
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    key(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    const QString with = QApplication::clipboard()->text();
+    const qsizetype firstLineEnd = with.indexOf(QLatin1Char('\n'));
+    EXPECT_EQ(with.mid(firstLineEnd + 1,
+                       with.indexOf(QLatin1Char('\n'), firstLineEnd + 1) - firstLineEnd - 1),
+              utf8("Проект: Редуктор Р-200"));
+    QString rest = with;
+    rest.remove(utf8("Проект: Редуктор Р-200\n"));
+    EXPECT_EQ(rest, without);
+
+    const std::string path = inDir("вал.bearing-life.json");
+    saveAs(path);
+    const auto read = readCalculationFile(path);
+    ASSERT_TRUE(std::holds_alternative<SavedCalculation>(read));
+    EXPECT_EQ(std::get<SavedCalculation>(read).properties.project, "Редуктор Р-200");
+    reopen();
+    openFile(path);
+    key(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), with);
 }
 
 TEST_F(CalculationWindowTest, SavingIsGreyedOutUntilABearingIsChosen) {
