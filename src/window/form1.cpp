@@ -156,35 +156,7 @@ Form1::Form1(FormState& state, Messenger& messenger, QWidget* parent)
     });
     pdfAction_ = new SavePdfAction([this] { saveReportPdf(); }, this);
     reportAction_->addBeside(pdfAction_);
-    const auto fileAction = [this](const char* text, const char* name,
-                                   QKeySequence::StandardKey key, std::function<void()> run) {
-        auto* action = new QAction(fromUtf8(text), this);
-        action->setObjectName(QString::fromUtf8(name));
-        action->setShortcuts(key);
-        action->setShortcutContext(Qt::WindowShortcut);
-        addAction(action);
-        connect(action, &QAction::triggered, this, std::move(run));
-        return action;
-    };
-    openAction_ = fileAction(kOpenCalculationText, "openAction", QKeySequence::Open, [this] {
-        const std::string path = messenger_.calculationPath(
-            this, proposedFolder(QFileInfo(file_).absolutePath()).toStdString(), false);
-        if (!path.empty()) openCalculationFile(path);
-    });
-    saveAction_ = fileAction(kSaveCalculationText, "saveAction", QKeySequence::Save,
-                             [this] { saveCalculation(false); });
-    saveAsAction_ = fileAction(kSaveCalculationAsText, "saveAsAction", QKeySequence::SaveAs,
-                               [this] { saveCalculation(true); });
-    propertiesAction_ = fileAction(kPropertiesCommandText, "propertiesAction",
-                                   QKeySequence::UnknownKey, [this] { editProperties(); });
-    printAction_ = new QAction(fromUtf8(kPrintText), this);
-    printAction_->setObjectName(QStringLiteral("printAction"));
-    printAction_->setShortcuts(QKeySequence::keyBindings(QKeySequence::Print).isEmpty()
-                                   ? QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_P)}
-                                   : QKeySequence::keyBindings(QKeySequence::Print));
-    printAction_->setShortcutContext(Qt::WindowShortcut);
-    addAction(printAction_);
-    connect(printAction_, &QAction::triggered, this, [this] { printReport(); });
+    makeFileActions();
     makeMenus();
     client_->resize(pixels(form.clientWidth), pixels(form.clientHeight));
     // The window grows by the menu bar; the client area keeps the specified size.
@@ -216,6 +188,38 @@ Form1::Form1(FormState& state, Messenger& messenger, QWidget* parent)
     }
     showState();
     controls_.front().widget->setFocus();
+}
+
+void Form1::makeFileActions() {
+    const auto fileAction = [this](const char* text, const char* name,
+                                   QKeySequence::StandardKey key, std::function<void()> run) {
+        auto* action = new QAction(fromUtf8(text), this);
+        action->setObjectName(QString::fromUtf8(name));
+        action->setShortcuts(key);
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+        connect(action, &QAction::triggered, this, std::move(run));
+        return action;
+    };
+    openAction_ = fileAction(kOpenCalculationText, "openAction", QKeySequence::Open, [this] {
+        const std::string path = messenger_.calculationPath(
+            this, proposedFolder(QFileInfo(file_).absolutePath()).toStdString(), false);
+        if (!path.empty()) openCalculationFile(path);
+    });
+    saveAction_ = fileAction(kSaveCalculationText, "saveAction", QKeySequence::Save,
+                             [this] { saveCalculation(false); });
+    saveAsAction_ = fileAction(kSaveCalculationAsText, "saveAsAction", QKeySequence::SaveAs,
+                               [this] { saveCalculation(true); });
+    propertiesAction_ = fileAction(kPropertiesCommandText, "propertiesAction",
+                                   QKeySequence::UnknownKey, [this] { editProperties(); });
+    printAction_ = new QAction(fromUtf8(kPrintText), this);
+    printAction_->setObjectName(QStringLiteral("printAction"));
+    printAction_->setShortcuts(QKeySequence::keyBindings(QKeySequence::Print).isEmpty()
+                                   ? QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_P)}
+                                   : QKeySequence::keyBindings(QKeySequence::Print));
+    printAction_->setShortcutContext(Qt::WindowShortcut);
+    addAction(printAction_);
+    connect(printAction_, &QAction::triggered, this, [this] { printReport(); });
 }
 
 void Form1::makeMenus() {

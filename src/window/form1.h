@@ -71,6 +71,9 @@ class Form1 : public QWidget {
         ListModel* model = nullptr;  // list boxes only
     };
 
+    // The calculation file's commands, its properties and printing: the window's actions,
+    // with their keys, which the menus show.
+    void makeFileActions();
     void makeMenus();
     // «О программе»: a box of its own, not modal, kept once made.
     void showAbout();
