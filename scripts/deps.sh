@@ -18,6 +18,7 @@
 #   locales                            the test under a Russian locale
 #   clang-format                       the format check of the test command
 #   scdoc                              the manual pages, written from their scdoc sources
+#   cmark                              the guide as HTML for the window's F1, from its Markdown
 #   man-db groff-base                  the test that the manual pages render without warnings
 #   dpkg-dev lintian                   the Debian package: dpkg-shlibdeps computes its
 #                                      dependencies, lintian checks it
@@ -37,6 +38,7 @@ packages=(
     locales
     clang-format
     scdoc
+    cmark
     man-db groff-base
     dpkg-dev lintian
 )

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "form/calculation_file.h"
+
 #ifndef BEARING_VERSION
 #define BEARING_VERSION "?"
 #endif
@@ -57,6 +59,10 @@ WindowCommandLine parseWindowCommandLine(const std::vector<std::string>& args,
             return result;
         } else if (options && arg.size() > 1 && arg[0] == '-') {
             return failed("нет параметра " + quoted(arg));
+        } else if (isCalculationFileName(arg)) {
+            if (result.calculation)
+                return failed("лишний аргумент " + quoted(arg) + ": файл расчета уже указан");
+            result.calculation = arg;
         } else if (result.folder) {
             return failed("лишний аргумент " + quoted(arg) + ": папка каталога уже указана");
         } else if (arg.empty()) {
@@ -79,12 +85,12 @@ std::optional<std::string> enterFolder(const std::string& folder) {
 }
 
 std::string windowHelpText() {
-    return "Использование: bearing-life [ПАПКА]\n"
+    return "Использование: bearing-life [ПАПКА] [ФАЙЛ.bearing-life.json]\n"
            "Окно расчета долговечности подшипников качения по каталогу.\n"
            "\n"
            "Каталог — файлы tarvel.cfg, balls.dat, roll1.dat, roll2.dat и roll3.dat —\n"
            "читается из ПАПКИ, как если бы окно было запущено в ней; без ПАПКИ — из\n"
-           "рабочей папки.\n"
+           "рабочей папки. ФАЙЛ — сохраненный расчет: окно открывает его.\n"
            "\n"
            "Параметры:\n"
            "  -h, --help  Показать эту справку и выйти\n"

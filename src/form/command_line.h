@@ -14,13 +14,15 @@ inline constexpr char kWindowProgram[] = "bearing-life";
 // The exit status after a command-line error.
 inline constexpr int kWindowUsageExit = 2;
 
-// The window's command line, bearing-life [ПАПКА]: which folder it reads its catalogue from,
-// or a request for the help or the version, or what is wrong with the arguments.
+// The window's command line, bearing-life [ПАПКА] [ФАЙЛ.bearing-life.json]: which folder it
+// reads its catalogue from and which calculation file it opens, or a request for the help or
+// the version, or what is wrong with the arguments.
 struct WindowCommandLine {
     enum class Action { Run, Help, Version, Error };
     Action action = Action::Run;
-    std::optional<std::string> folder;  // Run: the folder given, none for the working one
-    std::string error;                  // Error: the message, without the program's name
+    std::optional<std::string> folder;       // Run: the folder given, none for the working one
+    std::optional<std::string> calculation;  // Run: the calculation file given, as given
+    std::string error;                       // Error: the message, without the program's name
 };
 
 // An option that the window's toolkit takes out of the arguments itself ("-style fusion"):
@@ -31,10 +33,11 @@ struct ToolkitOption {
 };
 
 // Reads the arguments after the program's name, in order: -h or --help, --version, at most
-// one folder; "--" ends the options, so that a folder may begin with "-". The first problem
-// decides: an unknown option or a second folder. Before "--", the toolkit's options (with one
-// dash or two, "-style fusion" or "-style=fusion") are passed over with their values, so that
-// the arguments can be read before the toolkit starts.
+// one folder and at most one calculation file (an argument ending in .bearing-life.json); "--" ends
+// the options, so that a folder may begin with "-". The first problem decides: an unknown option, a
+// second folder or a second file. Before "--", the toolkit's options (with one dash or two, "-style
+// fusion" or "-style=fusion") are passed over with their values, so that the arguments can be read
+// before the toolkit starts.
 WindowCommandLine parseWindowCommandLine(const std::vector<std::string>& args,
                                          std::span<const ToolkitOption> toolkit = {});
 

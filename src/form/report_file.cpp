@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "form/calculation_file.h"
 #include "state/characters.h"
 #include "state/numbers.h"
 
@@ -20,10 +21,10 @@ bool unfit(char32_t c) {
     return c < 0x80 && kUnfit.find(static_cast<char>(c)) != std::string_view::npos;
 }
 
-}  // namespace
-
-std::string reportFileName(std::string_view designation, std::string_view date) {
-    const std::string suffix = "-" + std::string(date) + ".pdf";
+// The designation as a file name's stem, followed by `suffix`; `fallback` when nothing of it
+// is left.
+std::string fileNameOf(std::string_view designation, const std::string& suffix,
+                       const char* fallback) {
     std::string_view name = trim(designation);
     name = name.substr(0, charsPrefix(name, kMostNameChars));
     std::string out;
@@ -37,8 +38,18 @@ std::string reportFileName(std::string_view designation, std::string_view date) 
         out += piece;
         i += std::max<std::size_t>(length, 1);
     }
-    if (out.empty()) out = "отчёт";
+    if (out.empty()) out = fallback;
     return out + suffix;
+}
+
+}  // namespace
+
+std::string reportFileName(std::string_view designation, std::string_view date) {
+    return fileNameOf(designation, "-" + std::string(date) + ".pdf", "отчёт");
+}
+
+std::string calculationFileName(std::string_view designation) {
+    return fileNameOf(designation, kCalculationExtension, "расчет");
 }
 
 std::string reportNotWrittenMessage(std::string_view path, std::string_view reason) {

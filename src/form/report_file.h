@@ -30,6 +30,10 @@ inline constexpr char kReportFileLabel[] = "Файл каталога";
 // characters and a name of at most 255 bytes; "отчёт" without one. `date` as yyyy-mm-dd.
 std::string reportFileName(std::string_view designation, std::string_view date);
 
+// The name proposed for a calculation file: the designation cut and cleaned as above, then
+// ".bearing-life.json"; "расчет" without one.
+std::string calculationFileName(std::string_view designation);
+
 // The reason when Qt's PDF writer gives nothing to write.
 inline constexpr char kPdfNotMadeReason[] = "не удалось составить PDF";
 

@@ -11,6 +11,7 @@ namespace bearing {
 namespace {
 
 constexpr char kLastFolderKey[] = "folders/last";
+constexpr char kRecentKey[] = "calculations/recent";
 
 bool isFolder(const QString& path) { return !path.isEmpty() && QFileInfo(path).isDir(); }
 
@@ -48,6 +49,25 @@ QString proposedFolder(const QString& own) {
 void rememberFolder(const QString& savedFile) {
     QSettings settings = windowSettings();
     settings.setValue(QString::fromLatin1(kLastFolderKey), QFileInfo(savedFile).absolutePath());
+}
+
+QStringList recentCalculations() {
+    QStringList files = windowSettings().value(QString::fromLatin1(kRecentKey)).toStringList();
+    files.removeAll(QString());
+    while (files.size() > kRecentCalculations)
+        files.removeLast();
+    return files;
+}
+
+void rememberCalculation(const QString& file) {
+    QStringList files = recentCalculations();
+    const QString path = QFileInfo(file).absoluteFilePath();
+    files.removeAll(path);
+    files.prepend(path);
+    while (files.size() > kRecentCalculations)
+        files.removeLast();
+    QSettings settings = windowSettings();
+    settings.setValue(QString::fromLatin1(kRecentKey), files);
 }
 
 }  // namespace bearing

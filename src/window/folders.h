@@ -5,6 +5,7 @@
 // last file saved, in the window's settings file.
 
 #include <QString>
+#include <QStringList>
 
 namespace bearing {
 
@@ -31,5 +32,12 @@ QString proposedFolder(const QString& own = {});
 // file: ~/.config/bearing-life/bearing-life.ini ($XDG_CONFIG_HOME in place of ~/.config),
 // named by the application's names (setUpApplication).
 void rememberFolder(const QString& savedFile);
+
+// The calculation files opened or saved last, the latest first, at most kRecentCalculations,
+// kept in the same settings file.
+inline constexpr int kRecentCalculations = 8;
+QStringList recentCalculations();
+// Puts the file (made absolute) at the top of the list, once.
+void rememberCalculation(const QString& file);
 
 }  // namespace bearing

@@ -1,26 +1,41 @@
 // SPDX-License-Identifier: MIT
 #include "window/form1.h"
 
+#include <QCloseEvent>
 #include <QDateTime>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenuBar>
+#include <QMimeData>
 #include <QMouseEvent>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QUrl>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <new>
 #include <string>
 
 #include "calc/life_curve.h"
 #include "catalogue/bearing_types.h"
+#include "form/calculation_restore.h"
 #include "form/command_line.h"
 #include "form/events.h"
 #include "form/form_load.h"
 #include "form/guard_memory.h"
 #include "form/guards.h"
+#include "form/menu_texts.h"
 #include "form/modified_life_report.h"
+#include "form/properties_report.h"
 #include "form/report_file.h"
 #include "form/stale_results.h"
 #include "state/file_writer.h"
@@ -28,9 +43,11 @@
 #include "window/folders.h"
 #include "window/fonts.h"
 #include "window/guards_view.h"
+#include "window/guide.h"
 #include "window/icon.h"
 #include "window/list_box.h"
 #include "window/list_model.h"
+#include "window/menu_bar.h"
 #include "window/messenger.h"
 #include "window/modified_life_dialog.h"
 #include "window/picture_box.h"
@@ -121,16 +138,16 @@ Form1::Form1(FormState& state, Messenger& messenger, QWidget* parent)
     setWindowTitle(fromUtf8(form.title));
     setWindowIcon(form1Icon());
     setFont(formFont(form.fontPoints, false));
-    resize(pixels(form.clientWidth), pixels(form.clientHeight));
-    setMouseTracking(true);
+    setAcceptDrops(true);
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("ClientArea"));
+    client_->setMouseTracking(true);
+    client_->installEventFilter(this);
     restoreSelection_.setSingleShot(true);
     restoreSelection_.setInterval(0);
     connect(&restoreSelection_, &QTimer::timeout, this, [this] { showState(); });
     reportAction_ = new ReportAction(
-        [this] {
-            return reportWithModifiedLife(state_, memory_,
-                                          modifiedLife_ ? modifiedLife_->inputs() : nullptr);
-        },
+        [this] { return memory_.report.empty() ? std::string() : reportText(reportContent()); },
         this);
     // The dialog is made when first asked for, and kept with its inputs.
     modifiedLifeAction_ = addModifiedLifeAction(this, [this] {
@@ -139,6 +156,11 @@ Form1::Form1(FormState& state, Messenger& messenger, QWidget* parent)
     });
     pdfAction_ = new SavePdfAction([this] { saveReportPdf(); }, this);
     reportAction_->addBeside(pdfAction_);
+    makeFileActions();
+    makeMenus();
+    client_->resize(pixels(form.clientWidth), pixels(form.clientHeight));
+    // The window grows by the menu bar; the client area keeps the specified size.
+    resize(client_->width(), menuBar_->sizeHint().height() + client_->height());
 
     const auto entries = controlSpecs();
     controls_.reserve(entries.size());  // mouseSources_ points into it
@@ -168,8 +190,96 @@ Form1::Form1(FormState& state, Messenger& messenger, QWidget* parent)
     controls_.front().widget->setFocus();
 }
 
+void Form1::makeFileActions() {
+    const auto fileAction = [this](const char* text, const char* name,
+                                   QKeySequence::StandardKey key, std::function<void()> run) {
+        auto* action = new QAction(fromUtf8(text), this);
+        action->setObjectName(QString::fromUtf8(name));
+        action->setShortcuts(key);
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+        connect(action, &QAction::triggered, this, std::move(run));
+        return action;
+    };
+    openAction_ = fileAction(kOpenCalculationText, "openAction", QKeySequence::Open, [this] {
+        const std::string path = messenger_.calculationPath(
+            this, proposedFolder(QFileInfo(file_).absolutePath()).toStdString(), false);
+        if (!path.empty()) openCalculationFile(path);
+    });
+    saveAction_ = fileAction(kSaveCalculationText, "saveAction", QKeySequence::Save,
+                             [this] { saveCalculation(false); });
+    saveAsAction_ = fileAction(kSaveCalculationAsText, "saveAsAction", QKeySequence::SaveAs,
+                               [this] { saveCalculation(true); });
+    propertiesAction_ = fileAction(kPropertiesCommandText, "propertiesAction",
+                                   QKeySequence::UnknownKey, [this] { editProperties(); });
+    printAction_ = new QAction(fromUtf8(kPrintText), this);
+    printAction_->setObjectName(QStringLiteral("printAction"));
+    printAction_->setShortcuts(QKeySequence::keyBindings(QKeySequence::Print).isEmpty()
+                                   ? QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_P)}
+                                   : QKeySequence::keyBindings(QKeySequence::Print));
+    printAction_->setShortcutContext(Qt::WindowShortcut);
+    addAction(printAction_);
+    connect(printAction_, &QAction::triggered, this, [this] { printReport(); });
+}
+
+void Form1::makeMenus() {
+    reportAction_->setObjectName(QStringLiteral("copyReportAction"));
+    pdfAction_->setObjectName(QStringLiteral("savePdfAction"));
+    MenuCommands commands;
+    commands.copyReport = reportAction_;
+    commands.open = openAction_;
+    commands.save = saveAction_;
+    commands.saveAs = saveAsAction_;
+    commands.properties = propertiesAction_;
+    commands.savePdf = pdfAction_;
+    commands.print = printAction_;
+    commands.modifiedLife = modifiedLifeAction_;
+    commands.recent = [] { return recentCalculations(); };
+    commands.openRecent = [this](const QString& path) { openCalculationFile(path.toStdString()); };
+    commands.quit = [this] { close(); };
+    commands.guide = [this] {
+        const QString path = guidePath();
+        if (QFileInfo::exists(path)) {
+            showGuide(this, path);
+        } else {
+            messenger_.notice(this,
+                              guideMissingMessage(QDir::toNativeSeparators(path).toStdString()));
+        }
+    };
+    commands.about = [this] { showAbout(); };
+    menuBar_ = makeMenuBar(this, commands);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(menuBar_);
+    layout->addWidget(client_);
+}
+
+void Form1::showAbout() {
+    if (!about_) {
+        about_ = new QDialog(this);
+        about_->setObjectName(QStringLiteral("aboutDialog"));
+        about_->setWindowTitle(fromUtf8(kAboutText));
+        auto* text = new QLabel(about_);
+        text->setObjectName(QStringLiteral("aboutText"));
+        text->setTextFormat(Qt::PlainText);
+        text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        text->setText(QString::fromStdString(
+            aboutText(windowVersionText(),
+                      QDir::toNativeSeparators(QDir::currentPath()).toStdString(), qVersion())));
+        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, about_);
+        connect(buttons, &QDialogButtonBox::rejected, about_, &QDialog::close);
+        auto* layout = new QVBoxLayout(about_);
+        layout->addWidget(text);
+        layout->addWidget(buttons);
+    }
+    about_->show();
+    about_->raise();
+    about_->activateWindow();
+}
+
 QWidget* Form1::create(const ControlSpec& entry) {
-    QWidget* container = this;
+    QWidget* container = client_;
     if (entry.container == Container::Picture1) container = findChild<PictureBox*>("Picture1");
     QWidget* widget = nullptr;
     switch (entry.kind) {
@@ -194,7 +304,7 @@ QWidget* Form1::create(const ControlSpec& entry) {
     if (entry.fontPoints > 0) widget->setFont(formFont(entry.fontPoints, entry.bold));
 
     // Positions are within the container's inner area (inside Picture1's border).
-    const QPoint origin = container == this ? QPoint() : container->contentsRect().topLeft();
+    const QPoint origin = container == client_ ? QPoint() : container->contentsRect().topLeft();
     widget->move(origin + QPoint(pixels(entry.left), pixels(entry.top)));
     if (entry.settings & kAutoSize) {
         widget->resize(widget->sizeHint());
@@ -202,7 +312,7 @@ QWidget* Form1::create(const ControlSpec& entry) {
         widget->resize(pixels(entry.width), pixels(entry.height));
     }
     // Labels on the window lie under the boxes, as windowless controls do.
-    if (entry.kind == Kind::Label && container == this) widget->lower();
+    if (entry.kind == Kind::Label && container == client_) widget->lower();
     return widget;
 }
 
@@ -223,6 +333,7 @@ void Form1::wire(const Bound& bound) {
                 if (showingState_) return;
                 box->text = text.toStdString();
                 noteState(memory_, state_);
+                markChanged();
                 showGuards();
             });
         }
@@ -235,6 +346,7 @@ void Form1::wire(const Bound& bound) {
         const Control control = *eventControl(entry.member);
         connect(static_cast<QPushButton*>(bound.widget), &QPushButton::clicked, this,
                 [this, control] {
+                    markChanged();
                     dispatch([&] { raiseNoted(state_, memory_, control, Event::Click); });
                 });
     }
@@ -267,6 +379,12 @@ void Form1::trackMouse(const Bound& bound) {
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == client_ && event->type() == QEvent::MouseMove) {
+        const auto* move = static_cast<QMouseEvent*>(event);
+        const EventArgs args = moveArgs(0, move->position(), move->buttons(), move->modifiers());
+        dispatch([&] { bearing::raise(state_, Control::Form1, Event::MouseMove, args); });
+        return true;
+    }
     if (event->type() == QEvent::MouseMove) {
         if (const Bound* bound = mouseSources_.value(watched)) {
             const auto* move = static_cast<QMouseEvent*>(event);
@@ -279,11 +397,6 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void Form1::mouseMoveEvent(QMouseEvent* event) {
-    const EventArgs args = moveArgs(0, event->position(), event->buttons(), event->modifiers());
-    dispatch([&] { bearing::raise(state_, Control::Form1, Event::MouseMove, args); });
 }
 
 void Form1::onListSelection(const Bound& bound) {
@@ -303,6 +416,7 @@ void Form1::onListSelection(const Bound& bound) {
         showState();
         return;
     }
+    markChanged();
     // Choosing a type loads its catalogue: the designations are new.
     const auto itemsChanged = id == ListId::List1 ? std::optional(ListId::List2) : std::nullopt;
     auto select = [&] { setSelectionNoted(state_, memory_, id, row); };
@@ -361,12 +475,24 @@ void Form1::fail(const std::function<void()>& report) {
     emit fatalError();
 }
 
+PdfReport Form1::reportPage(const QDateTime& now) const {
+    const Calculation& k = *memory_.last;
+    PdfReport report;
+    const ModifiedLifeInputs* inputs = modifiedLife_ ? modifiedLife_->inputs() : nullptr;
+    report.content = reportContent();
+    report.curves = lifeCurvesFor(k, inputs);
+    report.when = now.toString(QStringLiteral("dd.MM.yyyy HH:mm")).toStdString();
+    report.version = QString::fromStdString(windowVersionText()).trimmed().toStdString();
+    // The catalogue's folder, which is the working one.
+    report.folder = QDir::toNativeSeparators(QDir::currentPath()).toStdString();
+    report.file = std::string(bearingTypes()[static_cast<std::size_t>(k.type)].fileName);
+    return report;
+}
+
 void Form1::saveReportPdf() {
     if (failed_ || memory_.report.empty() || !memory_.last) return;
-    const Calculation& k = *memory_.last;
     const QDateTime now = QDateTime::currentDateTime();
     const std::string designation = memory_.lastBearing ? memory_.lastBearing->designation : "";
-    const QString folder = QDir::currentPath();  // the catalogue's, which the page names
     const std::string proposed =
         QDir(proposedFolder())
             .filePath(QString::fromStdString(reportFileName(
@@ -376,15 +502,7 @@ void Form1::saveReportPdf() {
     if (path.empty()) return;
     std::string reason;
     try {
-        PdfReport report;
-        const ModifiedLifeInputs* inputs = modifiedLife_ ? modifiedLife_->inputs() : nullptr;
-        report.content = reportContentWithModifiedLife(state_, memory_, inputs);
-        report.curves = lifeCurvesFor(k, inputs);
-        report.when = now.toString(QStringLiteral("dd.MM.yyyy HH:mm")).toStdString();
-        report.version = QString::fromStdString(windowVersionText()).trimmed().toStdString();
-        report.folder = QDir::toNativeSeparators(folder).toStdString();
-        report.file = std::string(bearingTypes()[static_cast<std::size_t>(k.type)].fileName);
-        const QByteArray pdf = reportPdf(report);
+        const QByteArray pdf = reportPdf(reportPage(now));
         reason =
             pdf.isEmpty()
                 ? kPdfNotMadeReason
@@ -397,6 +515,205 @@ void Form1::saveReportPdf() {
         return;
     }
     rememberFolder(QString::fromStdString(path));
+}
+
+namespace {
+
+// The one local calculation file that a drag carries, else empty.
+QString droppedCalculation(const QMimeData* data) {
+    if (!data || !data->hasUrls() || data->urls().size() != 1) return {};
+    const QUrl url = data->urls().constFirst();
+    if (!url.isLocalFile()) return {};
+    const QString path = url.toLocalFile();
+    return isCalculationFileName(path.toStdString()) ? path : QString();
+}
+
+}  // namespace
+
+void Form1::dragEnterEvent(QDragEnterEvent* event) {
+    if (!failed_ && !droppedCalculation(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void Form1::dropEvent(QDropEvent* event) {
+    const QString path = droppedCalculation(event->mimeData());
+    if (path.isEmpty()) return;
+    event->acceptProposedAction();
+    openCalculationFile(path.toStdString());
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+    const bool saveable = listOf(state_, ListId::List2).selection >= 0;
+    if (failed_ || !changed_ || !saveable) {
+        QWidget::closeEvent(event);
+        return;
+    }
+    switch (
+        messenger_.askUnsaved(this, unsavedQuestion(QFileInfo(file_).fileName().toStdString()))) {
+        case Messenger::Unsaved::Save:
+            if (saveCalculation(false)) {
+                event->accept();
+            } else {
+                event->ignore();  // not saved (cancelled or refused): the window stays
+            }
+            return;
+        case Messenger::Unsaved::Discard:
+            event->accept();
+            return;
+        case Messenger::Unsaved::Cancel:
+            event->ignore();
+            return;
+    }
+}
+
+ReportContent Form1::reportContent() const {
+    ReportContent content = reportContentWithModifiedLife(
+        state_, memory_, modifiedLife_ ? modifiedLife_->inputs() : nullptr);
+    addProperties(content, properties_);
+    return content;
+}
+
+void Form1::editProperties() {
+    auto* dialog = new QDialog(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setObjectName(QStringLiteral("propertiesDialog"));
+    dialog->setWindowTitle(fromUtf8(kPropertiesTitle));
+    auto* form = new QFormLayout(dialog);
+    struct Field {
+        const char* label;
+        const char* name;
+        std::string CalculationProperties::*value;
+    };
+    const Field fields[] = {{kProjectLabel, "project", &CalculationProperties::project},
+                            {kPartLabel, "part", &CalculationProperties::part},
+                            {kEngineerLabel, "engineer", &CalculationProperties::engineer},
+                            {kCommentLabel, "comment", &CalculationProperties::comment}};
+    QList<QLineEdit*> boxes;
+    for (const Field& f : fields) {
+        auto* box = new QLineEdit(QString::fromStdString(properties_.*f.value), dialog);
+        box->setObjectName(QString::fromLatin1(f.name));
+        box->setAccessibleName(fromUtf8(f.label));
+        box->setMaxLength(kMaxBoxChars);
+        box->setMinimumWidth(320);
+        auto* label = new QLabel(fromUtf8(f.label), dialog);
+        label->setBuddy(box);
+        form->addRow(label, box);
+        boxes.append(box);
+    }
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
+    form->addRow(buttons);
+    connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    connect(buttons, &QDialogButtonBox::accepted, dialog, [this, dialog, boxes, fields] {
+        CalculationProperties edited;
+        for (int i = 0; i < boxes.size(); ++i)
+            edited.*fields[i].value = boxes[i]->text().toStdString();
+        if (!(edited == properties_)) {
+            properties_ = edited;
+            markChanged();
+        }
+        dialog->accept();
+    });
+    dialog->open();
+}
+
+void Form1::markChanged() {
+    if (changed_) return;
+    changed_ = true;
+    showTitle();
+}
+
+void Form1::showTitle() {
+    setWindowTitle(QString::fromStdString(
+        titleWithFile(formSpec().title, QFileInfo(file_).fileName().toStdString(), changed_)));
+}
+
+void Form1::openCalculationFile(const std::string& path) {
+    if (failed_) return;
+    std::optional<ModifiedLifeInputs> inputs;
+    if (modifiedLife_ && modifiedLife_->inputs()) inputs = *modifiedLife_->inputs();
+    CalculationProperties properties = properties_;
+    RestoreResult result;
+    try {
+        result =
+            openCalculation(path, RecordChoice::Ask, true, state_, memory_, inputs, properties);
+        if (result.outcome == RestoreResult::Outcome::RecordDiffers) {
+            const std::optional<bool> saved =
+                messenger_.takeSavedRecord(this, recordQuestion(result.message, result.recordGone));
+            if (!saved) return;
+            result = openCalculation(path, *saved ? RecordChoice::Saved : RecordChoice::Catalogue,
+                                     true, state_, memory_, inputs, properties);
+        }
+    } catch (const std::bad_alloc&) {
+        fail([&] { messenger_.outOfMemory(this); });
+        return;
+    }
+    if (result.outcome != RestoreResult::Outcome::Restored) {
+        messenger_.notice(this, result.message);
+        return;
+    }
+    if (inputs && !modifiedLife_) modifiedLife_ = new ModifiedLifeDialog(state_, memory_, this);
+    if (modifiedLife_) modifiedLife_->setInputs(inputs);
+    properties_ = properties;
+    // The catalogue may be another folder's: both lists are read anew.
+    showState(ListId::List1);
+    showState(ListId::List2);
+    file_ = QString::fromStdString(path);
+    changed_ = false;
+    showTitle();
+    rememberFolder(file_);
+    rememberCalculation(file_);
+    if (!result.message.empty()) messenger_.notice(this, result.message);
+}
+
+bool Form1::saveCalculation(bool as) {
+    if (failed_) return false;
+    std::string why;
+    const ModifiedLifeInputs* inputs = modifiedLife_ ? modifiedLife_->inputs() : nullptr;
+    const std::optional<SavedCalculation> c =
+        calculationToSave(state_, memory_, inputs, properties_, &why);
+    if (!c) {
+        messenger_.reportNotWritten(this, why);
+        return false;
+    }
+    std::string path = file_.toStdString();
+    if (as || path.empty()) {
+        const QString folder =
+            proposedFolder(file_.isEmpty() ? QString() : QFileInfo(file_).absolutePath());
+        path = messenger_.calculationPath(
+            this,
+            QDir(folder)
+                .filePath(QString::fromStdString(calculationFileName(c->designation)))
+                .toStdString(),
+            true);
+        if (path.empty()) return false;
+    }
+    const std::string bytes = calculationFileBytes(*c, &why);
+    const std::string reason = bytes.empty() ? why : writeWholeFile(path, bytes);
+    if (!reason.empty()) {
+        messenger_.reportNotWritten(this, calculationNotSavedMessage(path, reason));
+        return false;
+    }
+    file_ = QString::fromStdString(path);
+    changed_ = false;
+    showTitle();
+    rememberFolder(file_);
+    rememberCalculation(file_);
+    return true;
+}
+
+void Form1::printReport() {
+    if (failed_ || memory_.report.empty() || !memory_.last) return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(reportPageLayout());
+    printer.setDocName(QString::fromStdString(memory_.lastBearing ? memory_.lastBearing->designation
+                                                                  : std::string()));
+    if (!messenger_.choosePrinter(this, printer)) return;
+    bool printed = false;
+    try {
+        printed = paintReport(printer, reportPage(QDateTime::currentDateTime()));
+    } catch (const std::bad_alloc&) {
+        printed = false;
+    }
+    if (!printed) messenger_.reportNotWritten(this, kReportNotPrintedMessage);
 }
 
 void Form1::showState(std::optional<ListId> itemsChanged) {
@@ -442,6 +759,11 @@ void Form1::showGuards() {
     }
     reportAction_->setEnabled(!memory_.report.empty());
     pdfAction_->setEnabled(!memory_.report.empty());
+    printAction_->setEnabled(pdfAction_->isEnabled());  // the same page
+    // A calculation is saved once a bearing is chosen; the save says why it can't be.
+    const bool chosen = listOf(state_, ListId::List2).selection >= 0;
+    saveAction_->setEnabled(chosen);
+    saveAsAction_->setEnabled(chosen);
     if (modifiedLife_) modifiedLife_->refresh();
     catalogueMark_.show(findChild<QListView*>(QStringLiteral("List2")));
 }

@@ -18,9 +18,11 @@ std::vector<std::string> arguments(int argc, char** argv) {
 int main(int argc, char** argv) {
     // Before Qt starts, which aborts without a display: help, version and command-line errors
     // need none. Enters the folder given.
-    if (const auto answered = bearing::answerWithoutWindow(arguments(argc, argv))) return *answered;
+    std::string calculation;
+    if (const auto answered = bearing::answerWithoutWindow(arguments(argc, argv), &calculation))
+        return *answered;
     QApplication app(argc, argv);  // takes Qt's own options (-platform, -style, …) out of argv
     bearing::setUpApplication();
     bearing::MessageBoxMessenger messenger;
-    return bearing::runForm1(messenger);
+    return bearing::runForm1(messenger, calculation);
 }

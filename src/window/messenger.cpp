@@ -5,13 +5,18 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 
 #include <cstdio>
 
+#include "form/calculation_file.h"
 #include "form/command_line.h"
+#include "form/menu_texts.h"
 #include "form/report_file.h"
 #include "window/application.h"
 #include "window/controls.h"
@@ -80,6 +85,85 @@ void MessageBoxMessenger::reportNotWritten(QWidget* parent, const std::string& m
     if (withoutScreen()) return;
     QMessageBox::warning(parent, QString::fromUtf8(formSpec().title),
                          QString::fromStdString(message));
+}
+
+bool Messenger::choosePrinter(QWidget*, QPrinter&) { return false; }
+
+std::string Messenger::calculationPath(QWidget*, const std::string&, bool) { return {}; }
+
+std::optional<bool> Messenger::takeSavedRecord(QWidget*, const std::string&) { return {}; }
+
+Messenger::Unsaved Messenger::askUnsaved(QWidget*, const std::string&) { return Unsaved::Discard; }
+
+Messenger::Unsaved MessageBoxMessenger::askUnsaved(QWidget* parent, const std::string& question) {
+    if (withoutScreen()) return Unsaved::Discard;
+    QMessageBox box(QMessageBox::Question, QString::fromUtf8(formSpec().title),
+                    QString::fromStdString(question), QMessageBox::NoButton, parent);
+    QPushButton* save = box.addButton(QString::fromUtf8(kSaveChangesText), QMessageBox::AcceptRole);
+    QPushButton* discard =
+        box.addButton(QString::fromUtf8(kDiscardChangesText), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QString::fromUtf8(kCancelText), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == save) return Unsaved::Save;
+    if (box.clickedButton() == discard) return Unsaved::Discard;
+    return Unsaved::Cancel;
+}
+
+std::string MessageBoxMessenger::calculationPath(QWidget* parent, const std::string& proposed,
+                                                 bool save) {
+    QFileDialog dialog(parent,
+                       QString::fromUtf8(save ? kSaveCalculationAsText : kOpenCalculationText));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);  // Qt's own, in Russian
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    if (!save) dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilter(QString::fromUtf8(kCalculationFilesFilter));
+    const QFileInfo where(QString::fromStdString(proposed));
+    if (where.isDir()) {
+        dialog.setDirectory(where.absoluteFilePath());
+    } else {
+        dialog.selectFile(where.absoluteFilePath());
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    QString path = dialog.selectedFiles().constFirst();
+    if (save && !isCalculationFileName(path.toStdString()))
+        path += QString::fromUtf8(kCalculationExtension);
+    return path.toStdString();
+}
+
+std::optional<bool> MessageBoxMessenger::takeSavedRecord(QWidget* parent,
+                                                         const std::string& question) {
+    std::fprintf(stderr, "%s\n", question.c_str());
+    if (withoutScreen()) return {};
+    QMessageBox box(QMessageBox::Question, QString::fromUtf8(formSpec().title),
+                    QString::fromStdString(question), QMessageBox::NoButton, parent);
+    QPushButton* saved = box.addButton(QString::fromUtf8(kSavedRecordText), QMessageBox::YesRole);
+    QPushButton* catalogue =
+        box.addButton(QString::fromUtf8(kCatalogueRecordText), QMessageBox::NoRole);
+    box.setEscapeButton(box.addButton(QMessageBox::Cancel));
+    box.setDefaultButton(catalogue);
+    box.exec();
+    if (box.clickedButton() == saved) return true;
+    if (box.clickedButton() == catalogue) return false;
+    return {};
+}
+
+bool MessageBoxMessenger::choosePrinter(QWidget* parent, QPrinter& printer) {
+    if (withoutScreen()) return false;
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void Messenger::notice(QWidget*, const std::string& message) {
+    std::fprintf(stderr, "%s\n", message.c_str());
+}
+
+void MessageBoxMessenger::notice(QWidget* parent, const std::string& message) {
+    std::fprintf(stderr, "%s\n", message.c_str());
+    if (withoutScreen()) return;
+    QMessageBox::information(parent, QString::fromUtf8(formSpec().title),
+                             QString::fromStdString(message));
 }
 
 std::string MessageBoxMessenger::catalogueFolder() {

@@ -256,6 +256,17 @@ void ModifiedLifeDialog::present() {
     if (first) nu_->setFocus();
 }
 
+void ModifiedLifeDialog::setInputs(const std::optional<ModifiedLifeInputs>& inputs) {
+    inputs_ = inputs.value_or(ModifiedLifeInputs{});
+    opened_ = inputs.has_value();
+    {
+        // showView fills the Cu box only while it isn't typed.
+        const QScopedValueRollback guard(showing_, true);
+        setText(cu_, inputs_.cu);
+    }
+    showView();
+}
+
 void ModifiedLifeDialog::refresh() {
     if (isVisible()) showView();
 }

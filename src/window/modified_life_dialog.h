@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "form/guard_memory.h"
 #include "form/modified_life_view.h"
@@ -42,6 +43,9 @@ class ModifiedLifeDialog : public QDialog {
     // The inputs once the dialog has been opened (the copied report then gives its block);
     // null before.
     const ModifiedLifeInputs* inputs() const { return opened_ ? &inputs_ : nullptr; }
+    // The inputs of an opened calculation file: as if typed (then the report gives their
+    // block), or, without any, as before the dialog was first opened.
+    void setInputs(const std::optional<ModifiedLifeInputs>& inputs);
     // Beside the inputs and figures: the chart of the life against the load.
     QVBoxLayout* chartSlot() const { return chartSlot_; }
 

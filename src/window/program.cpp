@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 #include "form/command_line.h"
 #include "window/form1.h"
@@ -45,13 +47,14 @@ constexpr ToolkitOption kQtOptions[] = {
 
 }  // namespace
 
-int runForm1(Messenger& messenger) {
+int runForm1(Messenger& messenger, const std::string& calculation) {
     for (;;) {
         FormState state;
         Form1 window(state, messenger);
         if (window.load()) {
             QObject::connect(&window, &Form1::fatalError, qApp, [] { QCoreApplication::exit(1); });
             window.show();
+            if (!calculation.empty()) window.openCalculationFile(calculation);
             return QApplication::exec();
         }
         // The window is never shown. Memory that ran out ends the program; a type list that
@@ -64,12 +67,18 @@ int runForm1(Messenger& messenger) {
     }
 }
 
-std::optional<int> answerWithoutWindow(const std::vector<std::string>& args) {
+std::optional<int> answerWithoutWindow(const std::vector<std::string>& args,
+                                       std::string* calculation) {
     const WindowCommandLine line = parseWindowCommandLine(args, kQtOptions);
     if (line.action == WindowCommandLine::Action::Help) return print(windowHelpText());
     if (line.action == WindowCommandLine::Action::Version) return print(windowVersionText());
     std::optional<std::string> error;
     if (line.action == WindowCommandLine::Action::Error) error = line.error;
+    if (!error && line.calculation && calculation) {
+        std::error_code failed;
+        const std::filesystem::path absolute = std::filesystem::absolute(*line.calculation, failed);
+        *calculation = failed ? *line.calculation : absolute.string();
+    }
     if (!error && line.folder) error = enterFolder(*line.folder);
     if (!error) return std::nullopt;
     reportCommandLineError(windowUsageError(*error));
@@ -77,8 +86,10 @@ std::optional<int> answerWithoutWindow(const std::vector<std::string>& args) {
 }
 
 int runProgram(const std::vector<std::string>& args, Messenger& messenger) {
-    if (const std::optional<int> answered = answerWithoutWindow(args)) return *answered;
-    return runForm1(messenger);
+    std::string calculation;
+    if (const std::optional<int> answered = answerWithoutWindow(args, &calculation))
+        return *answered;
+    return runForm1(messenger, calculation);
 }
 
 }  // namespace bearing

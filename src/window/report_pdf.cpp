@@ -3,7 +3,6 @@
 
 #include <QBuffer>
 #include <QFontMetricsF>
-#include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -42,13 +41,15 @@ QFont pdfFont(double points, bool bold = false) {
 // A page being filled from the top: positions in device units (dots), from the margin.
 class Sheet {
   public:
-    Sheet(QPdfWriter& writer, QPainter& painter)
-        : writer_(writer),
+    Sheet(QPagedPaintDevice& device, QPainter& painter)
+        : device_(device),
           painter_(painter),
-          width_(painter.device()->width()),
-          height_(painter.device()->height()) {}
+          dotsPerInch_(device.logicalDpiY()),
+          width_(device.width()),
+          height_(device.height()) {}
 
-    static double mm(double x) { return x * kDotsPerInch / 25.4; }
+    // In the device's dots: the PDF writer's, or a printer's, whatever its resolution.
+    double mm(double x) const { return x * dotsPerInch_ / 25.4; }
     double width() const { return width_; }
     double y = 0;
 
@@ -60,7 +61,7 @@ class Sheet {
         newPage();
     }
     void newPage() {
-        writer_.newPage();
+        device_.newPage();
         y = 0;
         ++page;
     }
@@ -82,8 +83,9 @@ class Sheet {
     QPainter& painter() { return painter_; }
 
   private:
-    QPdfWriter& writer_;
+    QPagedPaintDevice& device_;
     QPainter& painter_;
+    double dotsPerInch_;
     double width_;
     double height_;
 };
@@ -117,12 +119,12 @@ void drawSection(Sheet& sheet, const ReportSection& section, double width, doubl
     const QFont title = pdfFont(11, true);
     const QFont body = pdfFont(9.5);
     const QFont note = pdfFont(8);
-    const double gap = Sheet::mm(2);
-    sheet.ensure(Sheet::mm(12));
-    sheet.y += Sheet::mm(2);
-    sheet.y += sheet.write(text(section.title), title, 0, sheet.y, width) + Sheet::mm(1);
+    const double gap = sheet.mm(2);
+    sheet.ensure(sheet.mm(12));
+    sheet.y += sheet.mm(2);
+    sheet.y += sheet.write(text(section.title), title, 0, sheet.y, width) + sheet.mm(1);
     for (const ReportLine& line : section.lines) {
-        sheet.ensure(Sheet::mm(6));
+        sheet.ensure(sheet.mm(6));
         double h = 0;
         if (line.label.empty()) {
             h = sheet.write(text(line.value), body, 0, sheet.y, width);
@@ -135,40 +137,34 @@ void drawSection(Sheet& sheet, const ReportSection& section, double width, doubl
                                  QColor(150, 80, 0));
             }
         }
-        sheet.y += h + Sheet::mm(0.8);
+        sheet.y += h + sheet.mm(0.8);
     }
 }
 
-double labelColumn(const ReportContent& content, QPaintDevice* page) {
+double labelColumn(const ReportContent& content, QPaintDevice* page, const Sheet& sheet) {
     const QFontMetricsF metrics(pdfFont(9.5), page);
     double widest = 0;
     for (const ReportSection& section : content.sections)
         for (const ReportLine& line : section.lines)
             widest = std::max(widest, metrics.horizontalAdvance(text(line.label)));
-    return std::min(widest + Sheet::mm(1), Sheet::mm(45));
+    return std::min(widest + sheet.mm(1), sheet.mm(45));
 }
 
 }  // namespace
 
-QByteArray reportPdf(const PdfReport& r) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    writer.setResolution(kDotsPerInch);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                     QMarginsF(kMargin, kMargin, kMargin, kMargin),
-                                     QPageLayout::Millimeter));
-    writer.setTitle(text(r.content.title));
-    writer.setCreator(text(r.version));
+QPageLayout reportPageLayout() {
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                       QMarginsF(kMargin, kMargin, kMargin, kMargin), QPageLayout::Millimeter);
+}
 
-    QPainter painter(&writer);
-    if (!painter.isActive()) return {};
-    Sheet sheet(writer, painter);
+bool paintReport(QPagedPaintDevice& device, const PdfReport& r) {
+    QPainter painter(&device);
+    if (!painter.isActive()) return false;
+    Sheet sheet(device, painter);
     const double width = sheet.width();
 
     sheet.y += sheet.write(text(r.content.title), pdfFont(16, true), 0, sheet.y, width);
-    sheet.y += Sheet::mm(1.5);
+    sheet.y += sheet.mm(1.5);
     const QFont small = pdfFont(9);
     const auto fact = [&](const char* label, const std::string& value) {
         sheet.y += sheet.write(QString::fromUtf8(label) + QStringLiteral(": ") + text(value), small,
@@ -179,34 +175,46 @@ QByteArray reportPdf(const PdfReport& r) {
     fact(kReportFolderLabel, r.folder);
     fact(kReportFileLabel, r.file);
     if (!r.content.notice.empty()) {
-        sheet.y += Sheet::mm(1.5);
+        sheet.y += sheet.mm(1.5);
         sheet.y += sheet.write(text(r.content.notice), pdfFont(9.5, true), 0, sheet.y, width,
                                QColor(170, 0, 0));
     }
-    sheet.y += Sheet::mm(1.5);
-    painter.setPen(QPen(Qt::black, Sheet::mm(0.3)));
+    sheet.y += sheet.mm(1.5);
+    painter.setPen(QPen(Qt::black, sheet.mm(0.3)));
     painter.drawLine(QPointF(0, sheet.y), QPointF(width, sheet.y));
-    sheet.y += Sheet::mm(1);
+    sheet.y += sheet.mm(1);
 
     // The lines on the left, the sketch at the top right beside them.
-    const double sketchWidth = Sheet::mm(kSketchMillimetres);
+    const double sketchWidth = sheet.mm(kSketchMillimetres);
     const double sketchHeight = sketchWidth * kSketchHeight / kSketchWidth;
-    const QRectF sketch(width - sketchWidth, sheet.y + Sheet::mm(3), sketchWidth, sketchHeight);
+    const QRectF sketch(width - sketchWidth, sheet.y + sheet.mm(3), sketchWidth, sketchHeight);
     drawSketch(sheet, sketch, r.content);
     const double sketchBottom = sketch.bottom();
-    const double columns = width - sketchWidth - Sheet::mm(kColumnGap);
-    const double labels = labelColumn(r.content, &writer);
+    const double columns = width - sketchWidth - sheet.mm(kColumnGap);
+    const double labels = labelColumn(r.content, &device, sheet);
     for (const ReportSection& section : r.content.sections)
         drawSection(sheet, section, columns, labels);
     // Still on the first page: below the sketch as well.
     if (sheet.page == 1) sheet.y = std::max(sheet.y, sketchBottom);
 
-    sheet.y += Sheet::mm(4);
-    if (sheet.left() < Sheet::mm(kLeastChart)) sheet.newPage();
-    const double chartHeight = std::min(sheet.left(), Sheet::mm(kMostChart));
+    sheet.y += sheet.mm(4);
+    if (sheet.left() < sheet.mm(kLeastChart)) sheet.newPage();
+    const double chartHeight = std::min(sheet.left(), sheet.mm(kMostChart));
     const QSize layout(kChartPixelWidth, static_cast<int>(kChartPixelWidth * chartHeight / width));
     paintLifeChart(painter, QRectF(0, sheet.y, width, chartHeight), r.curves, layout);
-    painter.end();
+    return painter.end();
+}
+
+QByteArray reportPdf(const PdfReport& r) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(kDotsPerInch);
+    writer.setPageLayout(reportPageLayout());
+    writer.setTitle(text(r.content.title));
+    writer.setCreator(text(r.version));
+    if (!paintReport(writer, r)) return {};
     return bytes;
 }
 

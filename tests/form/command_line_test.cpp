@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The window's command line: bearing-life [ПАПКА], --help, --version.
+// The window's command line: bearing-life [ПАПКА] [ФАЙЛ], --help, --version.
 #include "form/command_line.h"
 
 #include <gtest/gtest.h>
@@ -56,6 +56,35 @@ TEST(WindowCommandLine, ReadsAFolderHelpVersionAndRefusesTheRest) {
     }
 }
 
+// A calculation file is told from the folder by its ending, in any place, once.
+TEST(WindowCommandLine, ACalculationFileIsOpenedBesideTheFolder) {
+    struct Case {
+        std::vector<std::string> args;
+        std::optional<std::string> folder;
+        std::optional<std::string> calculation;
+        std::string error;
+    };
+    const Case cases[] = {
+        {{"вал.bearing-life.json"}, std::nullopt, "вал.bearing-life.json", ""},
+        {{"каталог", "a/вал.BEARING-LIFE.JSON"}, "каталог", "a/вал.BEARING-LIFE.JSON", ""},
+        {{"вал.bearing-life.json", "каталог"}, "каталог", "вал.bearing-life.json", ""},
+        {{"--", "-в.bearing-life.json"}, std::nullopt, "-в.bearing-life.json", ""},
+        {{"вал.json"}, "вал.json", std::nullopt, ""},
+        {{"a.bearing-life.json", "b.bearing-life.json"},
+         std::nullopt,
+         std::nullopt,
+         "лишний аргумент «b.bearing-life.json»: файл расчета уже указан"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        const WindowCommandLine line = parseWindowCommandLine(c.args);
+        EXPECT_EQ(line.error, c.error);
+        if (!c.error.empty()) continue;
+        EXPECT_EQ(line.folder, c.folder);
+        EXPECT_EQ(line.calculation, c.calculation);
+    }
+}
+
 // Before the toolkit starts, its options are passed over with their values, in each of the
 // forms it takes; after "--", or not the toolkit's, they are the folder or an unknown option.
 TEST(WindowCommandLine, PassesOverTheToolkitsOwnOptions) {
@@ -105,7 +134,8 @@ TEST(WindowCommandLine, EntersTheFolderAsTheWorkingDirectory) {
 }
 
 TEST(WindowCommandLine, HelpVersionAndErrorTexts) {
-    EXPECT_TRUE(windowHelpText().starts_with("Использование: bearing-life [ПАПКА]\n"));
+    EXPECT_TRUE(windowHelpText().starts_with(
+        "Использование: bearing-life [ПАПКА] [ФАЙЛ.bearing-life.json]\n"));
     EXPECT_EQ(windowVersionText(), std::string("bearing-life ") + BEARING_VERSION + "\n");
     EXPECT_EQ(windowUsageError("нет параметра «-x»"),
               "bearing-life: нет параметра «-x»\nСправка: bearing-life --help\n");

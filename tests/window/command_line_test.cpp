@@ -56,7 +56,8 @@ TEST(WindowCommandLineProgram, HelpAndVersionNeedNoDisplay) {
     env.remove("WAYLAND_DISPLAY");
     const Outcome help = runProgramProcess({"--help"}, dir.path(), env);
     EXPECT_EQ(help.status, 0);
-    EXPECT_TRUE(help.out.startsWith(u("Использование: bearing-life [ПАПКА]\n")))
+    EXPECT_TRUE(
+        help.out.startsWith(u("Использование: bearing-life [ПАПКА] [ФАЙЛ.bearing-life.json]\n")))
         << help.out.toStdString();
     EXPECT_TRUE(help.out.contains(u("--version"))) << help.out.toStdString();
     EXPECT_EQ(help.err, QString());

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QPrinter>
 #include <QSettings>
 #include <QTest>
 
@@ -21,6 +22,30 @@ std::string RecordingMessenger::reportPath(QWidget*, const std::string& proposed
 }
 
 void RecordingMessenger::reportNotWritten(QWidget*, const std::string& message) { record(message); }
+
+void RecordingMessenger::notice(QWidget*, const std::string& message) { record(message); }
+
+std::string RecordingMessenger::calculationPath(QWidget*, const std::string& proposed, bool) {
+    proposedCalculations.push_back(proposed);
+    return calculationFile;
+}
+
+std::optional<bool> RecordingMessenger::takeSavedRecord(QWidget*, const std::string& question) {
+    record("(record) " + question);
+    return takeSaved;
+}
+
+Messenger::Unsaved RecordingMessenger::askUnsaved(QWidget*, const std::string& question) {
+    record("(unsaved) " + question);
+    return unsaved;
+}
+
+bool RecordingMessenger::choosePrinter(QWidget*, QPrinter& printer) {
+    if (printTo.empty()) return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(printTo));
+    return true;
+}
 
 std::string RecordingMessenger::catalogueFolder() {
     record("(offer)");
@@ -118,12 +143,16 @@ void FormTest::key(Qt::Key k, Qt::KeyboardModifiers modifiers) {
     QTest::keyClick(QApplication::focusWidget(), k, modifiers);
 }
 
-void FormTest::moveTo(QPoint formPos) { QTest::mouseMove(form.get(), formPos); }
+QWidget* FormTest::client() const { return form->findChild<QWidget*>("ClientArea"); }
+
+void FormTest::moveTo(QPoint clientPos) {
+    QTest::mouseMove(form.get(), client()->mapTo(form.get(), clientPos));
+}
 
 void FormTest::moveOver(const char* name, QPoint pos) {
     QWidget* w = widget(name);
     if (pos.isNull()) pos = w->rect().center();
-    moveTo(w->mapTo(form.get(), pos));
+    moveTo(w->mapTo(client(), pos));
 }
 
 void FormTest::choose(int type, int row) {

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QString>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -35,6 +36,21 @@ class RecordingMessenger : public Messenger {
     // proposed; a report not written is a message like the others.
     std::string reportPath(QWidget* parent, const std::string& proposed) override;
     void reportNotWritten(QWidget* parent, const std::string& message) override;
+    void notice(QWidget* parent, const std::string& message) override;
+    // Prints to a PDF file at `printTo` as a PDF printer would; empty: cancelled.
+    bool choosePrinter(QWidget* parent, QPrinter& printer) override;
+    std::string printTo;
+    // Answers the calculation file dialogs with `calculationFile` (empty: cancelled), noting
+    // what they proposed; the question on the record with `takeSaved`, noting it as a message
+    // "(record) …".
+    std::string calculationPath(QWidget* parent, const std::string& proposed, bool save) override;
+    std::optional<bool> takeSavedRecord(QWidget* parent, const std::string& question) override;
+    std::string calculationFile;
+    std::vector<std::string> proposedCalculations;
+    std::optional<bool> takeSaved;
+    // Answers the question on closing with `unsaved`, noting it as a message "(unsaved) …".
+    Unsaved askUnsaved(QWidget* parent, const std::string& question) override;
+    Unsaved unsaved = Unsaved::Discard;
     // Answers the offer of another catalogue folder with the next of `folders` (none left:
     // «Выход»), noting the offer among the messages as "(offer)".
     std::string catalogueFolder() override;
@@ -97,7 +113,10 @@ class FormTest : public ::testing::Test {
     void typeInto(const char* name, const QString& text);  // clicks the box, then types
     void type(const QString& text);                        // into the focused widget
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-    void moveTo(QPoint formPos);
+    // The window's specified client area, below the menu bar: the controls' positions are
+    // within it.
+    QWidget* client() const;
+    void moveTo(QPoint clientPos);
     void moveOver(const char* name, QPoint pos = {});
 
     // Chooses a type and a designation by mouse.

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QMenuBar>
 #include <QTest>
 
 #include "form_fixture.h"
@@ -44,7 +45,10 @@ TEST_F(LayoutTest, WindowHasItsTitleSizeFrameAndIcon) {
     EXPECT_EQ(form->objectName(), "Form1");
     EXPECT_EQ(form->windowTitle(),
               QString::fromUtf8("Расчет подшипников (I версия, разработал Тевирон 11.03.01г.)"));
-    EXPECT_EQ(form->size(), QSize(658, 310));  // 9870 x 4650 twips
+    // The specified client area is 9870 x 4650 twips; the window grows by the menu bar above it.
+    EXPECT_EQ(client()->size(), QSize(658, 310));
+    EXPECT_EQ(client()->pos(), QPoint(0, form->findChild<QMenuBar*>("menuBar")->height()));
+    EXPECT_EQ(form->size(), QSize(658, 310 + client()->y()));
     const Qt::WindowFlags flags = form->windowFlags();
     EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
@@ -61,7 +65,7 @@ TEST_F(LayoutTest, EveryControlHasItsKindPlaceAndSize) {
         SCOPED_TRACE(c.name);
         QWidget* w = widget(c.name);
         ASSERT_NE(w, nullptr);
-        QWidget* parent = c.container == Container::Picture1 ? widget("Picture1") : form.get();
+        QWidget* parent = c.container == Container::Picture1 ? widget("Picture1") : client();
         EXPECT_EQ(w->parentWidget(), parent);
         switch (c.kind) {
             case Kind::TextBox:

@@ -226,6 +226,49 @@ TEST_F(ReportPdfTest, TheModifiedLifeOfTheDialogIsOnThePage) {
     EXPECT_GE(text.count(QStringLiteral("Lnmh")), 2) << text.toStdString();
 }
 
+// Printing paints the same page: printed to a PDF printer, its words are the saved PDF's (but
+// for the minute it was made in). The printer's finer dots move a word by a fraction, which
+// may change the order in which pdftotext reads the sketch's figures beside the lines, so the
+// words are compared as a sorted list.
+TEST_F(ReportPdfTest, PrintingGivesTheSamePageAsThePdf) {
+    calculate(0, 1, "5", "1.5", "1500");
+    const QString saved = inDir("saved.pdf");
+    saveWithShortcut(saved);
+    const QString printed = inDir("printed.pdf");
+    messenger.printTo = printed.toStdString();
+    key(Qt::Key_P, Qt::ControlModifier);
+    ASSERT_TRUE(QFile::exists(printed));
+    EXPECT_TRUE(messenger.messages.empty());
+    const auto withoutDate = [](const QString& text) {
+        QStringList lines = text.split(QLatin1Char('\n'));
+        lines.removeIf([](const QString& l) { return l.startsWith(utf8(kReportWhenLabel)); });
+        QStringList words = lines.join(QLatin1Char(' ')).simplified().split(QLatin1Char(' '));
+        words.sort();
+        return words;
+    };
+    const QString savedText =
+        poppler("pdftotext", {QStringLiteral("-layout"), saved, QStringLiteral("-")});
+    if (savedText.isNull()) GTEST_SKIP() << "poppler-utils is not installed (scripts/deps.sh)";
+    const QString printedText = poppler("pdftotext", {printed, QStringLiteral("-")});
+    ASSERT_TRUE(savedText.contains(utf8("206"))) << savedText.toStdString();
+    EXPECT_EQ(withoutDate(printedText), withoutDate(savedText));
+    EXPECT_EQ(poppler("pdfinfo", {printed}).contains(QStringLiteral("Pages:          1")),
+              poppler("pdfinfo", {saved}).contains(QStringLiteral("Pages:          1")));
+}
+
+TEST_F(ReportPdfTest, PrintingIsGreyedOutUntilACalculationAndACancelPrintsNothing) {
+    auto* print = form->findChild<QAction*>("printAction");
+    ASSERT_NE(print, nullptr);
+    EXPECT_FALSE(print->isEnabled());
+    calculate(0, 1, "5", "1.5", "1500");
+    EXPECT_TRUE(print->isEnabled());
+    key(Qt::Key_P, Qt::ControlModifier);  // the recording messenger cancels without printTo
+    EXPECT_TRUE(messenger.messages.empty());
+    EXPECT_TRUE(QDir(QString::fromStdString(dir.path().string()))
+                    .entryList({QStringLiteral("*.pdf")})
+                    .isEmpty());
+}
+
 TEST_F(ReportPdfTest, AHugeDesignationIsCutAsTheListCutsIt) {
     dir.write("balls.dat", std::string(100000, 'X') + "\t19500\t10000\t30\t62\t16\n");
     clickRow("List1", 0);

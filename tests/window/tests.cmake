@@ -22,6 +22,8 @@ qt_add_executable(window_tests
     window/report_pdf_test.cpp
     window/life_chart_test.cpp
     window/folders_test.cpp
+    window/menu_bar_test.cpp
+    window/calculation_window_test.cpp
 )
 target_include_directories(window_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 # Mouse actions go through the window system, so each reaches the widget under the pointer.
@@ -37,7 +39,7 @@ target_link_libraries(window_tests PRIVATE bearing_window Qt6::Test GTest::gtest
 # application and accessibility), compiled once instead of once a file.
 target_precompile_headers(window_tests PRIVATE <gtest/gtest.h> <QAccessible> <QApplication>
                           <QLabel> <QLineEdit> <QListView> <QMenu> <QPushButton> <QString> <QTest>)
-add_dependencies(window_tests bearing-life window_save_pdf_probe)
+add_dependencies(window_tests bearing-life window_save_pdf_probe bearing_guide_html)
 
 # A user's save of the PDF through the real file dialog, run by the tests as a process of its
 # own: with its own HOME, and as another user than root.

@@ -14,14 +14,15 @@ folder=$(sed -n 's/^Path=//p' "$entry")
 class=$(sed -n 's/^StartupWMClass=//p' "$entry")
 [[ -n "$program" && -n "$folder" && -n "$class" ]] || { echo "entry lacks Exec, Path or StartupWMClass"; exit 1; }
 
-# Prints the WM_CLASS ("instance" "class") of the 658 x 310 window once it is mapped.
+# Prints the WM_CLASS ("instance" "class") of the window once it is mapped: 658 pixels wide, and
+# 310 tall plus its menu bar.
 # shellcheck disable=SC2016
 look='
 cd "$1"
 QT_QPA_PLATFORM=xcb "$2" & pid=$!
 trap "kill $pid 2>/dev/null || true" EXIT
 for _ in $(seq 200); do
-    line=$(xwininfo -root -children | grep " 658x310+" || true)
+    line=$(xwininfo -root -children | grep -E " 658x3[1-9][0-9]\+" || true)
     if [[ -n "$line" ]]; then grep -o "(\"[^\"]*\" \"[^\"]*\")" <<<"$line" | head -n 1; exit 0; fi
     kill -0 "$pid" 2>/dev/null || { echo "the program ended"; exit 1; }
     sleep 0.1

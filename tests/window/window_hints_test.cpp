@@ -82,7 +82,7 @@ TEST_F(WindowHintsTest, ThePathOfThePointerDecides) {
     QScrollBar* bar = list("List2")->verticalScrollBar();
     ASSERT_TRUE(bar->isVisible());
     moveTo(bare());
-    moveTo(bar->mapTo(form.get(), bar->rect().center()));
+    moveTo(bar->mapTo(client(), bar->rect().center()));
     EXPECT_EQ(hint(), QString::fromUtf8(kHintList2));
     moveTo(bare());
     moveOver("List2", {20, 20});
@@ -97,7 +97,7 @@ TEST_F(WindowHintsTest, AHiddenAxialLoadBoxIsBareClientArea) {
     const QPoint where = widget("Text1(1)")->geometry().center();
     moveTo(where);
     EXPECT_EQ(hint(), "");
-    EXPECT_EQ(form->childAt(where), nullptr);
+    EXPECT_EQ(client()->childAt(where), nullptr);
 }
 
 }  // namespace
