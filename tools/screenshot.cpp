@@ -35,7 +35,7 @@ bool sketchIsBlackAndWhite(QWidget& window, const QImage& shot) {
     const auto device = [ratio](const QRect& r) {
         return QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio).toAlignedRect();
     };
-    const QRect inner = picture->contentsRect().translated(picture->pos());
+    const QRect inner = picture->contentsRect().translated(picture->mapTo(&window, QPoint(0, 0)));
     QList<QRect> labels;
     for (const char* name : {"Label3(0)", "Label3(1)", "Label3(2)"}) {
         QWidget* label = control(window, name);
