@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "state/bearing_type.h"
 #include "state/numbers.h"
 
 namespace bearing {
@@ -105,15 +106,15 @@ Calculation calculate(const FormState& s, const BoxLoads& loads) {
     k.n = loads.n;
     k.perHour = k.n * 60 + 0.1;
     k.type = s.List1.selection;
-    if (k.type >= 0 && k.type <= 3) {
+    if (chosenType(k.type)) {
         k.cu = num(s.selCu) / 1000;
         k.dm = (readNumber(s.Label3[0].caption) + readNumber(s.Label3[1].caption)) / 2;
     }
     // One test per type, each on the position as it stands then.
-    if (s.List1.selection == 0) balls(k, s);
-    if (s.List1.selection == 1) roll1(k);
-    if (s.List1.selection == 2) roll2(k, s);
-    if (s.List1.selection == 3) roll3(k, s);
+    if (isType(s.List1.selection, BearingKind::Balls)) balls(k, s);
+    if (isType(s.List1.selection, BearingKind::Roll1)) roll1(k);
+    if (isType(s.List1.selection, BearingKind::Roll2)) roll2(k, s);
+    if (isType(s.List1.selection, BearingKind::Roll3)) roll3(k, s);
     return k;
 }
 

@@ -3,6 +3,7 @@
 
 #include "calc/calculation.h"
 #include "calc/result_text.h"
+#include "state/bearing_type.h"
 #include "state/numbers.h"
 
 namespace bearing {
@@ -13,7 +14,7 @@ Calculation clickCalculation(FormState& s) { return clickCalculation(s, readLoad
 
 Calculation clickCalculation(FormState& s, const BoxLoads& loads) {
     const Calculation k = calculate(s, loads);
-    if (k.type >= 0 && k.type <= 3) {
+    if (chosenType(k.type)) {
         if (k.forbidden) s.Text1[1].text = kForbiddenText;
         s.Text4.text = k.noC0 ? kNoC0Text : loadText(k.p);
         s.Text5.text = loadText(k.p0);

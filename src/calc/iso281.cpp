@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "calc/result_text.h"
+#include "state/bearing_type.h"
 #include "state/numbers.h"
 
 namespace bearing {
@@ -75,13 +76,13 @@ IsoBallLife isoBallLife(const Calculation& k) {
 }
 
 bool hasIsoComparison(const Calculation& k) {
-    return k.type == 0 && k.fa > 0 && k.fr >= 0 && k.c0 > 0 && k.c > 0 && std::isfinite(k.fa) &&
-           std::isfinite(k.fr);
+    return isType(k.type, BearingKind::Balls) && k.fa > 0 && k.fr >= 0 && k.c0 > 0 && k.c > 0 &&
+           std::isfinite(k.fa) && std::isfinite(k.fr);
 }
 
 bool takesIsoFactors(const Calculation& k) {
-    return k.type == 0 && !k.forbidden && k.fa > 0 && std::isfinite(k.fa) && k.c0 > 0 &&
-           k.fr >= 0 && std::isfinite(k.fr);
+    return isType(k.type, BearingKind::Balls) && !k.forbidden && k.fa > 0 && std::isfinite(k.fa) &&
+           k.c0 > 0 && k.fr >= 0 && std::isfinite(k.fr);
 }
 
 Calculation withIsoFactors(const Calculation& k) {

@@ -8,6 +8,7 @@
 #include "calc/iso281.h"
 #include "calc/reliability.h"
 #include "calc/result_text.h"
+#include "state/bearing_type.h"
 #include "state/numbers.h"
 
 namespace bearing {
@@ -41,7 +42,7 @@ Calculation scaledLoads(const Calculation& k, double t) {
 }
 
 std::string refusalOf(const Calculation& k) {
-    if (k.type < 0 || k.type > 3) return "не выбран тип подшипника";
+    if (!chosenType(k.type)) return "не выбран тип подшипника";
     if (k.noC0) return std::string(kNoC0Text) + ": без C0 нет эквивалентной нагрузки";
     if (k.forbidden) return std::string(kForbiddenText) + " Fa/C0 больше 0.5: долговечности нет";
     if (!positive(k.p)) return "P = " + loadText(k.p) + " кН: нагрузка должна быть больше 0";

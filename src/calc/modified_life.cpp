@@ -10,6 +10,7 @@
 #include "calc/reliability.h"
 #include "calc/result_text.h"
 #include "calc/viscosity.h"
+#include "state/bearing_type.h"
 
 namespace bearing {
 namespace {
@@ -83,7 +84,7 @@ ModifiedLife modifiedLife(const Calculation& calc, const Lubrication& lub) {
     ModifiedLife m;
     m.a1 = lub.a1;
     m.eC = lub.eC;
-    if (calc.type < 0 || calc.type > 3) {
+    if (!chosenType(calc.type)) {
         m.refusal = "не выбран тип подшипника";
         return m;
     }
@@ -97,7 +98,7 @@ ModifiedLife modifiedLife(const Calculation& calc, const Lubrication& lub) {
     }
     // The table's P is the window's; the standard's life is on the standard's P.
     const Calculation rated = withIsoFactors(calc);
-    m.isoLoad = rated.type == 0;
+    m.isoLoad = isType(rated.type, BearingKind::Balls);
     m.p = rated.p;
     if (!positive(rated.p)) {
         m.refusal = "P = " + loadText(rated.p) + ": нагрузка должна быть больше 0";
@@ -115,7 +116,7 @@ ModifiedLife modifiedLife(const Calculation& calc, const Lubrication& lub) {
         m.refusal = m.ratio.refusal;
         return m;
     }
-    const bool ball = calc.type == 0;
+    const bool ball = isType(calc.type, BearingKind::Balls);
     const bool typed = lub.cu > 0;
     const double given = typed ? lub.cu : calc.cu;
     const FatigueLoadLimit limit = fatigueLoadLimit(ball, given, calc.c0, dm);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "calc/result_text.h"
+#include "state/bearing_type.h"
 #include "state/numbers.h"
 
 namespace bearing {
@@ -13,7 +14,7 @@ constexpr char kNoRating[] = ", требуемая грузоподъемнос�
 
 // Why the calculation has no P to solve for, or empty when it has one.
 std::string noLoad(const Calculation& k) {
-    if (k.type < 0 || k.type > 3) return std::string("тип подшипника не выбран") + kNoRating;
+    if (!chosenType(k.type)) return std::string("тип подшипника не выбран") + kNoRating;
     if (k.noC0) return std::string("нет C0: P не определена") + kNoRating;
     if (k.forbidden)
         return "Fa/C0 = " + figureAgainst(k.fa / k.c0, 0.5) +

@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "calc/result_text.h"
+#include "state/bearing_type.h"
 #include "state/numbers.h"
 
 namespace bearing {
@@ -80,9 +81,9 @@ std::string staticClassText(StaticClass c) {
 }
 
 std::optional<double> s0min(int type, StaticClass c) {
-    if (type < 0 || type > 3) return std::nullopt;
+    if (!chosenType(type)) return std::nullopt;
     const BallRoller& g = kGuideline[place(c.operation)][place(c.quietRunning)];
-    return type == 0 ? g.ball : g.roller;
+    return isType(type, BearingKind::Balls) ? g.ball : g.roller;
 }
 
 StaticSafety staticSafety(const Calculation& k, StaticClass c) {
@@ -109,7 +110,8 @@ StaticSafety staticSafety(const Calculation& k, StaticClass c) {
     }
     r.verdict = StaticSafetyVerdict::Below;
     r.note = "s0 = " + figureAgainst(r.s0, r.s0min) + " меньше рекомендуемого " +
-             showNumber(r.s0min) + (k.type == 0 ? " для шариковых" : " для роликовых") +
+             showNumber(r.s0min) +
+             (isType(k.type, BearingKind::Balls) ? " для шариковых" : " для роликовых") +
              " подшипников (" + staticClassText(c) +
              "): возможны остаточные деформации тел и дорожек качения";
     return r;

@@ -46,14 +46,30 @@ constexpr CatalogueField kRoll3Fields[] = {
 };
 
 constexpr std::array<BearingType, 4> kTypes = {{
-    {"balls", "balls.dat", "шариковые радиальные", kBallsFields, kBallsOptional},
-    {"roll1", "roll1.dat", "роликовые цилиндрические", kBallsFields, kRollerOptional},
-    {"roll2", "roll2.dat", "роликовые сферические", kRoll2Fields, kRollerOptional},
-    {"roll3", "roll3.dat", "роликовые конические", kRoll3Fields, kRollerOptional},
+    {BearingKind::Balls, "balls", "balls.dat", "шариковые радиальные", kBallsFields,
+     kBallsOptional},
+    {BearingKind::Roll1, "roll1", "roll1.dat", "роликовые цилиндрические", kBallsFields,
+     kRollerOptional},
+    {BearingKind::Roll2, "roll2", "roll2.dat", "роликовые сферические", kRoll2Fields,
+     kRollerOptional},
+    {BearingKind::Roll3, "roll3", "roll3.dat", "роликовые конические", kRoll3Fields,
+     kRollerOptional},
 }};
+
+// The enum is the table's key: each row sits at its type's position.
+constexpr bool keyedByKind() {
+    for (std::size_t i = 0; i < kTypes.size(); ++i)
+        if (positionOf(kTypes[i].kind) != static_cast<int>(i)) return false;
+    return kTypes.size() == kBearingKinds;
+}
+static_assert(keyedByKind());
 
 }  // namespace
 
 std::span<const BearingType> bearingTypes() { return kTypes; }
+
+const BearingType& bearingType(BearingKind kind) {
+    return kTypes[static_cast<std::size_t>(positionOf(kind))];
+}
 
 }  // namespace bearing

@@ -7,6 +7,8 @@
 #include <span>
 #include <string_view>
 
+#include "state/bearing_type.h"
+
 namespace bearing {
 
 // What a field of a catalogue line holds.
@@ -30,6 +32,7 @@ struct CatalogueField {
 // (catalogue/list1_click.cpp; a test holds the two together). Fields that a line may add
 // after them, and the procedures don't read, follow in `optional`.
 struct BearingType {
+    BearingKind kind;
     std::string_view name;
     std::string_view fileName;
     std::string_view russianName;
@@ -37,7 +40,10 @@ struct BearingType {
     std::span<const CatalogueField> optional;
 };
 
-// Indexed by the place in the type list, from 0.
+// Indexed by the place in the type list, from 0: bearingTypes()[positionOf(kind)].kind == kind.
 std::span<const BearingType> bearingTypes();
+
+// The type's file and fields.
+const BearingType& bearingType(BearingKind kind);
 
 }  // namespace bearing

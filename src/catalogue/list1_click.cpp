@@ -8,6 +8,7 @@
 #include <span>
 
 #include "catalogue/strdev.h"
+#include "state/bearing_type.h"
 #include "state/numbers.h"
 #include "state/text_file.h"
 
@@ -112,9 +113,8 @@ Value at(const std::vector<Value>& column, std::size_t r) {
 
 // The type selected in List1, if it is one of the four.
 const CatalogueType* selectedType(const FormState& s) {
-    const int t = s.List1.selection;
-    return t >= 0 && t < static_cast<int>(kTypes.size()) ? &kTypes[static_cast<std::size_t>(t)]
-                                                         : nullptr;
+    const auto kind = chosenType(s.List1.selection);
+    return kind ? &kTypes[static_cast<std::size_t>(positionOf(*kind))] : nullptr;
 }
 
 void load(FormState& s, const CatalogueType& type) {

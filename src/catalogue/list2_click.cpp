@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "state/bearing_type.h"
 #include "state/numbers.h"
 
 namespace bearing {
@@ -27,16 +28,16 @@ void List2_Click(FormState& s) {
     s.Label3[1].caption = showNumber(num(at(s.colD, r)));
     s.Label3[2].caption = showNumber(num(at(s.colB, r)));
     // Beside the window's own: the ball record's f0, for the ISO comparison alone.
-    if (s.List1.selection == 0) s.selF0 = at(s.colF0, r);
+    if (isType(s.List1.selection, BearingKind::Balls)) s.selF0 = at(s.colF0, r);
     // And every record's Cu, for the modified life alone.
-    if (s.List1.selection >= 0 && s.List1.selection <= 3) s.selCu = at(s.colCu, r);
-    if (s.List1.selection == 2) {
+    if (chosenType(s.List1.selection)) s.selCu = at(s.colCu, r);
+    if (isType(s.List1.selection, BearingKind::Roll2)) {
         s.selE = at(s.colE, r);
         s.selY1 = at(s.colY1, r);
         s.selY2 = at(s.colY2, r);
         s.selY0 = at(s.colY0, r);
     }
-    if (s.List1.selection == 3) {
+    if (isType(s.List1.selection, BearingKind::Roll3)) {
         s.selE = at(s.colE, r);
         s.selY1 = at(s.colY1, r);
         s.selY0 = at(s.colY0, r);

@@ -402,7 +402,7 @@ std::string overBounds(const SavedCalculation& c) {
 }  // namespace
 
 std::string calculationFileBytes(const SavedCalculation& c, std::string* why) {
-    if (c.type < 0 || static_cast<std::size_t>(c.type) >= bearingTypes().size()) {
+    if (!chosenType(c.type)) {
         *why = "тип подшипника не выбран";
         return {};
     }

@@ -121,8 +121,7 @@ std::optional<SavedCalculation> calculationToSave(const FormState& s, const Guar
                                                   const CalculationProperties& properties,
                                                   std::string* why) {
     const int type = s.List1.selection;
-    if (type < 0 || static_cast<std::size_t>(type) >= bearingTypes().size() ||
-        s.List2.selection < 0) {
+    if (!chosenType(type) || s.List2.selection < 0) {
         *why = "подшипник не выбран: выберите тип и подшипник";
         return std::nullopt;
     }
@@ -160,8 +159,7 @@ std::optional<SavedCalculation> calculationToSave(const FormState& s, const Guar
 RestoreResult restoreCalculation(const SavedCalculation& c, RecordChoice choice, FormState& s,
                                  GuardMemory& m, std::optional<ModifiedLifeInputs>& modifiedLife,
                                  const std::string* folder) {
-    if (c.type < 0 || static_cast<std::size_t>(c.type) >= bearingTypes().size())
-        return refused("Нет такого типа подшипника.");
+    if (!chosenType(c.type)) return refused("Нет такого типа подшипника.");
     const bool enter = folder != nullptr && !isWorkingDirectory(*folder);
     std::error_code ec;
     const std::filesystem::path previous = std::filesystem::current_path(ec);

@@ -9,10 +9,9 @@
 namespace bearing {
 
 BoxNote catalogueNote(const FormState& s, const ReadTap& tap) {
-    const auto types = bearingTypes();
-    const int type = s.List1.selection;
-    if (type < 0 || type >= static_cast<int>(types.size()) || tap.files().empty()) return {};
-    const BearingType& bearingType = types[static_cast<std::size_t>(type)];
+    const auto type = chosenType(s.List1.selection);
+    if (!type || tap.files().empty()) return {};
+    const BearingType& bearingType = bearing::bearingType(*type);
     const CatalogueCheck c = checkCatalogue(bearingType, tap.files().back());
     if (c.problems.empty()) return {};
     const auto errors = static_cast<std::size_t>(

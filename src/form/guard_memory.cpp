@@ -6,6 +6,7 @@
 #include "calc/result_text.h"
 #include "form/report.h"
 #include "form/texts.h"
+#include "state/bearing_type.h"
 #include "state/numbers.h"
 
 namespace bearing {
@@ -21,7 +22,7 @@ std::string reportedDesignation(const GuardMemory& m, int type) {
 
 void noteCalculation(GuardMemory& m, const FormState& after, const Calculation& k,
                      const std::array<std::string, 3>& typed) {
-    if (k.type < 0 || k.type > 3) return;  // no branch ran: the results are the earlier ones
+    if (!chosenType(k.type)) return;  // no branch ran: the results are the earlier ones
     m.last = k;
     m.lastBearing = m.ratings;
     m.lastDesignation = reportedDesignation(m, k.type);

@@ -11,14 +11,13 @@
 #include "calc/viscosity.h"
 #include "form/modified_life_texts.h"
 #include "form/stale_results.h"
+#include "state/bearing_type.h"
 #include "state/characters.h"
 #include "state/numbers.h"
 #include "state/strict_number.h"
 
 namespace bearing {
 namespace {
-
-bool hasBranch(const Calculation& k) { return k.type >= 0 && k.type <= 3; }
 
 std::string calculationLine(const FormState& s, const GuardMemory& m) {
     const Calculation& k = *m.last;
@@ -70,7 +69,7 @@ ModifiedLifeView modifiedLifeView(const FormState& s, const GuardMemory& m,
                                   const ModifiedLifeInputs& in) {
     if (!m.last) return modifiedLifeFigures(Calculation{}, in);
     ModifiedLifeView v = modifiedLifeFigures(*m.last, in);
-    if (hasBranch(*m.last)) v.calculation = calculationLine(s, m);
+    if (chosenType(m.last->type)) v.calculation = calculationLine(s, m);
     return v;
 }
 
@@ -78,13 +77,13 @@ ModifiedLifeView modifiedLifeFigures(const Calculation& k, const ModifiedLifeInp
     ModifiedLifeView v;
     v.rows.fill(true);
     v.rows[kNuFigure] = in.fromOilData;
-    v.rows[kIsoLoadFigure] = k.type == 0;
-    if (!hasBranch(k)) {
+    v.rows[kIsoLoadFigure] = isType(k.type, BearingKind::Balls);
+    if (!chosenType(k.type)) {
         v.calculation = "Расчета еще не было";
         v.refusal = "Нет расчета: выберите подшипник, введите нагрузки и нажмите «Расчет»";
         return v;
     }
-    const bool ball = k.type == 0;
+    const bool ball = isType(k.type, BearingKind::Balls);
     const FatigueLoadLimit automatic = fatigueLoadLimit(ball, k.cu, k.c0, k.dm);
     // The catalogue's Cu as it reads (N / 1000); an estimate to the digits it deserves.
     v.cuFill = automatic.estimated ? roundedFigure(automatic.cu) : showNumber(automatic.cu);

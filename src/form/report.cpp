@@ -8,6 +8,7 @@
 #include "form/display_text.h"
 #include "form/input_notes.h"
 #include "form/result_notes.h"
+#include "state/bearing_type.h"
 #include "state/characters.h"
 #include "state/numbers.h"
 
@@ -114,7 +115,7 @@ ReportContent calculationReportContent(const FormState& after, const Calculation
 
     ReportSection inputs{"Нагрузки и частота вращения", {}};
     inputs.lines.push_back(inputLine(0, "Fr", k.fr, "кН", typedText[0]));
-    if (k.type != 1) {
+    if (!isType(k.type, BearingKind::Roll1)) {
         inputs.lines.push_back(inputLine(1, "Fa", k.fa, "кН", typedText[1]));
         if (k.forbidden) inputs.lines.push_back({kForbiddenText, ": ", overloadReason(k), {}});
     }

@@ -3,6 +3,7 @@
 
 #include "calc/calculation.h"
 #include "calc/result_text.h"
+#include "state/bearing_type.h"
 #include "state/characters.h"
 #include "state/numbers.h"
 
@@ -22,8 +23,10 @@ std::string joined(const std::vector<std::string>& items) {
 // again from a changed file is another bearing under the same name.
 bool sameRecordFigures(const Calculation& now, const Calculation& was) {
     if (now.c != was.c || now.c0 != was.c0) return false;
-    if (now.type == was.type && now.type == 0 && now.f0 != was.f0) return false;  // ISO 281's f0
-    const bool recordFactors = now.type == was.type && (now.type == 2 || now.type == 3);
+    if (now.type == was.type && isType(now.type, BearingKind::Balls) && now.f0 != was.f0)
+        return false;  // ISO 281's f0
+    const bool recordFactors = now.type == was.type && (isType(now.type, BearingKind::Roll2) ||
+                                                        isType(now.type, BearingKind::Roll3));
     return !recordFactors ||
            (now.e == was.e && now.y1 == was.y1 && now.y2 == was.y2 && now.y0 == was.y0);
 }
@@ -33,7 +36,7 @@ std::string calculatedFor(const GuardMemory& m) {
     std::string text = m.lastBearing ? "Расчет для " + cutText(m.lastDesignation)
                                      : std::string("Расчет без выбранного подшипника");
     text += ": Fr = " + showNumber(k.fr);
-    if (k.type != 1) text += ", Fa = " + showNumber(k.fa);
+    if (!isType(k.type, BearingKind::Roll1)) text += ", Fa = " + showNumber(k.fa);
     text += ", n = " + showNumber(k.n);
     return text;
 }
@@ -56,7 +59,8 @@ std::vector<std::string> changesSince(const FormState& s, const GuardMemory& m) 
     }
     if (now.fr != was.fr) changes.push_back("Fr (теперь " + showNumber(now.fr) + ")");
     // roll1 doesn't read Fa, and hides its box.
-    if (now.type != 1 && was.type != 1 && now.fa != was.fa)
+    if (!isType(now.type, BearingKind::Roll1) && !isType(was.type, BearingKind::Roll1) &&
+        now.fa != was.fa)
         changes.push_back("Fa (теперь " + showNumber(now.fa) + ")");
     if (now.n != was.n) changes.push_back("n (теперь " + showNumber(now.n) + ")");
     return changes;

@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
 list(APPEND CORE_TEST_SOURCES
     catalogue/strdev_test.cpp
+    catalogue/bearing_types_test.cpp
     catalogue/catalogue_check_test.cpp
     catalogue/list1_click_test.cpp
     catalogue/list2_click_test.cpp

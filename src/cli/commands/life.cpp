@@ -13,6 +13,7 @@
 #include "cli/input/text_input.h"
 #include "cli/limits.h"
 #include "cli/output/modified_columns.h"
+#include "state/bearing_type.h"
 #include "state/characters.h"
 
 namespace bearing::cli {
@@ -52,7 +53,8 @@ class LifeRows {
           io_(io),
           // A table of cases may be long: its columns are measured on the first rows.
           writer_(io.out, c.format, c.reliability.has_value(), fromTable,
-                  fromTable ? kCasesTableBlock : SIZE_MAX, lubrication.has_value(), c.type == 0) {}
+                  fromTable ? kCasesTableBlock : SIZE_MAX, lubrication.has_value(),
+                  isType(c.type, BearingKind::Balls)) {}
 
     // A record of the catalogue with the loads of the command line.
     void record(int position) {

@@ -12,6 +12,7 @@
 #include "cli/input/options.h"
 #include "cli/input/type_name.h"
 #include "cli/output/modified_columns.h"
+#include "state/bearing_type.h"
 #include "state/characters.h"
 #include "state/numbers.h"
 
@@ -30,7 +31,7 @@ constexpr char kPairFooter[] =
     "Ненагруженный подшипник (Fr = 0, Fa = 0): P = 0, долговечность «Очень много».";
 
 // The tapered roller type, the only one whose pairs the rule is for.
-constexpr int kTaperedType = 3;
+constexpr BearingKind kTapered = BearingKind::Roll3;
 
 // "face-to-face (X, враспор) и back-to-back (O, врастяжку)".
 std::string arrangementChoices() {
@@ -132,7 +133,7 @@ struct PairLoads {
 
 PairLoads checked(const PairArgs& a, Problems& p) {
     if (a.type) {
-        if (const auto t = parseType(*a.type); t && *t != kTaperedType)
+        if (const auto t = parseType(*a.type); t && !isType(*t, kTapered))
             p.add(
                 "pair — только для конических роликовых подшипников (--type "
                 "roll3): осевые силы пары считаются по их Y");
@@ -164,8 +165,8 @@ int pairRows(Session& session, const PairArgs& a, const Common& c, const PairLoa
              Streams& io) {
     const std::optional<int> atA = session.find(*a.a);
     const std::optional<int> atB = session.find(*a.b);
-    if (!atA) sayNotInCatalogue("--a", *a.a, kTaperedType, io);
-    if (!atB) sayNotInCatalogue("--b", *a.b, kTaperedType, io);
+    if (!atA) sayNotInCatalogue("--a", *a.a, positionOf(kTapered), io);
+    if (!atB) sayNotInCatalogue("--b", *a.b, positionOf(kTapered), io);
     if (!atA || !atB) return kExitError;
     const bool report = c.format == Format::Text;
     // Each record's Y as its selection gives it: a calculation with no axial load.

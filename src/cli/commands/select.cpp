@@ -14,6 +14,7 @@
 #include "cli/input/number_options.h"
 #include "cli/input/options.h"
 #include "cli/output/modified_columns.h"
+#include "state/bearing_type.h"
 #include "state/characters.h"
 #include "state/numbers.h"
 
@@ -327,7 +328,7 @@ int SelectCommand::compute(Streams& io) {
     return inCatalogue(a.dir, c, io, [&](Session& session) {
         // The header goes out with the first rows, after the sort.
         ResultWriter writer(io.out, c.format, c.reliability.has_value(), false, SIZE_MAX,
-                            lubrication.has_value(), c.type == 0);
+                            lubrication.has_value(), isType(c.type, BearingKind::Balls));
         writer.setHeading(selectHeading(c, lubrication.has_value(), w.hours));
         Found found;
         gather(session, c, lubrication, w, writer, found);

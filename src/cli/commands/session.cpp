@@ -12,6 +12,7 @@
 #include "form/events.h"
 #include "form/report.h"
 #include "form/result_notes.h"
+#include "state/bearing_type.h"
 #include "state/numbers.h"
 
 namespace bearing::cli {
@@ -214,7 +215,7 @@ void Session::writeReport(const Calculation& calc, bool byIso, const std::option
         std::swap(s_.Text6.text, out.L10h);
     }
     // Only the ball type's factors depend on the method.
-    if (calc.type == 0) out.report += methodLine(method_);
+    if (isType(calc.type, BearingKind::Balls)) out.report += methodLine(method_);
     if (r && (!out.Lnh.empty() || calc.forbidden)) out.report += lnhLine(*r, out, calc);
     // The report says already why an overloaded bearing has no life.
     if (!out.note.empty() && !calc.forbidden) out.report += "Примечание: " + out.note + '\n';

@@ -11,6 +11,7 @@
 #include "cli/input/text_input.h"
 #include "cli/limits.h"
 #include "cli/output/modified_columns.h"
+#include "state/bearing_type.h"
 #include "state/characters.h"
 #include "state/numbers.h"
 #include "state/strict_number.h"
@@ -81,7 +82,7 @@ class SpectrumSteps {
           source_(table.source),
           io_(io),
           writer_(io.out, c.format, c.reliability.has_value(), true, kCasesTableBlock,
-                  lubrication.has_value(), c.type == 0) {}
+                  lubrication.has_value(), isType(c.type, BearingKind::Balls)) {}
 
     // Every step of the table; false when it can't be read on, which has been said.
     bool steps(TableInput& table) {

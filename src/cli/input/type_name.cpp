@@ -7,10 +7,10 @@ namespace bearing::cli {
 
 std::optional<int> parseType(std::string_view text) {
     const std::string_view t = trim(text);
-    const auto types = bearingTypes();
-    for (std::size_t i = 0; i < types.size(); ++i) {
-        if (t == types[i].name || (t.size() == 1 && t[0] == static_cast<char>('1' + i)))
-            return static_cast<int>(i);
+    for (const BearingType& type : bearingTypes()) {
+        const int position = positionOf(type.kind);
+        if (t == type.name || (t.size() == 1 && t[0] == static_cast<char>('1' + position)))
+            return position;
     }
     return std::nullopt;
 }

@@ -8,7 +8,8 @@
 
 namespace bearing::cli {
 
-// The type named by its file ("balls", "roll1", "roll2", "roll3") or by its place, 1 to 4.
+// The type named by its file ("balls", "roll1", "roll2", "roll3") or by its place, 1 to 4:
+// its position in List1 (positionOf), as FormState keeps it.
 std::optional<int> parseType(std::string_view text);
 
 }  // namespace bearing::cli
