@@ -80,22 +80,24 @@ double lifeModificationFactor(bool ball, double kappa, double x) {
     return std::min(a, kMostLifeModification);
 }
 
+namespace {
+
+// Why a calculation has no life to modify: no type, no C0, «НЕЛЬЗЯ!!!»; empty when it has one.
+std::string noLifeRefusal(const Calculation& calc) {
+    if (!chosenType(calc.type)) return "не выбран тип подшипника";
+    if (calc.noC0) return std::string(kNoC0Text) + ": без C0 нет эквивалентной нагрузки";
+    if (calc.forbidden) return std::string(kForbiddenText) + " Fa/C0 больше 0.5: долговечности нет";
+    return {};
+}
+
+}  // namespace
+
 ModifiedLife modifiedLife(const Calculation& calc, const Lubrication& lub) {
     ModifiedLife m;
     m.a1 = lub.a1;
     m.eC = lub.eC;
-    if (!chosenType(calc.type)) {
-        m.refusal = "не выбран тип подшипника";
-        return m;
-    }
-    if (calc.noC0) {
-        m.refusal = std::string(kNoC0Text) + ": без C0 нет эквивалентной нагрузки";
-        return m;
-    }
-    if (calc.forbidden) {
-        m.refusal = std::string(kForbiddenText) + " Fa/C0 больше 0.5: долговечности нет";
-        return m;
-    }
+    m.refusal = noLifeRefusal(calc);
+    if (!m.refusal.empty()) return m;
     // The table's P is the window's; the standard's life is on the standard's P.
     const Calculation rated = withIsoFactors(calc);
     m.isoLoad = isType(rated.type, BearingKind::Balls);

@@ -162,6 +162,13 @@ Form1::Form1(FormState& state, Messenger& messenger, QWidget* parent)
     // The window grows by the menu bar; the client area keeps the specified size.
     resize(client_->width(), menuBar_->sizeHint().height() + client_->height());
 
+    makeControls();
+    showState();
+    controls_.front().widget->setFocus();
+}
+
+// The controls of the table, created, placed, ordered for Tab, labelled and wired.
+void Form1::makeControls() {
     const auto entries = controlSpecs();
     controls_.reserve(entries.size());  // mouseSources_ points into it
     QWidget* previousInTabOrder = nullptr;
@@ -186,8 +193,6 @@ Form1::Form1(FormState& state, Messenger& messenger, QWidget* parent)
         wire(bound);
         trackMouse(bound);
     }
-    showState();
-    controls_.front().widget->setFocus();
 }
 
 void Form1::makeFileActions() {

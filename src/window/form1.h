@@ -73,6 +73,7 @@ class Form1 : public QWidget {
 
     // The calculation file's commands, its properties and printing: the window's actions,
     // with their keys, which the menus show.
+    void makeControls();
     void makeFileActions();
     void makeMenus();
     // «О программе»: a box of its own, not modal, kept once made.
