@@ -67,6 +67,16 @@ void appendEscape(std::string& out, char32_t unit) {
         out += kLowerHex[(unit >> shift) & 0xF];
 }
 
+// A character by its code, beyond the first plane as a surrogate pair.
+void appendCodeEscape(std::string& out, char32_t c) {
+    if (c > 0xFFFF) {
+        appendEscape(out, 0xD800 + ((c - 0x10000) >> 10));
+        appendEscape(out, 0xDC00 + ((c - 0x10000) & 0x3FF));
+    } else {
+        appendEscape(out, c);
+    }
+}
+
 class Reader {
   public:
     Reader(std::string_view text, const JsonLimits& limits) : t_(text), limits_(limits) {}
@@ -381,15 +391,6 @@ JsonPosition jsonPosition(std::string_view text, std::size_t offset) {
     return p;
 }
 
-void appendJsonCodeEscape(std::string& out, char32_t c) {
-    if (c > 0xFFFF) {
-        appendEscape(out, 0xD800 + ((c - 0x10000) >> 10));
-        appendEscape(out, 0xDC00 + ((c - 0x10000) & 0x3FF));
-    } else {
-        appendEscape(out, c);
-    }
-}
-
 std::string jsonErrorText(const JsonError& e) {
     return "строка " + std::to_string(e.at.line) + ", столбец " + std::to_string(e.at.column) +
            ": " + e.reason;
@@ -399,7 +400,7 @@ JsonRead readJson(std::string_view text, const JsonLimits& limits) {
     return Reader(text, limits).run();
 }
 
-void appendJsonString(std::string& out, std::string_view text) {
+void appendJsonString(std::string& out, std::string_view text, JsonLineEnds lineEnds) {
     out += '"';
     std::size_t i = 0;
     while (i < text.size()) {
@@ -410,14 +411,15 @@ void appendJsonString(std::string& out, std::string_view text) {
             ++i;
             continue;
         }
-        static constexpr std::string_view kPlain = "\"\\\n\r\t";
-        static constexpr std::string_view kEscaped = "\"\\nrt";
-        const std::size_t k = c < 0x80 ? kPlain.find(static_cast<char>(c)) : kPlain.npos;
-        if (k != std::string_view::npos) {
+        const bool lineEnd = c == '\n' || c == '\r' || c == '\t';
+        if (c == '"' || c == '\\') {
             out += '\\';
-            out += kEscaped[k];
+            out += static_cast<char>(c);
+        } else if (lineEnd && lineEnds == JsonLineEnds::Short) {
+            out += '\\';
+            out += c == '\n' ? 'n' : c == '\r' ? 'r' : 't';
         } else if (isShownByCode(c)) {
-            appendJsonCodeEscape(out, c);
+            appendCodeEscape(out, c);
         } else {
             out.append(text, i, length);
         }

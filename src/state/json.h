@@ -69,14 +69,16 @@ struct JsonRead {
 // and within the range of doubles, \u escapes in whole surrogate pairs.
 JsonRead readJson(std::string_view text, const JsonLimits& limits = {});
 
-// Appends the UTF-8 text as a JSON string: quotes and backslashes escaped, line ends and TABs
-// as \n, \r and \t, every other character shown by its code elsewhere (control, direction and
-// invisible characters, state/characters.h) as \uXXXX, so that no editor or terminal acts on
-// them; a byte that is not UTF-8 as U+FFFD.
-void appendJsonString(std::string& out, std::string_view text);
+// How a JSON string writes LF, CR and TAB: as \n, \r and \t (the calculation file, for people
+// who read it), or by their code like every other control character (the command line's
+// output, as it has always been written).
+enum class JsonLineEnds { Short, ByCode };
 
-// A character as JSON's \uXXXX escape, beyond the first plane as a surrogate pair: the one way
-// both JSON writers show a character by its code.
-void appendJsonCodeEscape(std::string& out, char32_t c);
+// Appends the UTF-8 text as a JSON string: quotes and backslashes escaped, line ends and TABs
+// as `lineEnds` says, every other character shown by its code elsewhere (control, direction
+// and invisible characters, state/characters.h) as \uXXXX, so that no editor or terminal acts
+// on them; a byte that is not UTF-8 as U+FFFD.
+void appendJsonString(std::string& out, std::string_view text,
+                      JsonLineEnds lineEnds = JsonLineEnds::Short);
 
 }  // namespace bearing

@@ -12,6 +12,7 @@
 #include "cli/program.h"
 #include "form/display_text.h"
 #include "state/characters.h"
+#include "state/json.h"
 #include "state/numbers.h"
 
 namespace bearing::cli {
@@ -317,11 +318,11 @@ void appendJsonObject(std::string& buffer, Shown shown, const Result& r, bool fi
         buffer += comma;
         comma = ",";
         buffer += "\n    ";
-        appendJsonString(buffer, c.key);
+        appendJsonString(buffer, c.key, JsonLineEnds::ByCode);
         buffer += ": ";
         const std::string& value = r.*c.value;
         if (c.text) {
-            appendJsonString(buffer, value);
+            appendJsonString(buffer, value, JsonLineEnds::ByCode);
         } else if (isJsonNumber(value)) {
             buffer += value;
         } else if (value.empty()) {
@@ -330,9 +331,9 @@ void appendJsonObject(std::string& buffer, Shown shown, const Result& r, bool fi
             const double behind = c.behind ? r.*c.behind : NAN;
             buffer += std::isfinite(behind) ? showNumber(behind) : "null";
             messages += messages.empty() ? "" : ", ";
-            appendJsonString(messages, c.key);
+            appendJsonString(messages, c.key, JsonLineEnds::ByCode);
             messages += ": ";
-            appendJsonString(messages, value);
+            appendJsonString(messages, value, JsonLineEnds::ByCode);
         }
     }
     buffer += ",\n    \"messages\": {" + messages + "}\n  }";
