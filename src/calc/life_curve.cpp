@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "calc/iso281.h"
 #include "calc/reliability.h"
@@ -93,20 +94,20 @@ LogAxis hoursAxisAround(double least, double most) {
             std::pow(10.0, step)};
 }
 
-// Where «Расчет» stands on the ISO curve and on the Lnmh curve, when they are drawn.
-void operatingPoints(LifeCurves& c, const Calculation& k, const Lubrication* lubrication) {
+// Where «Расчет» stands on the ISO curve and on the Lnmh curve, when they are drawn; `m` is
+// the modified life of «Расчет» itself, when it has one.
+void operatingPoints(LifeCurves& c, const Calculation& k, const std::optional<ModifiedLife>& m) {
     if (!c.iso.empty()) {
         const IsoBallLife life = isoBallLife(k);
         c.isoOperating = {life.p, life.hours};
         c.isoOperatingLabel = "P по ISO 281 = " + withUnit(roundedFigure(life.p), "кН") +
                               ", L10h = " + withUnit(isoLifeText(k, life), "ч");
     }
-    if (!c.modified.empty()) {
-        const ModifiedLife m = modifiedLife(k, *lubrication);
-        c.modifiedOperating = {m.p, m.exactHours};
+    if (!c.modified.empty() && m) {
+        c.modifiedOperating = {m->p, m->exactHours};
         c.modifiedOperatingLabel =
-            (m.isoLoad ? "P по ISO 281 = " + roundedFigure(m.p) : "P = " + loadText(m.p)) +
-            " кН, Lnmh = " + withUnit(m.text, "ч");
+            (m->isoLoad ? "P по ISO 281 = " + roundedFigure(m->p) : "P = " + loadText(m->p)) +
+            " кН, Lnmh = " + withUnit(m->text, "ч");
     }
 }
 
@@ -121,7 +122,12 @@ LifeCurves lifeCurves(const Calculation& k, const Lubrication* lubrication) {
                        ", L10h = " + withUnit(reliableLifeText(k, 1), "ч");
     c.loadAxis = {k.p / kLoadSpan, k.p * kLoadSpan, 2};
     const bool iso = hasIsoComparison(k);
-    const bool modified = lubrication && modifiedLife(k, *lubrication).refusal.empty();
+    std::optional<ModifiedLife> atCalculation;
+    if (lubrication) {
+        if (ModifiedLife m = modifiedLife(k, *lubrication); m.refusal.empty())
+            atCalculation = std::move(m);
+    }
+    const bool modified = atCalculation.has_value();
     double least = kVeryMuchHours;
     double most = kVeryMuchHours;
     for (int i = 0; i < kLifeCurvePoints; ++i) {
@@ -157,7 +163,7 @@ LifeCurves lifeCurves(const Calculation& k, const Lubrication* lubrication) {
                 c.modified.push_back({m.p, m.exactHours});
         }
     }
-    operatingPoints(c, k, lubrication);
+    operatingPoints(c, k, atCalculation);
     for (const auto* curve : {&c.basic, &c.iso, &c.modified}) {
         for (const LifePoint& point : *curve) {
             least = std::min(least, point.hours);
