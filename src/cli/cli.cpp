@@ -15,7 +15,7 @@
 #include "cli/commands/life.h"
 #include "cli/commands/pair.h"
 #include "cli/commands/select.h"
-#include "cli/commands/spectrum.h"
+#include "cli/commands/load_steps.h"
 #include "cli/input/nearest.h"
 #include "cli/input/options.h"
 #include "cli/input/text_input.h"

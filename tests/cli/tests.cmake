@@ -14,7 +14,7 @@ add_executable(cli_tests
     cli/pair_test.cpp
     cli/program_test.cpp
     cli/select_test.cpp
-    cli/spectrum_test.cpp
+    cli/load_steps_test.cpp
     cli/type_name_test.cpp
     cli/window_figures_test.cpp
     support/temp_dir.cpp

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "cli/commands/spectrum.h"
+#include "cli/commands/load_steps.h"
 
 #include <CLI/CLI.hpp>
 #include <cmath>
