@@ -27,23 +27,6 @@ namespace {
 
 constexpr std::size_t kParts = 17;
 
-std::vector<std::string_view> partsOf(std::string_view rest) {
-    std::vector<std::string_view> parts;
-    while (parts.size() < kParts) {
-        const std::size_t cut = rest.find('\n');
-        parts.push_back(rest.substr(0, cut));
-        if (cut == std::string_view::npos) break;
-        rest.remove_prefix(cut + 1);
-    }
-    parts.resize(kParts);
-    return parts;
-}
-
-bearing::Value factor(std::string_view text) {
-    if (text.empty()) return {};
-    return bearing::readNumber(text);
-}
-
 // The powers of the axis's base on it, each a tick with its label; a power that the rounding
 // of the logarithms puts a hair outside an end still counts.
 int ticksOn(const bearing::LogAxis& axis) {
@@ -102,7 +85,8 @@ void check(const bearing::Calculation& k, const bearing::LifeCurves& c) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
-    const std::vector<std::string_view> part = partsOf(bearing::fuzz::bytesOf(data + 1, size - 1));
+    const std::vector<std::string_view> part =
+        bearing::fuzz::linesOf(bearing::fuzz::bytesOf(data + 1, size - 1), kParts);
     bearing::FormState s;
     s.List1.items = {"balls", "roll1", "roll2", "roll3"};
     s.List1.selection = static_cast<std::int16_t>((data[0] & 0x7F) % 5 - 1);
@@ -111,10 +95,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     s.Text1[2].text = part[2];
     s.Text2.text = part[3];
     s.Text3.text = part[4];
-    s.selE = factor(part[5]);
-    s.selY1 = factor(part[6]);
-    s.selY2 = factor(part[7]);
-    s.selY0 = factor(part[8]);
+    s.selE = bearing::fuzz::factorOf(part[5]);
+    s.selY1 = bearing::fuzz::factorOf(part[6]);
+    s.selY2 = bearing::fuzz::factorOf(part[7]);
+    s.selY0 = bearing::fuzz::factorOf(part[8]);
     bearing::Calculation k = bearing::calculate(s);
     // What List2_Click would have taken from the record.
     k.f0 = bearing::readNumber(part[9]);

@@ -20,23 +20,6 @@
 
 namespace {
 
-std::vector<std::string_view> partsOf(std::string_view rest) {
-    std::vector<std::string_view> parts;
-    while (parts.size() < 10) {
-        const std::size_t cut = rest.find('\n');
-        parts.push_back(rest.substr(0, cut));
-        if (cut == std::string_view::npos) break;
-        rest.remove_prefix(cut + 1);
-    }
-    parts.resize(10);
-    return parts;
-}
-
-bearing::Value factor(std::string_view text) {
-    if (text.empty()) return {};
-    return bearing::readNumber(text);
-}
-
 // A box the click wrote holds a number that reads back as itself, or one of its messages.
 void checkWritten(const std::string& before, const std::string& after,
                   std::initializer_list<std::string_view> messages) {
@@ -67,7 +50,8 @@ void click(bearing::FormState& s) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
-    const std::vector<std::string_view> part = partsOf(bearing::fuzz::bytesOf(data + 1, size - 1));
+    const std::vector<std::string_view> part =
+        bearing::fuzz::linesOf(bearing::fuzz::bytesOf(data + 1, size - 1), 10);
     bearing::FormState s;
     s.List1.items = {"balls", "roll1", "roll2", "roll3"};
     s.List1.selection = static_cast<std::int16_t>(data[0] % 5 - 1);
@@ -77,10 +61,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     s.Text2.text = part[3];
     s.Text3.text = part[4];
     s.Text6.text = part[5];
-    s.selE = factor(part[6]);
-    s.selY1 = factor(part[7]);
-    s.selY2 = factor(part[8]);
-    s.selY0 = factor(part[9]);
+    s.selE = bearing::fuzz::factorOf(part[6]);
+    s.selY1 = bearing::fuzz::factorOf(part[7]);
+    s.selY2 = bearing::fuzz::factorOf(part[8]);
+    s.selY0 = bearing::fuzz::factorOf(part[9]);
     // Twice: the second click reads what the first wrote ("НЕЛЬЗЯ!!!" reads as 0).
     click(s);
     click(s);

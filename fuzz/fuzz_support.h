@@ -19,6 +19,8 @@
 #include <vector>
 
 #include "state/encoding.h"
+#include "state/numbers.h"
+#include "state/value.h"
 
 #define FUZZ_CHECK(cond)                                                                      \
     do {                                                                                      \
@@ -32,6 +34,25 @@ namespace bearing::fuzz {
 
 inline std::string_view bytesOf(const std::uint8_t* data, std::size_t size) {
     return {reinterpret_cast<const char*>(data), size};
+}
+
+// The first `count` lines of the input, one box or field a line; those it lacks are empty.
+inline std::vector<std::string_view> linesOf(std::string_view rest, std::size_t count) {
+    std::vector<std::string_view> lines;
+    while (lines.size() < count) {
+        const std::size_t cut = rest.find('\n');
+        lines.push_back(rest.substr(0, cut));
+        if (cut == std::string_view::npos) break;
+        rest.remove_prefix(cut + 1);
+    }
+    lines.resize(count);
+    return lines;
+}
+
+// A factor field as the selection keeps it: an empty one stays empty.
+inline Value factorOf(std::string_view text) {
+    if (text.empty()) return {};
+    return readNumber(text);
 }
 
 // While it lives, the working directory is a private one, made at first use and removed at

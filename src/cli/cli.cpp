@@ -13,9 +13,9 @@
 
 #include "cli/commands/check.h"
 #include "cli/commands/life.h"
+#include "cli/commands/load_steps.h"
 #include "cli/commands/pair.h"
 #include "cli/commands/select.h"
-#include "cli/commands/load_steps.h"
 #include "cli/input/nearest.h"
 #include "cli/input/options.h"
 #include "cli/input/text_input.h"
