@@ -150,10 +150,7 @@ Form1::Form1(FormState& state, Messenger& messenger, QWidget* parent)
         [this] { return memory_.report.empty() ? std::string() : reportText(reportContent()); },
         this);
     // The dialog is made when first asked for, and kept with its inputs.
-    modifiedLifeAction_ = addModifiedLifeAction(this, [this] {
-        if (!modifiedLife_) modifiedLife_ = new ModifiedLifeDialog(state_, memory_, this);
-        modifiedLife_->present();
-    });
+    modifiedLifeAction_ = addModifiedLifeAction(this, [this] { modifiedLifeDialog()->present(); });
     pdfAction_ = new SavePdfAction([this] { saveReportPdf(); }, this);
     reportAction_->addBeside(pdfAction_);
     makeFileActions();
@@ -620,6 +617,15 @@ void Form1::editProperties() {
     dialog->open();
 }
 
+ModifiedLifeDialog* Form1::modifiedLifeDialog() {
+    if (!modifiedLife_) {
+        modifiedLife_ = new ModifiedLifeDialog(state_, memory_, this);
+        // Its inputs are saved with the calculation, as the boxes' texts are.
+        connect(modifiedLife_, &ModifiedLifeDialog::inputsEdited, this, [this] { markChanged(); });
+    }
+    return modifiedLife_;
+}
+
 void Form1::markChanged() {
     if (changed_) return;
     changed_ = true;
@@ -655,8 +661,7 @@ void Form1::openCalculationFile(const std::string& path) {
         messenger_.notice(this, result.message);
         return;
     }
-    if (inputs && !modifiedLife_) modifiedLife_ = new ModifiedLifeDialog(state_, memory_, this);
-    if (modifiedLife_) modifiedLife_->setInputs(inputs);
+    if (inputs || modifiedLife_) modifiedLifeDialog()->setInputs(inputs);
     properties_ = properties;
     // The catalogue may be another folder's: both lists are read anew.
     showState(ListId::List1);

@@ -99,6 +99,8 @@ class Form1 : public QWidget {
     void showTitle();
     // What the user did changes the calculation the file holds.
     void markChanged();
+    // The modified-life dialog, made when first asked for and then kept.
+    ModifiedLifeDialog* modifiedLifeDialog();
     // «Свойства расчета…»: a small dialog of the project, part, engineer and comment; OK
     // keeps them for the file and the report.
     void editProperties();

@@ -49,6 +49,12 @@ class ModifiedLifeDialog : public QDialog {
     // Beside the inputs and figures: the chart of the life against the load.
     QVBoxLayout* chartSlot() const { return chartSlot_; }
 
+  signals:
+    // The user changed an input (typed, chose, or set through the accessibility interface):
+    // the calculation the window would save has changed. Not sent for the dialog's own fills,
+    // nor for setInputs().
+    void inputsEdited();
+
   protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -66,6 +72,8 @@ class ModifiedLifeDialog : public QDialog {
     void layOut(QGroupBox* lubrication, QGroupBox* contamination, QGroupBox* results,
                 QDialogButtonBox* buttons);
     void orderTabs(QWidget* close);
+    // After the user's change of an input: shows its figures and says the inputs changed.
+    void edited();
     void showView();
     void showChart();
     // At least as high as its notes need at its width, so that none cuts a row.

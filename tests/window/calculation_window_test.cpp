@@ -16,6 +16,7 @@
 #include <QMimeData>
 #include <QTest>
 #include <QUrl>
+#include <functional>
 #include <string>
 
 #include "form/calculation_file.h"
@@ -57,6 +58,46 @@ class CalculationWindowTest : public FormTest {
             all << boxText(name);
         all << QString::number(selectedRow("List1")) << QString::number(selectedRow("List2"));
         return all;
+    }
+    // «Модифицированная долговечность…» by its key, active for typing.
+    QDialog* openModifiedLife() {
+        QApplication::processEvents();
+        key(Qt::Key_M, Qt::ControlModifier);
+        auto* dialog = form->findChild<QDialog*>("ModifiedLifeDialog");
+        EXPECT_NE(dialog, nullptr);
+        if (dialog) {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+            QApplication::processEvents();
+            EXPECT_TRUE(dialog->isActiveWindow());
+        }
+        return dialog;
+    }
+    // Replaces a box's text as the user does: click, select all, type.
+    void retype(const char* name, const QString& text) {
+        click(name);
+        key(Qt::Key_A, Qt::ControlModifier);
+        key(Qt::Key_Delete);
+        type(text);
+    }
+    // «Свойства расчета…», a text typed into its project field, and the button pressed.
+    void editProject(const QString& text, QDialogButtonBox::StandardButton press) {
+        form->findChild<QAction*>("propertiesAction")->trigger();
+        auto* dialog = form->findChild<QDialog*>("propertiesDialog");
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+        auto* project = dialog->findChild<QLineEdit*>("project");
+        click(project);
+        type(text);
+        QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(press), Qt::LeftButton);
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+    // Whether closing asks about unsaved changes; the window stays either way.
+    bool closingAsks() {
+        messenger.messages.clear();
+        messenger.unsaved = Messenger::Unsaved::Cancel;
+        form->close();
+        return messenger.messages.size() == 1 && messenger.messages[0].rfind("(unsaved) ", 0) == 0;
     }
 };
 
@@ -310,6 +351,93 @@ TEST_F(CalculationWindowTest, ARecordChangedSinceIsAskedAbout) {
         EXPECT_EQ(boxText("Text2"), utf8(c.c));
         EXPECT_EQ(boxText("Text1(2)"), QStringLiteral("1500"));
     }
+}
+
+// What is typed or chosen in the modified-life dialog and the properties changes the calculation
+// as a box's text does: «*» in the title and the question on closing. Opening either without a
+// change, or a properties dialog cancelled, changes nothing.
+TEST_F(CalculationWindowTest, EditsInTheDialogsMarkTheCalculationChanged) {
+    const std::string path = inDir("вал.bearing-life.json");
+    const QString saved = title() + utf8(" — вал.bearing-life.json");
+    struct Case {
+        const char* what;
+        std::function<void()> edit;
+        bool changed;
+    };
+    const Case cases[] = {
+        {"ν typed",
+         [&] {
+             openModifiedLife();
+             retype("nu", "46");
+         },
+         true},
+        {"the oil's data chosen",
+         [&] {
+             openModifiedLife();
+             QWidget* fromOil = widget("viscosityFromOil");
+             click(fromOil, QPoint(8, fromOil->height() / 2));
+         },
+         true},
+        {"a cleanliness chosen",
+         [&] {
+             openModifiedLife();
+             widget("cleanliness")->setFocus();
+             key(Qt::Key_Down);
+         },
+         true},
+        {"Cu typed",
+         [&] {
+             openModifiedLife();
+             retype("cu", "0.4");
+         },
+         true},
+        {"a reliability chosen",
+         [&] {
+             openModifiedLife();
+             widget("reliability")->setFocus();
+             key(Qt::Key_Down);
+         },
+         true},
+        {"the dialog opened and closed", [&] { openModifiedLife()->close(); }, false},
+        {"a project typed, OK", [&] { editProject(utf8("Редуктор"), QDialogButtonBox::Ok); }, true},
+        {"a project typed, cancelled",
+         [&] { editProject(utf8("Редуктор"), QDialogButtonBox::Cancel); }, false},
+        {"the properties left as they were, OK",
+         [&] { editProject(QString(), QDialogButtonBox::Ok); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        reopen();
+        calculate();
+        saveAs(path);
+        ASSERT_EQ(form->windowTitle(), saved);
+        c.edit();
+        EXPECT_EQ(form->windowTitle(), c.changed ? saved + utf8("*") : saved);
+        EXPECT_EQ(closingAsks(), c.changed);
+    }
+}
+
+// A calculation saved with the dialog's inputs, opened again and not touched, is unchanged,
+// also once the dialog is opened to look at it.
+TEST_F(CalculationWindowTest, ASavedCalculationOpenedAndNotTouchedIsUnchanged) {
+    calculate();
+    QDialog* dialog = openModifiedLife();
+    retype("nu", "46");
+    retype("cu", "0.4");
+    dialog->close();
+    const std::string path = inDir("вал.bearing-life.json");
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    saveAs(path);
+    reopen();
+    openFile(path);
+    const QString saved = title() + utf8(" — вал.bearing-life.json");
+    EXPECT_EQ(form->windowTitle(), saved);
+    EXPECT_EQ(boxText("nu"), QStringLiteral("46"));
+    EXPECT_EQ(boxText("cu"), QStringLiteral("0.4"));
+    openModifiedLife();
+    EXPECT_EQ(form->windowTitle(), saved);
+    EXPECT_FALSE(closingAsks());
 }
 
 }  // namespace
