@@ -2,6 +2,7 @@
 #include "form/modified_life_view.h"
 
 #include <optional>
+#include <string_view>
 
 #include "calc/contamination.h"
 #include "calc/fatigue_load_limit.h"
@@ -30,6 +31,22 @@ std::string calculationLine(const FormState& s, const GuardMemory& m) {
         text += (i == 0 ? "\nПосле него изменено: " : ", ") + changes[i];
     if (!changes.empty()) text += "; цифры относятся к прежним данным, нажмите «Расчет»";
     return text;
+}
+
+// The warning on a typed Cu beside the record's C0; none while the text isn't a Cu to use
+// (the refusal says what is wrong with it).
+std::string typedCuWarningFor(const Calculation& k, const std::string& typed) {
+    LubricationProblems problems;
+    const std::optional<double> cu = readFatigueLoadLimit(std::string_view(typed), problems);
+    return cu ? typedCuWarning(*cu, k.c0) : std::string();
+}
+
+// «Cu = … больше C0/5 = … кН:» on a line of its own, so that the note stays as narrow as the
+// estimate's.
+std::string brokenAfterComparison(std::string words) {
+    const std::size_t colon = words.find(": ");
+    if (colon != std::string::npos) words.replace(colon, 2, ":\n");
+    return words;
 }
 
 }  // namespace
@@ -98,6 +115,9 @@ ModifiedLifeView modifiedLifeFigures(const Calculation& k, const ModifiedLifeInp
         // goes.
         if (v.cuEstimated)
             v.cuNote += std::string(";\n") + kCuMakersLowerText + ",\n" + kCuGivenInDialogText;
+    } else {
+        v.cuWarning = typedCuWarningFor(k, in.cu);
+        v.cuNote = brokenAfterComparison(v.cuWarning);
     }
 
     const TypedLubrication typed = typedLubrication(k, in);

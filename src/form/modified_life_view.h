@@ -36,6 +36,9 @@ struct ModifiedLifeView {
     std::string cuSource;
     std::string cuNote;
     bool cuEstimated = false;  // the Cu used is ISO 281's estimate
+    // A typed Cu that looks like newtons beside C0 (typedCuWarning): the words that mark the
+    // box, in one line; the note under it gives them too, broken after the comparison.
+    std::string cuWarning;
     // The figures of kModifiedLifeFigures; an empty one is not shown (ν when typed).
     std::array<std::string, kModifiedLifeFigures.size()> figures;
     // The rows the dialog has, also while a refusal stands in their place, so that it keeps

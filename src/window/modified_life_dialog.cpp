@@ -20,6 +20,7 @@
 #include "form/modified_life_texts.h"
 #include "state/numbers.h"
 #include "window/controls.h"
+#include "window/guards_view.h"
 #include "window/life_chart.h"
 
 namespace bearing {
@@ -322,6 +323,10 @@ void ModifiedLifeDialog::showView() {
     setText(eC_, ownEc ? inputs_.eC : v.eCFill);
     if (!inputs_.cuTyped) setText(cu_, v.cuFill);
     cuNote_->setText(fromUtf8(v.cuNote));
+    // A Cu that looks like newtons is marked as the window marks its boxes: tinted, with the
+    // warning as its tooltip and its description for screen readers.
+    const BoxNote cuMark{!v.cuWarning.empty(), v.cuWarning};
+    showGuard(cu_, &cuMark);
     reliability_->setCurrentIndex(inputs_.reliability);
 
     calculation_->setText(fromUtf8(v.calculation));

@@ -146,6 +146,46 @@ TEST(ModifiedLifeView, GivesEveryFigureRoundedForPeople) {
     }
 }
 
+// A Cu typed above a fifth of C0 (205: C0 = 20 kN, so above 4 kN) looks like newtons: the box
+// is marked with the warning and the note gives it on two lines; above C0 (20 kN) the core
+// refuses it as well. At a fifth exactly, below, or not a number: no mark.
+TEST(ModifiedLifeView, ATypedCuThatLooksLikeNewtonsIsMarked) {
+    struct Case {
+        const char* cu;
+        const char* warning;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"2", "", false},
+        {"4", "", false},
+        {"4.5", "Cu = 4.5 кН больше C0/5 = 4 кН: похоже, Cu задан в Н, а задается он в кН", false},
+        {" 4.0001 ", "Cu = 4.0001 кН больше C0/5 = 4 кН: похоже, Cu задан в Н, а задается он в кН",
+         false},
+        {"1500", "Cu = 1500 кН больше C0/5 = 4 кН: похоже, Cu задан в Н, а задается он в кН", true},
+        {"пять", "", true},
+        {"0", "", true},
+    };
+    const Calculated k = calculated();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cu);
+        ModifiedLifeInputs in = typedViscosity("46");
+        in.cuTyped = true;
+        in.cu = c.cu;
+        const ModifiedLifeView v = modifiedLifeView(k.s, k.m, in);
+        EXPECT_EQ(v.cuWarning, c.warning);
+        std::string note = c.warning;
+        if (!note.empty()) note.replace(note.find(": "), 2, ":\n");
+        EXPECT_EQ(v.cuNote, note);
+        EXPECT_EQ(!v.refusal.empty(), c.refused) << v.refusal;
+    }
+    // The catalogue's Cu and the estimate are not the user's typing: never marked.
+    for (const double cuN : {0.0, 1500.0}) {
+        const ModifiedLifeView v = modifiedLifeView(
+            calculated("5", "", cuN).s, calculated("5", "", cuN).m, typedViscosity("46"));
+        EXPECT_EQ(v.cuWarning, "");
+    }
+}
+
 TEST(ModifiedLifeView, ALifeAboveAMillionHoursReadsAsTheLifeBoxReadsIt) {
     // Fr = 0.5 kN: x = 0.5·0.90909/0.5 = 0.909 empties the bracket, aISO is capped at 50.
     const Calculated k = calculated("0.5");

@@ -25,6 +25,7 @@
 #include "form/modified_life_view.h"
 #include "form_fixture.h"
 #include "support/typos.h"
+#include "window/guards_view.h"
 #include "window/life_chart.h"
 
 namespace bearing::test {
@@ -349,6 +350,45 @@ TEST_F(ModifiedLifeDialogTest, EveryTextIsWholeWhateverItsNotesSay) {
     retype("temperature", "70");
     retype("cu", "2");
     expectWhole("the oil's data, Cu typed");
+    EXPECT_EQ(caption("cuNote"), "");
+    retype("cu", "4.5");
+    expectWhole("a Cu that looks like newtons");
+    EXPECT_EQ(caption("cuNote").count('\n'), 1);
+}
+
+// A Cu typed above a fifth of C0 is marked as the window marks a box: tinted, the warning as its
+// tooltip and as its description through the accessibility interface, and under it in the note;
+// a Cu below loses the mark. (When a Cu looks like newtons is the core's: tested with it.)
+TEST_F(ModifiedLifeDialogTest, ACuThatLooksLikeNewtonsIsMarkedForEveryone) {
+    choose(0, 0);  // 205, C0 = 20 kN
+    calculate("5", "", "1000");
+    const Twin twin = coreTwin(0, 0, "5", "", "1000");
+    openByKey();
+    retype("nu", "46");
+    QLineEdit* cu = box("cu");
+    const QColor plain = cu->palette().color(QPalette::Base);
+    const auto description = [&] {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(cu);
+        return a ? a->text(QAccessible::Description) : QString("(no accessible interface)");
+    };
+    EXPECT_EQ(description(), "");
+    retype("cu", "4.5");
+    ModifiedLifeInputs in;
+    in.nu = "46";
+    in.cuTyped = true;
+    in.cu = "4.5";
+    const ModifiedLifeView v = modifiedLifeView(twin.s, twin.m, in);
+    ASSERT_FALSE(v.cuWarning.empty());
+    EXPECT_EQ(description(), QString::fromStdString(v.cuWarning));
+    EXPECT_EQ(cu->toolTip(), QString::fromStdString(v.cuWarning));
+    EXPECT_EQ(cu->palette().color(QPalette::Base), guardTint());
+    EXPECT_EQ(caption("cuNote"), QString::fromStdString(v.cuNote));
+    EXPECT_EQ(shown(), expected(twin, in));  // the figures stand: a warning, not a refusal
+
+    retype("cu", "2");
+    EXPECT_EQ(description(), "");
+    EXPECT_EQ(cu->toolTip(), "");
+    EXPECT_EQ(cu->palette().color(QPalette::Base), plain);
     EXPECT_EQ(caption("cuNote"), "");
 }
 
