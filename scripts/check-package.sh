@@ -39,7 +39,7 @@ for f in /usr/bin/bearing-life /usr/bin/bearing-life-cli \
     /usr/share/man/man1/{bearing-life,bearing-life-cli}.1.gz \
     /usr/share/man/ru/man1/{bearing-life,bearing-life-cli}.1.gz \
     /usr/share/bash-completion/completions/bearing-life-cli \
-    /usr/share/doc/bearing-life/{README.md,CHANGELOG.md,copyright,changelog.gz,guide-ru.html}; do
+    /usr/share/doc/bearing-life/{README.md,CHANGELOG.md,copyright,changelog.gz,guide-ru.html,reference.html,method.html}; do
     grep -qxF "$f" <<<"$files" || { echo "missing: $f" >&2; failures=$((failures + 1)); }
 done
 if grep -v -e '^/usr/bin/' -e '^/usr/share/' <<<"$files"; then

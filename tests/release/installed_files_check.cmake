@@ -9,10 +9,11 @@ include(${CMAKE_CURRENT_LIST_DIR}/../window/install_into_prefix.cmake)
 set(expected share/doc/bearing-life/LICENSE share/doc/bearing-life/README.md
              share/doc/bearing-life/CHANGELOG.md share/bash-completion/completions/bearing-life-cli)
 # The sample comes with the window; where it is installed, its example tables are too, and the
-# guide that the window's F1 shows.
+# guide that the window's F1 shows, with the pages it links to.
 if(EXISTS "${PREFIX}/share/bearing-life/tarvel.cfg")
     list(APPEND expected share/bearing-life/examples/cases.tsv share/bearing-life/examples/steps.tsv
-         share/doc/bearing-life/guide-ru.html)
+         share/doc/bearing-life/guide-ru.html share/doc/bearing-life/reference.html
+         share/doc/bearing-life/method.html)
 endif()
 string(REPLACE "|" ";" MAN_PAGES "${MAN_PAGES}")
 foreach(page IN LISTS MAN_PAGES)

@@ -42,3 +42,13 @@ add_test(NAME release_files_install
 # An install of the build writes the desktop entry into the build folder on its way: the
 # tests that install run one at a time, or two of them tear the entry (ctest -j).
 set_tests_properties(release_files_install PROPERTIES RESOURCE_LOCK bearing_install)
+
+# Every link of the installed guide and of the pages it links to leads to a file installed
+# beside it, and a #part to a heading there.
+if(BEARING_WITH_WINDOW)
+    add_test(NAME installed_guide_links_resolve
+             COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR}
+                     -DPREFIX=${CMAKE_CURRENT_BINARY_DIR}/links-install-check
+                     -P ${CMAKE_CURRENT_SOURCE_DIR}/release/installed_links_check.cmake)
+    set_tests_properties(installed_guide_links_resolve PROPERTIES RESOURCE_LOCK bearing_install)
+endif()

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -146,6 +147,39 @@ TEST_F(MenuBarTest, F1OpensTheGuide) {
     EXPECT_TRUE(text.contains(QString::fromUtf8("Модифицированная долговечность")));
     EXPECT_TRUE(text.contains(QString::fromUtf8("Окно")));
     EXPECT_FALSE(text.contains(QStringLiteral("**")));  // rendered, not the Markdown source
+    guide->close();
+}
+
+// The guide's links, followed by the keyboard as its reader does (Tab to a link, Enter): a
+// section of the guide, and a section of the reference written beside it.
+TEST_F(MenuBarTest, TheGuidesLinksLeadToItsSectionsAndToTheReference) {
+    key(Qt::Key_F1);
+    auto* guide = form->findChild<QDialog*>("guideDialog");
+    ASSERT_NE(guide, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(guide));
+    auto* browser = guide->findChild<QTextBrowser*>("guideBrowser");
+    browser->setFocus();
+    const auto follow = [&](const QString& href) {
+        SCOPED_TRACE(href.toStdString());
+        const QString before = browser->source().toString();
+        browser->moveCursor(QTextCursor::Start);
+        // Through the links in their order until the one wanted, then Enter on it.
+        for (int i = 0; i < 200 && browser->textCursor().charFormat().anchorHref() != href; ++i)
+            QTest::keyClick(browser, Qt::Key_Tab);
+        ASSERT_EQ(browser->textCursor().charFormat().anchorHref(), href);
+        QTest::keyClick(browser, Qt::Key_Return);
+        EXPECT_NE(browser->source().toString(), before);
+    };
+    const QString section = QString::fromUtf8("#свой-каталог");
+    follow(section);
+    EXPECT_EQ(browser->source().fileName(), QStringLiteral("guide-ru.html"));
+    EXPECT_EQ(browser->source().fragment(), section.mid(1));
+    EXPECT_GT(browser->verticalScrollBar()->value(), 0);  // scrolled down to the section
+
+    follow(QStringLiteral("reference.html#the-command-line"));
+    EXPECT_EQ(browser->source().fileName(), QStringLiteral("reference.html"));
+    EXPECT_TRUE(browser->toPlainText().contains(QStringLiteral("The command line")));
+    EXPECT_GT(browser->verticalScrollBar()->value(), 0);
     guide->close();
 }
 
