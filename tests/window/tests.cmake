@@ -39,13 +39,21 @@ target_link_libraries(window_tests PRIVATE bearing_window Qt6::Test GTest::gtest
 # application and accessibility), compiled once instead of once a file.
 target_precompile_headers(window_tests PRIVATE <gtest/gtest.h> <QAccessible> <QApplication>
                           <QLabel> <QLineEdit> <QListView> <QMenu> <QPushButton> <QString> <QTest>)
-add_dependencies(window_tests bearing-life window_save_pdf_probe bearing_guide_html)
+add_dependencies(window_tests bearing-life window_save_pdf_probe window_desktop_road_probe
+                 bearing_guide_html)
 
 # A user's save of the PDF through the real file dialog, run by the tests as a process of its
 # own: with its own HOME, and as another user than root.
 qt_add_executable(window_save_pdf_probe window/save_pdf_probe.cpp)
 target_compile_definitions(window_save_pdf_probe PRIVATE QTEST_QPA_MOUSE_HANDLING)
 target_link_libraries(window_save_pdf_probe PRIVATE bearing_window Qt6::Test)
+
+# The road of a user who starts the program from the installed desktop entry, run by
+# desktop_road.sh beside the installed program: the program's own start, driven through the
+# real widgets and Qt's own dialogs.
+qt_add_executable(window_desktop_road_probe window/desktop_road_probe.cpp)
+target_compile_definitions(window_desktop_road_probe PRIVATE QTEST_QPA_MOUSE_HANDLING)
+target_link_libraries(window_desktop_road_probe PRIVATE bearing_window Qt6::Test)
 
 # Leaks of the libraries under Qt, not ours, are listed in lsan.supp.
 set(window_test_env
@@ -91,12 +99,23 @@ if(XVFB_RUN AND XWININFO)
                      ${CMAKE_BINARY_DIR} ${CMAKE_CURRENT_BINARY_DIR}/window-class-check)
 endif()
 
+# Saved, printed, the guide, reopened: from the installed entry, as a user, under Xvfb.
+if(XVFB_RUN)
+    add_test(NAME desktop_entry_road
+             COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/window/desktop_road.sh ${CMAKE_COMMAND}
+                     ${CMAKE_BINARY_DIR} ${CMAKE_CURRENT_BINARY_DIR}/desktop-road
+                     $<TARGET_FILE:window_desktop_road_probe>)
+    # A bound for a dialog that never opens, not a measure of speed.
+    set_tests_properties(desktop_entry_road PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
+endif()
+
 add_test(NAME desktop_integration_installs
          COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR}
                  -DPREFIX=${CMAKE_CURRENT_BINARY_DIR}/install-check
                  -P ${CMAKE_CURRENT_SOURCE_DIR}/window/install_check.cmake)
 # One install of the build at a time (tests/release/tests.cmake says why).
-foreach(test desktop_files_validate desktop_entry_matches_window_class desktop_integration_installs)
+foreach(test desktop_files_validate desktop_entry_matches_window_class desktop_entry_road
+             desktop_integration_installs)
     if(TEST ${test})
         set_tests_properties(${test} PROPERTIES RESOURCE_LOCK bearing_install)
     endif()
