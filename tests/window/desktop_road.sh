@@ -96,7 +96,7 @@ boxes=$(line boxes "$saved")
 [[ "$boxes" == "5||1000|"* ]] || fail "the boxes are not the calculation typed: $boxes"
 
 # The printed page's words are the saved PDF's, but for the minute each was made in.
-words() { pdftotext "$1" - | grep -v '^Дата и время' | tr -s ' \n' '\n\n' | sort; }
+words() { pdftotext "$1" - | grep -v '^Дата и время' | tr -s ' ' '\n' | grep -v '^$' | sort; }
 if command -v pdftotext >/dev/null; then
     [[ "$(words "$printed")" == "$(words "$pdf")" ]] || fail "the printed page is not the PDF's"
 fi
