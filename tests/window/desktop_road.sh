@@ -52,7 +52,12 @@ fi
 printed="$home/printed.pdf"
 
 # One start of the program from the entry, in a clean environment: the user's HOME, the X
-# server's display (open to every local user: -ac), nothing else of the test's.
+# server's display (open to every local user: -ac), the sanitizers' options where the build
+# has them, nothing else of the test's.
+sanitizers=()
+for name in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
+    [[ -z "${!name:-}" ]] || sanitizers+=("$name=${!name}")
+done
 # shellcheck disable=SC2016
 start='
 step=$1 folder=$2 home=$3 printed=$4
@@ -63,8 +68,8 @@ exec env -i HOME="$home" DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 \
 '
 run() {
     xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96 -ac" \
-        bash -c "$start" start "$1" "$folder" "$home" "$printed" "${as_user[@]}" "$road" \
-        "${started[@]}" 2>"$home/stderr-$1" || {
+        bash -c "$start" start "$1" "$folder" "$home" "$printed" \
+        "${sanitizers[@]}" "${as_user[@]}" "$road" "${started[@]}" 2>"$home/stderr-$1" || {
         echo "the $1 start failed:" >&2
         cat "$home/stderr-$1" >&2
         return 1

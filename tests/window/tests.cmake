@@ -106,7 +106,8 @@ if(XVFB_RUN)
                      ${CMAKE_BINARY_DIR} ${CMAKE_CURRENT_BINARY_DIR}/desktop-road
                      $<TARGET_FILE:window_desktop_road_probe>)
     # A bound for a dialog that never opens, not a measure of speed.
-    set_tests_properties(desktop_entry_road PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
+    set_tests_properties(desktop_entry_road PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300
+                         ENVIRONMENT "${window_test_env}")
 endif()
 
 add_test(NAME desktop_integration_installs
