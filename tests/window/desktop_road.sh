@@ -38,7 +38,8 @@ road="$prefix/bin/bearing-life-road"
 cp "$probe" "$road"
 
 home=$(mktemp -d)
-trap 'rm -rf "$home" "$prefix"' EXIT
+logs=$(mktemp -d)
+trap 'rm -rf "$home" "$logs" "$prefix"' EXIT
 chmod 755 "$home"
 as_user=()
 if [[ $(id -u) -eq 0 ]]; then
@@ -69,9 +70,9 @@ exec env -i HOME="$home" DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 \
 run() {
     xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96 -ac" \
         bash -c "$start" start "$1" "$folder" "$home" "$printed" \
-        "${sanitizers[@]}" "${as_user[@]}" "$road" "${started[@]}" 2>"$home/stderr-$1" || {
+        "${sanitizers[@]}" "${as_user[@]}" "$road" "${started[@]}" 2>"$logs/$1" || {
         echo "the $1 start failed:" >&2
-        cat "$home/stderr-$1" >&2
+        cat "$logs/$1" >&2
         return 1
     }
 }
@@ -105,9 +106,14 @@ words() { pdftotext "$1" - | grep -v '^Дата и время' | tr -s ' ' '\n' 
 if command -v pdftotext >/dev/null; then
     [[ "$(words "$printed")" == "$(words "$pdf")" ]] || fail "the printed page is not the PDF's"
 fi
-# Everything written is the user's.
+# The home holds what the user saved and the window's settings file, nothing else (no file of
+# Qt's own dialogs), all of it the user's.
+written=$(cd "$home" && find . -type f | sort)
+expected=$(printf '%s\n' "./$(basename "$pdf")" "./$(basename "$calculation")" ./printed.pdf \
+    ./.config/bearing-life/bearing-life.ini | sort)
+[[ "$written" == "$expected" ]] || fail "the home holds other files than expected: $written"
 if [[ $(id -u) -eq 0 ]]; then
-    others=$(find "$home" -mindepth 1 ! -user 65534 ! -name 'stderr-*')
+    others=$(find "$home" -mindepth 1 ! -user 65534)
     [[ -z "$others" ]] || fail "written as another user: $others"
 fi
 echo "the road from the desktop entry: saved, printed, the guide shown, reopened the same"
