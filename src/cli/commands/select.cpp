@@ -328,7 +328,8 @@ int SelectCommand::compute(Streams& io) {
     return inCatalogue(a.dir, c, io, [&](Session& session) {
         // The header goes out with the first rows, after the sort.
         ResultWriter writer(io.out, c.format, c.reliability.has_value(), false, SIZE_MAX,
-                            lubrication.has_value(), isType(c.type, BearingKind::Balls));
+                            lubrication.has_value(), isType(c.type, BearingKind::Balls),
+                            ExtraColumns{true});
         writer.setHeading(selectHeading(c, lubrication.has_value(), w.hours));
         Found found;
         gather(session, c, lubrication, w, writer, found);
