@@ -17,6 +17,7 @@ add_executable(cli_tests
     cli/select_test.cpp
     cli/load_steps_test.cpp
     cli/type_name_test.cpp
+    cli/verdicts_test.cpp
     cli/window_figures_test.cpp
     support/temp_dir.cpp
 )
