@@ -42,7 +42,8 @@ _bearing_life_cli() {
                              --hours --method --reliability --format --fw --quiet-running
                              --operation $lubrication --help" ;;
                 select) words="-C --type --fr --fa --n --hours --d --D --B --s0 --sort
-                               --limit --method --reliability --format $lubrication --help" ;;
+                               --limit --method --reliability --format --fw --quiet-running
+                               --operation $lubrication --help" ;;
                 spectrum) words="-C --type --bearing --steps --delimiter --method
                                  --reliability --format --fw --quiet-running --operation
                                  $lubrication --help" ;;
