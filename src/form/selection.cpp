@@ -22,11 +22,12 @@ namespace {
 // One record as «Расчет» left it, by the method asked for.
 struct Judged {
     Calculation calc;
-    std::string l10h;  // the life box's text, by the method
+    std::string l10h;            // the life box's text, by the method
+    double d = 0, D = 0, B = 0;  // mm, as the captions read
 };
 
-Judged judge(FormState& w, const BoxLoads& loads, BallMethod method) {
-    Judged j{clickCalculation(w, loads), w.Text6.text};
+Judged judge(FormState& w, const BoxLoads& loads, BallMethod method, double d, double D, double B) {
+    Judged j{clickCalculation(w, loads), w.Text6.text, d, D, B};
     // ISO's factors give the ball type another P only with an axial load and C0; without them
     // both ways are the same.
     if (method == BallMethod::Iso281 && takesIsoFactors(j.calc)) {
@@ -119,14 +120,14 @@ SelectedBearing fitted(const FormState& w, const Judged& j, Compared&& c, const 
     b.d = w.Label3[0].caption;
     b.D = w.Label3[1].caption;
     b.B = w.Label3[2].caption;
-    b.dValue = readNumber(b.d);
-    b.DValue = readNumber(b.D);
-    b.BValue = readNumber(b.B);
+    b.dValue = j.d;
+    b.DValue = j.D;
+    b.BValue = j.B;
     b.c = w.Text2.text;
     b.c0 = w.Text3.text;
     b.p = j.calc.p;
     b.l10h = j.l10h;
-    b.l10hHours = reliableLifeHours(j.calc, 1);
+    b.l10hHours = r.life == RequiredLife::L10h ? *c.hours : reliableLifeHours(j.calc, 1);
     b.life = *c.hours;
     b.lifeText = std::move(c.text);
     b.s0 = s.s0;
@@ -266,11 +267,12 @@ Selection selectBearings(const FormState& s, const SelectionRequest& r) {
     walk.fits.reserve(static_cast<std::size_t>(count(w.List2)));
     for (int i = 0; i < count(w.List2); ++i) {
         setSelection(w, ListId::List2, i);
-        if (!withinSizes(r, readNumber(w.Label3[0].caption), readNumber(w.Label3[1].caption),
-                         readNumber(w.Label3[2].caption)))
-            continue;
+        const double d = readNumber(w.Label3[0].caption);
+        const double D = readNumber(w.Label3[1].caption);
+        const double B = readNumber(w.Label3[2].caption);
+        if (!withinSizes(r, d, D, B)) continue;
         walk.sized = true;
-        const Judged j = judge(w, loads.loads, r.method);
+        const Judged j = judge(w, loads.loads, r.method, d, D, B);
         // A ball bearing that doesn't take the axial load never fits.
         if (j.calc.forbidden) continue;
         place(w, j, r, walk);
