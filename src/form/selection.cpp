@@ -13,6 +13,7 @@
 #include "calc/required_rating.h"
 #include "calc/result_text.h"
 #include "form/events.h"
+#include "form/result_notes.h"
 #include "state/characters.h"
 #include "state/numbers.h"
 
@@ -149,7 +150,13 @@ struct Walk {
     std::vector<SelectedBearing> fits;
     std::vector<Miss> short_, oil;
     bool sized = false;
+    std::string noLife;  // the first record without a life to compare, and why
 };
+
+// Keeps why the record selected in `w` has no life to compare, if it is the first.
+void noLife(const FormState& w, const std::string& why, Walk& walk) {
+    if (walk.noLife.empty()) walk.noLife = inQuotes(selectedText(w.List2)) + ": " + why;
+}
 
 Miss missOf(const FormState& w, Shortfall why) {
     Miss m;
@@ -168,6 +175,9 @@ void place(const FormState& w, const Judged& j, const SelectionRequest& r, Walk&
             m.nu1 = c.modified->ratio.nu1;
             m.kappa = r.lubrication->nu / m.nu1;
             walk.oil.push_back(std::move(m));
+        } else {
+            const std::string why = c.modified ? c.modified->refusal : c.text;
+            noLife(w, std::string(requiredLifeName(r.life)) + ": " + why, walk);
         }
         return;
     }
@@ -274,7 +284,10 @@ Selection selectBearings(const FormState& s, const SelectionRequest& r) {
         walk.sized = true;
         const Judged j = judge(w, loads.loads, r.method, d, D, B);
         // A ball bearing that doesn't take the axial load never fits.
-        if (j.calc.forbidden) continue;
+        if (j.calc.forbidden) {
+            noLife(w, overloadReason(j.calc), walk);
+            continue;
+        }
         place(w, j, r, walk);
     }
     out.fits = ordered(std::move(walk.fits), r.order);
@@ -287,6 +300,7 @@ Selection selectBearings(const FormState& s, const SelectionRequest& r) {
         out.nearest = firstThree(std::move(walk.oil), [](const Miss& m) { return m.kappa; });
     } else {
         out.noFit = walk.sized ? NoFit::Overloaded : NoFit::NoneSized;
+        out.noLife = std::move(walk.noLife);
     }
     return out;
 }
@@ -294,6 +308,10 @@ Selection selectBearings(const FormState& s, const SelectionRequest& r) {
 std::string noFitText(const Selection& sel, std::string_view fileName, const SelectionRequest& r) {
     std::string text =
         "в " + std::string(fileName) + " нет подшипника, что подходит под эти условия";
+    if (sel.noFit == NoFit::Overloaded && !sel.noLife.empty())
+        return text + ": ни у одного подшипника" +
+               (r.d || r.D || r.B ? " в заданных размерах" : "") +
+               " нет долговечности для сравнения (у " + sel.noLife + ")";
     if (sel.noFit != NoFit::Oil || sel.nearest.empty() || !r.lubrication) return text;
     // The largest κ is the bearing that the least viscous oil would serve.
     const Miss& best = sel.nearest.front();

@@ -116,6 +116,9 @@ struct Selection {
     // When none fits: up to three of those within the sizes, the longest lives first (Oil:
     // the largest κ first), with what each lacks.
     std::vector<Miss> nearest;
+    // Overloaded: why the first record within the sizes has no life to compare, after its
+    // designation («6200»: Fa = 5 кН, Fa/C0 = 2.12 больше 0.5, …).
+    std::string noLife;
 };
 
 // Every record of the type loaded in `s` (List1_Click), selected and calculated as a click on

@@ -242,13 +242,17 @@ TEST(CliSelect, AnOverloadedBearingIsNeverListed) {
             }
         }
     }
-    // The smallest bearings are all overloaded: none of them is named as nearest.
+    // The smallest bearings are all overloaded: none of them is named as nearest, and the first
+    // says why (6200: Fa/C0 = 2/2.36 = 0.847).
     const test::CliRun run =
         test::runCli({"select", "-C", BEARING_SAMPLE_DIR, "--type", "balls", "--fr", "1", "--fa",
                       "2", "--n", "1000", "--hours", "1", "--D", ":35"});
     EXPECT_EQ(run.status, cli::kExitPartly);
     EXPECT_EQ(run.err,
-              "bearing-life-cli: в balls.dat нет подшипника, что подходит под эти условия\n");
+              "bearing-life-cli: в balls.dat нет подшипника, что подходит под эти условия: ни у "
+              "одного подшипника в заданных размерах нет долговечности для сравнения (у «6200»: "
+              "Fa = 2 кН, Fa/C0 = 0.847 больше 0.5, такую осевую нагрузку подшипник не "
+              "воспринимает)\n");
 }
 
 // The application's class holds s0 to its guideline when one of its options is given (tapered

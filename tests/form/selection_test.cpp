@@ -186,6 +186,10 @@ TEST(Selection, LoadFactorBeforeTheBand) {
     const Selection overloaded = selectBearings(loaded(0, k6205), r);
     EXPECT_TRUE(overloaded.fits.empty());
     EXPECT_EQ(overloaded.noFit, NoFit::Overloaded);
+    EXPECT_EQ(noFitText(overloaded, "balls.dat", r),
+              "в balls.dat нет подшипника, что подходит под эти условия: ни у одного подшипника "
+              "нет долговечности для сравнения (у «6205»: Fa = 4.5 кН, Fa/C0 = 0.577 больше 0.5, "
+              "такую осевую нагрузку подшипник не воспринимает)");
     r.fw = 3.5;
     EXPECT_EQ(selectBearings(loaded(0, k6205), r).refusal,
               "fw = 3.5: коэффициент нагрузки должен быть от 1 до 3");
@@ -210,6 +214,7 @@ TEST(Selection, RecordsWithoutTheUsualFigures) {
     const Selection withAxial = selectBearings(noC0, request(2, 1, 1000, 1000));
     EXPECT_TRUE(withAxial.fits.empty());
     EXPECT_EQ(withAxial.noFit, NoFit::Overloaded);
+    EXPECT_EQ(withAxial.noLife, "«X1»: L10h: Нет Co");
     const Selection radial = selectBearings(noC0, request(2, 0, 1000, 1000));
     ASSERT_EQ(radial.nearest.size(), 1u);
     EXPECT_EQ(radial.nearest[0].why, Shortfall::StaticSafety);
