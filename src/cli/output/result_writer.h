@@ -30,6 +30,14 @@ struct JudgedText {
     bool unchanged = false;
 };
 
+// The columns of the verdicts beside the life, for the commands that show them: Pmin and
+// s0min; fw, when the load factor isn't 1; Creq, with a required life.
+struct ExtraColumns {
+    bool verdicts = false;
+    bool fw = false;
+    bool creq = false;
+};
+
 // Writes results in the format: a header row (table, TSV, CSV), an array of objects (JSON) or
 // one report after another (text). Each value is the same text in every format, but for the
 // figures that the table and the text round for people and JSON's numbers and messages. All
@@ -42,7 +50,7 @@ class ResultWriter {
     // type), P_ISO among them.
     ResultWriter(std::ostream& out, Format format, bool withLnh, bool withCase = false,
                  std::size_t tableBlock = SIZE_MAX, bool withModified = false,
-                 bool withIsoLoad = false);
+                 bool withIsoLoad = false, ExtraColumns extra = {});
     ResultWriter(const ResultWriter&) = delete;
     ResultWriter& operator=(const ResultWriter&) = delete;
 
@@ -52,13 +60,6 @@ class ResultWriter {
     // `method` column for it); none when no row comes.
     void setHeading(std::string line) { heading_ = std::move(line); }
 
-    // Whether this format writes each row from its own result alone (TSV, CSV, JSON), so that
-    // a caller that orders its rows later may keep their texts instead of the results.
-    bool writesRowsAlone() const;
-    // Appends the text that add would write for r (JSON: as the array's first object).
-    void appendRowText(const Result& r, std::string& row) const;
-    // Writes a text from appendRowText as add would write its result.
-    void addRowText(std::string_view row);
     std::size_t count() const { return count_; }
     // Writes what is kept and what is left in the buffer; nothing is written without it but
     // what a full buffer sent on. A failed write, here or on the way, throws OutputFailed.
@@ -78,6 +79,7 @@ class ResultWriter {
     bool withCase_;
     bool withModified_ = false;
     bool withIsoLoad_ = false;
+    ExtraColumns extra_;
     std::string buffer_;
     std::size_t tableBlock_;
     std::vector<Result> kept_;
