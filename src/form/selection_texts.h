@@ -30,12 +30,12 @@ inline constexpr char kSizesGroup[] = "Размеры, мм (границы вх
 inline constexpr char kFromCaption[] = "от";
 inline constexpr char kToCaption[] = "до";
 struct SizeName {
-    const char* caption;  // "&d:"
+    const char* caption;  // "&d:"; D has no letter of its own, d takes it
     const char* name;     // "Диаметр отверстия d"
 };
 inline constexpr std::array<SizeName, 3> kSizeNames = {{
     {"&d:", "Диаметр отверстия d"},
-    {"D&:", "Наружный диаметр D"},
+    {"D:", "Наружный диаметр D"},
     {"&B:", "Ширина B"},
 }};
 // A bound's box, for screen readers: «Диаметр отверстия d от, мм».
@@ -48,25 +48,31 @@ inline constexpr char kOrderName[] = "Порядок списка";
 inline constexpr std::array<const char*, 2> kOrderChoices = {"по размеру: D, затем B, затем d",
                                                              "по долговечности: от большей"};
 
+// Instead of the list: no type chosen in the window, no hours typed.
+inline constexpr char kNoTypeText[] = "Выберите тип подшипника в окне: подбор идет по его каталогу";
+inline constexpr char kNoHoursText[] = "Введите требуемую долговечность, ч";
+
 inline constexpr char kFitsName[] = "Подходящие подшипники";
 inline constexpr char kChooseText[] = "В&ыбрать";
 
-// The columns of the list: caption and, for screen readers, the figure's name before its value.
+// The columns of the list: caption, and for screen readers the figure's name and unit around
+// its value («L10h = 5230 ч»).
 struct SelectionColumnName {
     const char* caption;
     const char* spoken;
+    const char* unit;
 };
-inline constexpr SelectionColumnName kDesignationColumn = {"Обозначение", "Обозначение"};
-inline constexpr SelectionColumnName kDColumn = {"d, мм", "d"};
-inline constexpr SelectionColumnName kOuterColumn = {"D, мм", "D"};
-inline constexpr SelectionColumnName kWidthColumn = {"B, мм", "B"};
-inline constexpr SelectionColumnName kCColumn = {"C, кН", "C"};
-inline constexpr SelectionColumnName kPColumn = {"P, кН", "P"};
-inline constexpr SelectionColumnName kL10hColumn = {"L10h, ч", "L10h"};
-inline constexpr SelectionColumnName kLnhColumn = {"Lnh, ч", "Lnh"};
-inline constexpr SelectionColumnName kLnmhColumn = {"Lnmh, ч", "Lnmh"};
-inline constexpr SelectionColumnName kS0Column = {"s0", "s0"};
-inline constexpr SelectionColumnName kCReqColumn = {"Cтреб, кН", "Требуемая грузоподъемность"};
-inline constexpr SelectionColumnName kNoteColumn = {"Примечание", "Примечание"};
+inline constexpr SelectionColumnName kDesignationColumn = {"Обозначение", "Подшипник", ""};
+inline constexpr SelectionColumnName kBoreColumn = {"d, мм", "d", "мм"};
+inline constexpr SelectionColumnName kOuterColumn = {"D, мм", "D", "мм"};
+inline constexpr SelectionColumnName kWidthColumn = {"B, мм", "B", "мм"};
+inline constexpr SelectionColumnName kCColumn = {"C, кН", "C", "кН"};
+inline constexpr SelectionColumnName kPColumn = {"P, кН", "P", "кН"};
+inline constexpr SelectionColumnName kL10hColumn = {"L10h, ч", "L10h", "ч"};
+inline constexpr SelectionColumnName kLnhColumn = {"Lnh, ч", "Lnh", "ч"};
+inline constexpr SelectionColumnName kLnmhColumn = {"Lnmh, ч", "Lnmh", "ч"};
+inline constexpr SelectionColumnName kS0Column = {"s0", "s0", ""};
+inline constexpr SelectionColumnName kCReqColumn = {"Cтреб, кН", "Cтреб", "кН"};
+inline constexpr SelectionColumnName kNoteColumn = {"Примечание", "Примечание", ""};
 
 }  // namespace bearing

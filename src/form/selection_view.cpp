@@ -1,9 +1,230 @@
 // SPDX-License-Identifier: MIT
 #include "form/selection_view.h"
 
+#include <optional>
+
+#include "calc/calculation.h"
+#include "calc/load_factor.h"
+#include "calc/reliability.h"
+#include "calc/result_text.h"
 #include "calc/static_safety.h"
+#include "catalogue/bearing_types.h"
+#include "form/display_text.h"
+#include "form/input_notes.h"
+#include "form/modified_life_texts.h"
+#include "form/modified_life_view.h"
+#include "form/selection.h"
+#include "state/bearing_type.h"
+#include "state/numbers.h"
+#include "state/strict_number.h"
 
 namespace bearing {
+namespace {
+
+// The first letter a capital, for a sentence of the core's that starts inside a message.
+std::string sentence(std::string text) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') {
+        text[0] = static_cast<char>(text[0] - 'a' + 'A');
+    } else if (text.size() > 1 && byte(0) == 0xD0 && byte(1) >= 0xB0 && byte(1) <= 0xBF) {
+        text[1] = static_cast<char>(byte(1) - 0x20);  // а … п
+    } else if (text.size() > 1 && byte(0) == 0xD1 && byte(1) >= 0x80 && byte(1) <= 0x8F) {
+        text[0] = static_cast<char>(0xD0);  // р … я
+        text[1] = static_cast<char>(byte(1) + 0x20);
+    }
+    return text;
+}
+
+// A typed number, or why it can't be taken, after the name of its box.
+std::optional<double> typedNumber(const std::string& text, const char* name, std::string& problem) {
+    std::string why;
+    const std::optional<double> x = readStrictNumber(text, &why);
+    if (!x && problem.empty()) problem = std::string(name) + ": " + why;
+    return x;
+}
+
+// The bounds of one dimension; empty boxes are open sides.
+std::optional<SizeRange> sizeRange(const SelectionInputs& in, std::size_t i, std::string& problem) {
+    const std::string& from = in.sizes[2 * i];
+    const std::string& to = in.sizes[2 * i + 1];
+    const bool hasFrom = !trim(from).empty();
+    const bool hasTo = !trim(to).empty();
+    if (!hasFrom && !hasTo) return std::nullopt;
+    const std::string name = std::string(kSizeNames[i].name);
+    SizeRange r;
+    if (hasFrom)
+        r.min = typedNumber(from, (name + " " + kFromCaption).c_str(), problem).value_or(0);
+    if (hasTo) r.max = typedNumber(to, (name + " " + kToCaption).c_str(), problem).value_or(0);
+    if (problem.empty() && r.min > r.max) {
+        problem = name + ": от " + showNumber(r.min) + " больше, чем до " + showNumber(r.max) +
+                  " — ни один размер не подойдет";
+    }
+    return r;
+}
+
+// Whether the modified-life dialog gives an oil at all: a viscosity typed, or any of the oil's
+// data. Opened and left empty, it asks for no modified life.
+bool givesOil(const ModifiedLifeInputs& in) {
+    if (!in.fromOilData) return !trim(in.nu).empty();
+    return !trim(in.nu40).empty() || !trim(in.nu100).empty() || !trim(in.temperature).empty();
+}
+
+// The lubrication asked for; `problem` gets why the oil's inputs can't be read.
+std::optional<LubricationChoice> oil(const ModifiedLifeInputs* inputs, std::string& problem) {
+    if (!inputs || !givesOil(*inputs)) return std::nullopt;
+    // A Cu typed there is that bearing's: each one here takes its catalogue's or the estimate.
+    ModifiedLifeInputs each = *inputs;
+    each.cuTyped = false;
+    each.cu.clear();
+    LubricationProblems p;
+    std::optional<LubricationChoice> c = readLubrication(each, p);
+    if (!c && problem.empty()) {
+        problem = std::string(kModifiedLifeTitle) + ": " +
+                  (p.empty() ? std::string("данные смазки не читаются") : dialogProblem(p[0]));
+    }
+    return c;
+}
+
+struct Request {
+    SelectionRequest request;
+    std::string problem;  // why the inputs can't be taken; empty when `request` holds them
+};
+
+Request request(const FormState& s, const SelectionInputs& in,
+                const ModifiedLifeInputs* lubrication) {
+    Request r;
+    SelectionRequest& q = r.request;
+    q.loads = readLoads(s);
+    if (trim(in.hours).empty()) r.problem = kNoHoursText;
+    if (const auto hours = typedNumber(in.hours, kRequiredLifeName, r.problem)) q.hours = *hours;
+    if (const auto fw = typedNumber(in.fw, kLoadFactorName, r.problem)) q.fw = *fw;
+    const auto& factors = reliabilityFactors();
+    q.a1 =
+        factors[std::size_t(in.reliability) < factors.size() ? std::size_t(in.reliability) : 0].a1;
+    q.lubrication = oil(lubrication, r.problem);
+    if (q.lubrication) q.lubrication->a1 = q.a1;  // the reliability is this dialog's
+    q.life = q.lubrication ? RequiredLife::Lnmh
+             : q.a1 != 1   ? RequiredLife::Lnh
+                           : RequiredLife::L10h;
+    q.method = BallMethod::Iso281;
+    q.staticClass = StaticClass{quietRunnings()[std::size_t(in.quietRunning) % 3].quietRunning,
+                                operations()[std::size_t(in.operation) % 3].operation};
+    std::optional<SizeRange>* ranges[] = {&q.d, &q.D, &q.B};
+    for (std::size_t i = 0; i < 3; ++i)
+        *ranges[i] = sizeRange(in, i, r.problem);
+    q.order = in.order == 1 ? SelectionOrder::Life : SelectionOrder::Size;
+    return r;
+}
+
+// What the list is for, one line a part.
+std::string basis(const FormState& s, const SelectionRequest& q) {
+    const int type = s.List1.selection;
+    std::string text = std::string(s.List1.items[std::size_t(type)]) +
+                       ": Fr = " + withUnit(showNumber(q.loads.fr), "кН") +
+                       ", Fa = " + withUnit(showNumber(q.loads.fa), "кН") +
+                       ", n = " + withUnit(showNumber(q.loads.n), "об/мин") + " — из полей окна";
+    if (q.fw != 1) {
+        const FactoredLoads f = factoredLoads(q.loads, q.fw);
+        if (f.refusal.empty()) {
+            text += "; с fw = " + showNumber(q.fw) +
+                    ": Fr = " + withUnit(showNumber(f.loads.fr), "кН") +
+                    ", Fa = " + withUnit(showNumber(f.loads.fa), "кН");
+        }
+    }
+    for (std::size_t i = 0; i < 3; ++i) {
+        const std::string note = inputBoxNote(i, s.Text1[i].text, false);
+        if (!note.empty())
+            text += "\n" + std::string(i == 0 ? "Fr" : i == 1 ? "Fa" : "n") + ": " + note;
+    }
+    text += "\n" + std::string(requiredLifeName(q.life)) + " не менее " +
+            withUnit(showNumber(q.hours), "ч");
+    if (isType(type, BearingKind::Balls)) text += ", P шариковых — по ISO 281:2007 (таблица 3)";
+    text += q.lubrication ? "; смазка — из окна модифицированной долговечности, Cu — из каталога "
+                            "или оценка по C0"
+                          : "; без смазки (Lnmh — после ввода вязкости в окне модифицированной "
+                            "долговечности)";
+    text += "\ns0 не менее рекомендуемого: " + staticClassText(*q.staticClass);
+    return text;
+}
+
+std::vector<SelectionColumnName> columns(const SelectionRequest& q) {
+    std::vector<SelectionColumnName> c = {kDesignationColumn, kBoreColumn, kOuterColumn,
+                                          kWidthColumn,       kCColumn,    kPColumn,
+                                          kL10hColumn};
+    if (q.life == RequiredLife::Lnh) c.push_back(kLnhColumn);
+    if (q.life == RequiredLife::Lnmh) c.push_back(kLnmhColumn);
+    c.insert(c.end(), {kS0Column, kCReqColumn, kNoteColumn});
+    return c;
+}
+
+SelectionCell cell(const SelectionColumnName& c, std::string text) {
+    SelectionCell out;
+    out.spoken = std::string(c.spoken) + (c.spoken == kDesignationColumn.spoken ? " " : " = ") +
+                 withUnit(text, c.unit);
+    if (&c == &kNoteColumn) out.spoken = text.empty() ? "" : std::string(c.spoken) + ": " + text;
+    out.text = std::move(text);
+    return out;
+}
+
+SelectionRow row(const SelectedBearing& b, const SelectionRequest& q) {
+    SelectionRow r;
+    r.record = b.position;
+    std::string note = b.note;
+    if (!b.cReqRefusal.empty()) note += (note.empty() ? "" : "; ") + b.cReqRefusal;
+    r.cells = {cell(kDesignationColumn, displayText(b.designation)),
+               cell(kBoreColumn, b.d),
+               cell(kOuterColumn, b.D),
+               cell(kWidthColumn, b.B),
+               cell(kCColumn, b.c),
+               cell(kPColumn, roundedFigure(b.p)),
+               cell(kL10hColumn, b.l10h)};
+    if (q.life == RequiredLife::Lnh) r.cells.push_back(cell(kLnhColumn, b.lifeText));
+    if (q.life == RequiredLife::Lnmh) r.cells.push_back(cell(kLnmhColumn, b.lifeText));
+    r.cells.push_back(cell(kS0Column, roundedFigure(b.s0)));
+    r.cells.push_back(cell(kCReqColumn, b.cReqRefusal.empty() ? roundedFigure(b.cReq) : "—"));
+    r.cells.push_back(cell(kNoteColumn, note));
+    return r;
+}
+
+// Why none fits, and the nearest three.
+std::string noFit(const Selection& sel, const FormState& s, const SelectionRequest& q) {
+    const std::optional<BearingKind> kind = chosenType(s.List1.selection);
+    const std::string file =
+        kind ? std::string(bearingTypes()[std::size_t(*kind)].fileName) : std::string("каталоге");
+    std::string text = sentence(noFitText(sel, file, q));
+    const std::string heading = nearestHeading(sel, q);
+    if (!heading.empty()) text += "\n" + sentence(heading);
+    for (const Miss& m : sel.nearest)
+        text += "\n  " + missText(m, q);
+    return text;
+}
+
+}  // namespace
+
+SelectionView selectionView(const FormState& s, const SelectionInputs& in,
+                            const ModifiedLifeInputs* lubrication) {
+    SelectionView v;
+    if (s.List1.selection < 0 || std::size_t(s.List1.selection) >= s.List1.items.size()) {
+        v.message = kNoTypeText;
+        return v;
+    }
+    const Request r = request(s, in, lubrication);
+    v.basis = basis(s, r.request);
+    v.columns = columns(r.request);
+    if (!r.problem.empty()) {
+        v.message = r.problem;
+        return v;
+    }
+    const Selection sel = selectBearings(s, r.request);
+    if (!sel.refusal.empty()) {
+        v.message = sentence(sel.refusal);
+        return v;
+    }
+    for (const SelectedBearing& b : sel.fits)
+        v.rows.push_back(row(b, r.request));
+    if (v.rows.empty()) v.message = noFit(sel, s, r.request);
+    return v;
+}
 
 std::vector<std::string> quietRunningChoices() {
     std::vector<std::string> choices;
@@ -17,10 +238,6 @@ std::vector<std::string> operationChoices() {
     for (const OperationName& o : operations())
         choices.emplace_back(o.russianName);
     return choices;
-}
-
-SelectionView selectionView(const FormState&, const SelectionInputs&, const ModifiedLifeInputs*) {
-    return {};
 }
 
 }  // namespace bearing

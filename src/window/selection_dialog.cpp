@@ -3,7 +3,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -141,11 +140,18 @@ SelectionDialog::SelectionDialog(const FormState& state, Lubrication lubrication
     QGroupBox* sizes = buildSizes();
     buildList();
 
-    auto* buttons = new QDialogButtonBox(this);
-    chooseButton_ = buttons->addButton(fromUtf8(kChooseText), QDialogButtonBox::ActionRole);
+    // Plain buttons in a row: a button box would lay them out anew, and their tab order with
+    // them, whenever one is enabled or greyed out.
+    auto* buttons = new QWidget(this);
+    chooseButton_ = new QPushButton(fromUtf8(kChooseText), buttons);
     chooseButton_->setObjectName(QStringLiteral("choose"));
-    close_ = buttons->addButton(fromUtf8(kCloseText), QDialogButtonBox::RejectRole);
+    close_ = new QPushButton(fromUtf8(kCloseText), buttons);
     close_->setObjectName(QStringLiteral("close"));
+    auto* row = new QHBoxLayout(buttons);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addStretch();
+    row->addWidget(chooseButton_);
+    row->addWidget(close_);
     // Enter is the list's (it chooses the current row) and presses no button of the dialog,
     // which would choose a second time; Esc closes.
     for (QPushButton* b : {chooseButton_, close_}) {
@@ -153,7 +159,7 @@ SelectionDialog::SelectionDialog(const FormState& state, Lubrication lubrication
         b->setDefault(false);
     }
     connect(chooseButton_, &QPushButton::clicked, this, [this] { chooseCurrent(); });
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(close_, &QPushButton::clicked, this, &QDialog::reject);
 
     layOut(requirements, sizes, buttons);
     orderTabs();
@@ -232,7 +238,7 @@ void SelectionDialog::buildList() {
     message_->setObjectName(QStringLiteral("message"));
     message_->setTextFormat(Qt::PlainText);
     message_->setWordWrap(true);
-    message_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    message_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     message_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
