@@ -21,12 +21,11 @@
 namespace bearing {
 namespace {
 
-// The first letter a capital, for a sentence of the core's that starts inside a message.
+// The first letter a capital, for a sentence of the core's written to follow the program's
+// name on the command line. Only a Russian word's: a name such as fw keeps its case.
 std::string sentence(std::string text) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') {
-        text[0] = static_cast<char>(text[0] - 'a' + 'A');
-    } else if (text.size() > 1 && byte(0) == 0xD0 && byte(1) >= 0xB0 && byte(1) <= 0xBF) {
+    if (text.size() > 1 && byte(0) == 0xD0 && byte(1) >= 0xB0 && byte(1) <= 0xBF) {
         text[1] = static_cast<char>(byte(1) - 0x20);  // а … п
     } else if (text.size() > 1 && byte(0) == 0xD1 && byte(1) >= 0x80 && byte(1) <= 0x8F) {
         text[0] = static_cast<char>(0xD0);  // р … я
@@ -141,8 +140,8 @@ std::string basis(const FormState& s, const SelectionRequest& q) {
     if (isType(type, BearingKind::Balls)) text += ", P шариковых — по ISO 281:2007 (таблица 3)";
     text += q.lubrication ? "; смазка — из окна модифицированной долговечности, Cu — из каталога "
                             "или оценка по C0"
-                          : "; без смазки (Lnmh — после ввода вязкости в окне модифицированной "
-                            "долговечности)";
+                          : "; без смазки: Lnmh — когда задана вязкость в окне "
+                            "модифицированной долговечности";
     text += "\ns0 не менее рекомендуемого: " + staticClassText(*q.staticClass);
     return text;
 }
@@ -157,11 +156,18 @@ std::vector<SelectionColumnName> columns(const SelectionRequest& q) {
     return c;
 }
 
+// As a screen reader says it: «d = 25 мм», «Подшипник 205», «Примечание: …» (nothing for no
+// note).
 SelectionCell cell(const SelectionColumnName& c, std::string text) {
+    const std::string_view column = c.caption;
     SelectionCell out;
-    out.spoken = std::string(c.spoken) + (c.spoken == kDesignationColumn.spoken ? " " : " = ") +
-                 withUnit(text, c.unit);
-    if (&c == &kNoteColumn) out.spoken = text.empty() ? "" : std::string(c.spoken) + ": " + text;
+    if (column == kDesignationColumn.caption) {
+        out.spoken = std::string(c.spoken) + " " + text;
+    } else if (column == kNoteColumn.caption) {
+        out.spoken = text.empty() ? "" : std::string(c.spoken) + ": " + text;
+    } else {
+        out.spoken = std::string(c.spoken) + " = " + withUnit(text, c.unit);
+    }
     out.text = std::move(text);
     return out;
 }
