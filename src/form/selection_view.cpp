@@ -115,22 +115,26 @@ Request request(const FormState& s, const SelectionInputs& in,
     return r;
 }
 
+// «Fr = 5 кН, Fa = 1.5 кН»; cylindrical rollers take no axial load: their Fa box is hidden,
+// and says nothing here.
+std::string forcesText(const FormState& s, const BoxLoads& loads) {
+    return "Fr = " + withUnit(showNumber(loads.fr), "кН") +
+           (s.Text1[1].visible ? ", Fa = " + withUnit(showNumber(loads.fa), "кН") : "");
+}
+
 // What the list is for, one line a part.
 std::string basis(const FormState& s, const SelectionRequest& q) {
     const int type = s.List1.selection;
-    std::string text = std::string(s.List1.items[std::size_t(type)]) +
-                       ": Fr = " + withUnit(showNumber(q.loads.fr), "кН") +
-                       ", Fa = " + withUnit(showNumber(q.loads.fa), "кН") +
+    std::string text = std::string(s.List1.items[std::size_t(type)]) + ": " +
+                       forcesText(s, q.loads) +
                        ", n = " + withUnit(showNumber(q.loads.n), "об/мин") + " — из полей окна";
     if (q.fw != 1) {
         const FactoredLoads f = factoredLoads(q.loads, q.fw);
-        if (f.refusal.empty()) {
-            text += "; с fw = " + showNumber(q.fw) +
-                    ": Fr = " + withUnit(showNumber(f.loads.fr), "кН") +
-                    ", Fa = " + withUnit(showNumber(f.loads.fa), "кН");
-        }
+        if (f.refusal.empty())
+            text += "; с fw = " + showNumber(q.fw) + ": " + forcesText(s, f.loads);
     }
     for (std::size_t i = 0; i < 3; ++i) {
+        if (!s.Text1[i].visible) continue;
         const std::string note = inputBoxNote(i, s.Text1[i].text, false);
         if (!note.empty())
             text += "\n" + std::string(i == 0 ? "Fr" : i == 1 ? "Fa" : "n") + ": " + note;

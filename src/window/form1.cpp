@@ -152,7 +152,7 @@ Form1::Form1(FormState& state, Messenger& messenger, QWidget* parent)
         this);
     // The dialog is made when first asked for, and kept with its inputs.
     modifiedLifeAction_ = addModifiedLifeAction(this, [this] {
-        if (!modifiedLife_) modifiedLife_ = new ModifiedLifeDialog(state_, memory_, this);
+        makeModifiedLifeDialog();
         modifiedLife_->present();
     });
     selectionAction_ = addSelectionAction(this, [this] {
@@ -269,6 +269,15 @@ void Form1::makeMenus() {
     layout->setSpacing(0);
     layout->setMenuBar(menuBar_);
     layout->addWidget(client_);
+}
+
+void Form1::makeModifiedLifeDialog() {
+    if (modifiedLife_) return;
+    modifiedLife_ = new ModifiedLifeDialog(state_, memory_, this);
+    // The selection compares the modified life with its oil.
+    connect(modifiedLife_, &ModifiedLifeDialog::inputsEdited, this, [this] {
+        if (selection_) selection_->refresh();
+    });
 }
 
 void Form1::chooseBearing(int record) {
@@ -684,7 +693,7 @@ void Form1::openCalculationFile(const std::string& path) {
         messenger_.notice(this, result.message);
         return;
     }
-    if (inputs && !modifiedLife_) modifiedLife_ = new ModifiedLifeDialog(state_, memory_, this);
+    if (inputs) makeModifiedLifeDialog();
     if (modifiedLife_) modifiedLife_->setInputs(inputs);
     properties_ = properties;
     // The catalogue may be another folder's: both lists are read anew.

@@ -77,6 +77,8 @@ class Form1 : public QWidget {
     void makeControls();
     void makeFileActions();
     void makeMenus();
+    // The modified-life dialog, made once.
+    void makeModifiedLifeDialog();
     // A bearing chosen in the selection dialog: its List2 row selected as a click selects it,
     // then «Расчет» pressed.
     void chooseBearing(int record);

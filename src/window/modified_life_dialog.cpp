@@ -70,7 +70,7 @@ QLineEdit* ModifiedLifeDialog::makeBox(const char* objectName, const char* acces
         connect(box, &QLineEdit::textChanged, this, [this, input](const QString& text) {
             if (showing_) return;
             *input = text.toStdString();
-            showView();
+            edited();
         });
     }
     return box;
@@ -161,24 +161,24 @@ void ModifiedLifeDialog::wireChoices() {
     connect(oilWay_, &QRadioButton::toggled, this, [this](bool on) {
         if (showing_) return;
         inputs_.fromOilData = on;
-        showView();
+        edited();
     });
     connect(cleanliness_, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (showing_) return;
         inputs_.cleanliness = index;
-        showView();
+        edited();
     });
     connect(reliability_, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (showing_) return;
         inputs_.reliability = index;
-        showView();
+        edited();
     });
     // A Cu typed over the fill is the user's until the box is emptied.
     connect(cu_, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (showing_) return;
         inputs_.cu = text.toStdString();
         inputs_.cuTyped = true;
-        showView();
+        edited();
     });
 }
 
@@ -295,6 +295,11 @@ bool ModifiedLifeDialog::event(QEvent* event) {
     // dialog measures itself again once they have.
     if (event->type() == QEvent::LayoutRequest && isVisible()) fitContents();
     return handled;
+}
+
+void ModifiedLifeDialog::edited() {
+    showView();
+    emit inputsEdited();
 }
 
 void ModifiedLifeDialog::showView() {

@@ -49,6 +49,10 @@ class ModifiedLifeDialog : public QDialog {
     // Beside the inputs and figures: the chart of the life against the load.
     QVBoxLayout* chartSlot() const { return chartSlot_; }
 
+  signals:
+    // The user changed an input: what is drawn from them elsewhere (the selection) follows.
+    void inputsEdited();
+
   protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -66,6 +70,8 @@ class ModifiedLifeDialog : public QDialog {
     void layOut(QGroupBox* lubrication, QGroupBox* contamination, QGroupBox* results,
                 QDialogButtonBox* buttons);
     void orderTabs(QWidget* close);
+    // An input changed by the user: shown, and told.
+    void edited();
     void showView();
     void showChart();
     // At least as high as its notes need at its width, so that none cuts a row.

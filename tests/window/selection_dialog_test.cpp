@@ -317,6 +317,27 @@ TEST_F(SelectionDialogTest, FollowsTheWindowsInputs) {
     EXPECT_EQ(heavy, positions(selectBearings(state, r)));
 }
 
+// An oil typed into the modified-life dialog while the list is open: Lnmh is compared at once.
+TEST_F(SelectionDialogTest, FollowsTheModifiedLifeDialogsOil) {
+    clickRow("List1", 0);
+    typeLoads("2", "0.5", "1000");
+    openByKey();
+    retype("hours", "500");
+    const auto header = [this] {
+        QStringList captions;
+        for (int c = 0; c < table()->model()->columnCount(); ++c)
+            captions << table()->model()->headerData(c, Qt::Horizontal).toString();
+        return captions;
+    };
+    EXPECT_FALSE(header().contains(QString::fromUtf8(kLnmhColumn.caption)));
+    form->findChild<QAction*>("modifiedLifeAction")->trigger();
+    auto* modified = form->findChild<QDialog*>("ModifiedLifeDialog");
+    ASSERT_NE(modified, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(modified));
+    QTest::keyClicks(modified->findChild<QLineEdit*>("nu"), "46");
+    EXPECT_TRUE(header().contains(QString::fromUtf8(kLnmhColumn.caption)));
+}
+
 // A screen reader reads each cell as its figure with its name and unit, and the columns'
 // captions; the view's texts are what it gets.
 TEST_F(SelectionDialogTest, EveryCellHasAnAccessibleName) {
