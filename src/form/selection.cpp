@@ -171,7 +171,9 @@ void place(const FormState& w, const Judged& j, const SelectionRequest& r, Walk&
     }
     const Strength s = strength(j.calc, r);
     const bool lasts = *c.hours >= r.hours;
-    const MinimumLoad least = minimumLoad(j.calc);
+    // The P that the compared life is on: the modified life takes ISO 281's whatever the method.
+    const MinimumLoad least =
+        minimumLoad(r.life == RequiredLife::Lnmh ? withIsoFactors(j.calc) : j.calc);
     if (lasts && s.enough && least.verdict != MinimumLoadVerdict::Below) {
         walk.fits.push_back(fitted(w, j, std::move(c), s, r));
         return;

@@ -378,7 +378,8 @@ TEST_F(BallModifiedLife, LifeSelectAndSpectrumUnderEitherMethod) {
             check(t, i, expected(r, l));
         }
         // select, each load over the records: those whose Lnmh, in the whole hours it
-        // compares, is 100 h or more.
+        // compares, is 100 h or more, and whose P (ISO 281's, on which Lnmh is) reaches the
+        // minimum load 0.01·C = 0.15 kN; the lightest loads fall below it.
         for (const Load& l : cases) {
             SCOPED_TRACE("select Fr = " + l.fr + " Fa = " + l.fa);
             const test::CliRun select =
@@ -389,7 +390,7 @@ TEST_F(BallModifiedLife, LifeSelectAndSpectrumUnderEitherMethod) {
             std::size_t row = 0;
             for (const Record& r : kRecords) {
                 const test::iso281::ModifiedBallLife m = expected(r, l);
-                if (std::floor(m.hours + 0.5) < 100) continue;
+                if (std::floor(m.hours + 0.5) < 100 || m.p < 0.15) continue;
                 ASSERT_LT(row, s.rows.size()) << r.designation << " is not listed";
                 EXPECT_EQ(s.at(row, "designation"), r.designation);
                 check(s, row++, m);

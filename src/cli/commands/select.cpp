@@ -14,6 +14,7 @@
 #include "cli/input/number_options.h"
 #include "cli/input/options.h"
 #include "cli/output/modified_columns.h"
+#include "form/selection.h"
 #include "state/bearing_type.h"
 #include "state/characters.h"
 #include "state/numbers.h"
@@ -34,24 +35,17 @@ constexpr char kSelectFooter[] =
     "долговечностью) и на сколько процентов им ее не хватает.\n"
     "С вязкостью (--nu …) сравнивается модифицированная долговечность Lnmh.";
 
-// A closed range of a dimension; a side left empty is open.
-struct Range {
-    double min = -HUGE_VAL;
-    double max = HUGE_VAL;
-    bool holds(double x) const { return x >= min && x <= max; }
-};
-
-std::optional<Range> range(const std::optional<std::string>& text, const char* option,
-                           Problems& p) {
+std::optional<SizeRange> range(const std::optional<std::string>& text, const char* option,
+                               Problems& p) {
     if (!text) return std::nullopt;
     const std::size_t colon = text->find(':');
     if (colon == std::string::npos) {
         // One number: that dimension exactly.
         const auto x = numberOption(text, option, p);
         if (!x) return std::nullopt;
-        return Range{*x, *x};
+        return SizeRange{*x, *x};
     }
-    Range r;
+    SizeRange r;
     const std::string low = text->substr(0, colon);
     const std::string high = text->substr(colon + 1);
     if (trim(low).empty() && trim(high).empty()) {
@@ -77,25 +71,10 @@ std::optional<Range> range(const std::optional<std::string>& text, const char* o
     return r;
 }
 
-// The life that select compares: L10h, or Lnh with a reliability, or Lnmh with a viscosity;
-// none when the life box shows a message other than «Очень много».
-std::optional<double> comparedLife(const Result& r, const std::optional<Reliability>& rel,
-                                   bool modified) {
-    if (modified) {
-        if (r.Lnmh.empty() || !std::isfinite(r.LnmhHours)) return std::nullopt;
-        return r.LnmhHours;
-    }
-    const std::string& shown = rel ? r.Lnh : r.L10h;
-    if (shown != kVeryMuchText && !readWholeNumber(shown)) return std::nullopt;
-    return reliableLifeHours(r.calc, rel ? rel->a1 : 1);
-}
-
-enum class Order { Size, Life, Catalogue };
-
-std::optional<Order> order(const std::optional<std::string>& text, Problems& p) {
-    if (!text || *text == "size") return Order::Size;
-    if (*text == "life") return Order::Life;
-    if (*text == "catalogue") return Order::Catalogue;
+std::optional<SelectionOrder> order(const std::optional<std::string>& text, Problems& p) {
+    if (!text || *text == "size") return SelectionOrder::Size;
+    if (*text == "life") return SelectionOrder::Life;
+    if (*text == "catalogue") return SelectionOrder::Catalogue;
     p.add("--sort: " + inQuotes(*text) + " — есть size, life, catalogue");
     return std::nullopt;
 }
@@ -114,58 +93,6 @@ std::optional<std::size_t> limit(const std::optional<std::string>& text, Problem
     return std::nullopt;
 }
 
-// A bearing that fits, with what it is sorted by. `row`: its result, or its row's text where
-// the format writes each row alone (a row's text takes a tenth of a result's room).
-struct Fit {
-    std::size_t row = 0;
-    double life = 0;
-    double D = 0, B = 0, d = 0;
-};
-
-// The smallest envelope first: outside diameter, width, then bore; ties keep catalogue order.
-bool smaller(const Fit& a, const Fit& b) {
-    if (a.D != b.D) return a.D < b.D;
-    if (a.B != b.B) return a.B < b.B;
-    return a.d < b.d;
-}
-
-// A bearing within the size ranges that falls short, for the message when none fits.
-struct Near {
-    // lifeShown: the life as shown when it is s0 that the bearing lacks; otherwise the life is
-    // shown only if the bearing is named.
-    std::string designation, lifeShown;
-    double life = 0;
-    int position = 0;
-    std::optional<double> safety;  // s0, when it is s0 that it lacks
-};
-
-// What is said when no bearing fits: up to three of those within the size ranges with the
-// longest lives, and what each lacks.
-void sayNearest(std::vector<Near>& near, double hours, const std::optional<double>& s0, bool sized,
-                const char* lifeName, Streams& io) {
-    if (near.empty()) return;
-    const std::size_t shown = std::min<std::size_t>(near.size(), 3);
-    std::partial_sort(near.begin(), near.begin() + static_cast<std::ptrdiff_t>(shown), near.end(),
-                      [](const Near& a, const Near& b) {
-                          return a.life != b.life ? a.life > b.life : a.position < b.position;
-                      });
-    io.err << kProgram << ": ближе всех" << (sized ? " в заданных размерах" : "")
-           << " (наибольшая долговечность):\n";
-    for (std::size_t i = 0; i < shown; ++i) {
-        const Near& n = near[i];
-        io.err << "  " << inQuotes(n.designation) << ": " << lifeName << " = "
-               << withUnit(n.safety ? n.lifeShown : showNumber(n.life), "ч");
-        if (n.safety) {
-            io.err << ", но s0 = " << figureAgainst(*n.safety, *s0) << " меньше "
-                   << showNumber(*s0);
-        } else {
-            io.err << " — на " << roundedFigure((hours - n.life) / hours * 100) << " % меньше "
-                   << showNumber(hours) << " ч";
-        }
-        io.err << '\n';
-    }
-}
-
 // The line that says what select decided by: the life compared and the method of its P; Lnmh
 // is on ISO 281's P whatever the method.
 std::string selectHeading(const Common& c, bool modified, double hours) {
@@ -177,107 +104,46 @@ std::string selectHeading(const Common& c, bool modified, double hours) {
     return "Подбор по " + by + ": " + life + " не меньше " + withUnit(showNumber(hours), "ч");
 }
 
-// What select asks for, checked.
-struct Wanted {
-    double hours = 0;
-    std::optional<Range> d, D, B;
-    std::optional<double> s0;
-    Order sort = Order::Size;
-    std::size_t most = SIZE_MAX;
-};
-
-// The bearings that fit, kept for the sort: their results, or their rows' texts where the
-// format writes each row alone; and those within the sizes that fall short.
-struct Found {
-    std::vector<Fit> fits;
-    std::vector<Result> results;
-    std::string rows;
-    std::vector<std::size_t> rowStarts;
-    std::vector<Near> near;
-};
-
-// Whether the result lies within the sizes; `f` gets them.
-bool sized(const Result& r, const Wanted& w, Fit& f) {
-    f = Fit{0, 0, readNumber(r.D), readNumber(r.B), readNumber(r.d)};
-    return (!w.d || w.d->holds(f.d)) && (!w.D || w.D->holds(f.D)) && (!w.B || w.B->holds(f.B));
+// The C that each bearing needs for the hours, beside its life.
+void addRequiredRating(Result& r, const SelectedBearing& b, bool rounded) {
+    r.Creq.clear();
+    r.CreqRounded.clear();
+    if (!b.cReqRefusal.empty()) {
+        r.note += (r.note.empty() ? "" : "; ") + b.cReqRefusal;
+        return;
+    }
+    r.Creq = showNumber(b.cReq);
+    if (rounded || !r.report.empty()) r.CreqRounded = roundedFigure(b.cReq, 4);
+    if (!r.report.empty())
+        r.report += "Требуемая динамическая грузоподъемность C_req = " +
+                    withUnit(roundedFigure(b.cReq, 4), "кН") + '\n';
 }
 
-// Every record of the catalogue calculated and judged.
-void gather(Session& session, const Common& c,
-            const std::optional<ModifiedLifeOptions>& lubrication, const Wanted& w,
-            const ResultWriter& writer, Found& found) {
-    const bool rowTexts = writer.writesRowsAlone();
+// The fits in their order, the first `most` of them, each calculated as life calculates it.
+void writeFits(Session& session, const Common& c,
+               const std::optional<ModifiedLifeOptions>& lubrication, const Selection& sel,
+               std::size_t most, ResultWriter& writer) {
     Result r;
-    for (int i = 0; i < session.count(); ++i) {
-        session.calculate(i, c.loads, c.reliability, c.format == Format::Text, r);
+    for (std::size_t i = 0; i < sel.fits.size() && i < most; ++i) {
+        const SelectedBearing& b = sel.fits[i];
+        session.calculate(b.position, c.loads, c.reliability, c.format == Format::Text, r);
         if (lubrication) addModifiedLife(r, *lubrication, forPeople(c.format));
-        Fit f;
-        if (!sized(r, w, f)) continue;
-        // A bearing that doesn't take the axial load has no life to compare.
-        if (r.calc.forbidden) continue;
-        const std::optional<double> life = comparedLife(r, c.reliability, lubrication.has_value());
-        if (!life) continue;
-        const double safety = lifeFigures(r.calc).safety;
-        const bool lasts = *life >= w.hours;
-        const bool strong = !w.s0 || safety >= *w.s0;
-        if (!lasts || !strong) {
-            // Short of the hours: the number itself, also above 10^6 h.
-            Near n{r.designation, std::string(), *life, i, std::nullopt};
-            if (lasts) {
-                n.lifeShown = lubrication ? r.Lnmh : c.reliability ? r.Lnh : r.L10h;
-                n.safety = safety;
-            }
-            found.near.push_back(std::move(n));
-            continue;
-        }
-        f.life = *life;
-        if (rowTexts) {
-            f.row = found.rowStarts.size();
-            found.rowStarts.push_back(found.rows.size());
-            writer.appendRowText(r, found.rows);
-        } else {
-            f.row = found.results.size();
-            found.results.push_back(r);
-        }
-        found.fits.push_back(f);
-    }
-    found.rowStarts.push_back(found.rows.size());
-}
-
-// The positions of the fits in the order asked for. The positions are sorted, not the
-// results, whose many texts would move at every step.
-std::vector<std::size_t> ordered(const std::vector<Fit>& fits, Order sort) {
-    std::vector<std::size_t> order(fits.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
-        order[i] = i;
-    if (sort == Order::Size) {
-        std::stable_sort(order.begin(), order.end(),
-                         [&](std::size_t x, std::size_t y) { return smaller(fits[x], fits[y]); });
-    }
-    if (sort == Order::Life) {
-        std::stable_sort(order.begin(), order.end(), [&](std::size_t x, std::size_t y) {
-            const Fit& f = fits[x];
-            const Fit& g = fits[y];
-            return f.life != g.life ? f.life > g.life : smaller(f, g);
-        });
-    }
-    return order;
-}
-
-// The first `most` fits in that order.
-void writeFits(const Found& found, const Wanted& w, ResultWriter& writer) {
-    const std::vector<std::size_t> order = ordered(found.fits, w.sort);
-    for (std::size_t i = 0; i < order.size() && i < w.most; ++i) {
-        const std::size_t row = found.fits[order[i]].row;
-        if (writer.writesRowsAlone()) {
-            writer.addRowText(
-                std::string_view(found.rows)
-                    .substr(found.rowStarts[row], found.rowStarts[row + 1] - found.rowStarts[row]));
-        } else {
-            writer.add(found.results[row]);
-        }
+        addRequiredRating(r, b, forPeople(c.format));
+        writer.add(r);
     }
     writer.finish();
+}
+
+// What is said when no bearing fits: why, and up to three of those within the sizes that
+// came nearest.
+void sayNoFit(const Selection& sel, const SelectionRequest& request, int type, Streams& io) {
+    io.err << kProgram << ": "
+           << noFitText(sel, bearingTypes()[static_cast<std::size_t>(type)].fileName, request)
+           << '\n';
+    if (sel.nearest.empty()) return;
+    io.err << kProgram << ": " << nearestHeading(sel, request) << '\n';
+    for (const Miss& m : sel.nearest)
+        io.err << "  " << missText(m, request) << '\n';
 }
 
 }  // namespace
@@ -312,35 +178,40 @@ int SelectCommand::compute(Streams& io) {
     const Common c = common(a, false, io, p, Method::Iso281);
     if (!a.hours) p.add("не указана нужная долговечность --hours (ч)");
     const std::optional<double> hours = quantityOption(a.hours, "--hours", Quantity::Life, p);
-    Wanted w;
-    w.d = range(a.d, "--d", p);
-    w.D = range(a.D, "--D", p);
-    w.B = range(a.B, "--B", p);
-    w.s0 = numberOption(a.s0, "--s0", p);
-    const std::optional<Order> sort = order(a.sort, p);
+    SelectionRequest request;
+    request.d = range(a.d, "--d", p);
+    request.D = range(a.D, "--D", p);
+    request.B = range(a.B, "--B", p);
+    request.s0 = numberOption(a.s0, "--s0", p);
+    // Without a class of the application only --s0 holds the static safety.
+    request.staticClass.reset();
+    const std::optional<SelectionOrder> sort = order(a.sort, p);
     const std::optional<std::size_t> most = limit(a.limit, p);
     const std::optional<ModifiedLifeOptions> lubrication = checkedLubrication(a, c, false, p);
     if (p.any()) return p.report(io.err, "select");
-    w.hours = *hours;
-    w.sort = *sort;
-    w.most = *most;
+    request.hours = *hours;
+    request.order = *sort;
+    request.method = c.method == Method::Iso281 ? BallMethod::Iso281 : BallMethod::Table;
+    request.life = lubrication     ? RequiredLife::Lnmh
+                   : c.reliability ? RequiredLife::Lnh
+                                   : RequiredLife::L10h;
+    if (c.reliability) request.a1 = c.reliability->a1;
+    if (lubrication) request.lubrication = lubrication->choice;
 
     return inCatalogue(a.dir, c, io, [&](Session& session) {
-        // The header goes out with the first rows, after the sort.
+        request.loads = session.typedLoads(c.loads);
+        const Selection sel = selectBearings(session.state(), request);
+        if (!sel.refusal.empty()) {
+            io.err << kProgram << " select: " << sel.refusal << '\n';
+            return kExitError;
+        }
+        // The header goes out with the first rows.
         ResultWriter writer(io.out, c.format, c.reliability.has_value(), false, SIZE_MAX,
-                            lubrication.has_value(), isType(c.type, BearingKind::Balls));
-        writer.setHeading(selectHeading(c, lubrication.has_value(), w.hours));
-        Found found;
-        gather(session, c, lubrication, w, writer, found);
-        writeFits(found, w, writer);
+                            lubrication.has_value(), isType(c.type, BearingKind::Balls), true);
+        writer.setHeading(selectHeading(c, lubrication.has_value(), request.hours));
+        writeFits(session, c, lubrication, sel, *most, writer);
         if (writer.count() != 0) return kExitOk;
-        io.err << kProgram << ": в " << bearingTypes()[static_cast<std::size_t>(c.type)].fileName
-               << " нет подшипника, что подходит под эти условия\n";
-        sayNearest(found.near, w.hours, w.s0, w.d || w.D || w.B,
-                   lubrication     ? "Lnmh"
-                   : c.reliability ? "Lnh"
-                                   : "L10h",
-                   io);
+        sayNoFit(sel, request, c.type, io);
         return kExitPartly;
     });
 }

@@ -59,6 +59,8 @@ struct Result {
     std::string nuRounded, nu1Rounded, kappaRounded, PISORounded, CuRounded, aISORounded,
         LnmhRounded;
     double LnmhHours = 0;
+    // With a required life: the C that gives it, kN (empty where there is none), and rounded.
+    std::string Creq, CreqRounded;
 };
 
 // The window's state with one type's catalogue loaded. Every figure comes from the window's
@@ -88,6 +90,15 @@ class Session {
     // into `out`, whose strings are reused from one record to the next.
     void calculate(int position, const Loads& loads, const std::optional<Reliability>& r,
                    bool withReport, Result& out);
+
+    // The window's state with the catalogue loaded, for a procedure of the core that takes
+    // every record in turn (the selection).
+    const FormState& state() const { return s_; }
+    // The loads typed into the boxes Fr, Fa and n, as «Расчет» reads them.
+    const BoxLoads& typedLoads(const Loads& loads) {
+        typeLoads(loads);
+        return boxLoads_;
+    }
 
   private:
     // Selects the record as a click on it in List2 does, or as the kept selection of it says.

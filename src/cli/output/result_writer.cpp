@@ -28,7 +28,7 @@ struct Column {
     double Result::*behind = nullptr;
 };
 
-constexpr std::array<Column, 27> kColumns = {{
+constexpr std::array<Column, 28> kColumns = {{
     {"case", &Result::caseLine, false},
     {"type", &Result::type, true},
     {"designation", &Result::designation, true},
@@ -46,6 +46,8 @@ constexpr std::array<Column, 27> kColumns = {{
     {"L10", &Result::L10, false, &Result::L10Rounded},
     {"s0", &Result::s0, false, &Result::s0Rounded},
     {"Lnh", &Result::Lnh, false, &Result::LnhRounded, &Result::LnhHours},
+    // With a required life: the C that gives it.
+    {"Creq", &Result::Creq, false, &Result::CreqRounded},
     {"note", &Result::note, true},
     {"method", &Result::method, true},
     // With a viscosity, the modified rating life.
@@ -61,18 +63,20 @@ constexpr std::array<Column, 27> kColumns = {{
 }};
 
 // Where the modified life's columns begin.
-constexpr std::size_t kModifiedColumns = 19;
+constexpr std::size_t kModifiedColumns = 20;
 
 // The columns written: Lnh with a reliability, case with a table of cases, the modified life's
-// from nu on with a viscosity, of them P_ISO for the ball type.
+// from nu on with a viscosity, of them P_ISO for the ball type, Creq with a required life.
 struct Shown {
     bool lnh = false;
     bool cases = false;
     bool modified = false;
     bool isoLoad = false;
+    bool requiredRating = false;
     bool operator()(const Column& c) const {
         return (lnh || c.key != "Lnh") && (cases || c.key != "case") &&
-               (modified || &c < &kColumns[kModifiedColumns]) && (isoLoad || c.key != "P_ISO");
+               (modified || &c < &kColumns[kModifiedColumns]) && (isoLoad || c.key != "P_ISO") &&
+               (requiredRating || c.key != "Creq");
     }
 };
 
@@ -352,15 +356,18 @@ std::optional<Format> parseFormat(std::string_view text) {
 }
 
 ResultWriter::ResultWriter(std::ostream& out, Format format, bool withLnh, bool withCase,
-                           std::size_t tableBlock, bool withModified, bool withIsoLoad)
+                           std::size_t tableBlock, bool withModified, bool withIsoLoad,
+                           bool withRequiredRating)
     : out_(out),
       format_(format),
       withLnh_(withLnh),
       withCase_(withCase),
       withModified_(withModified),
       withIsoLoad_(withModified && withIsoLoad),
+      withRequiredRating_(withRequiredRating),
       tableBlock_(tableBlock),
-      cols_(shownColumnIndices(Shown{withLnh, withCase, withModified, withIsoLoad})),
+      cols_(shownColumnIndices(
+          Shown{withLnh, withCase, withModified, withIsoLoad, withRequiredRating})),
       judged_(cols_.size()) {
     if (format_ == Format::Tsv || format_ == Format::Csv)
         appendRow(buffer_, format_, cols_, nullptr);
@@ -382,8 +389,10 @@ void ResultWriter::add(const Result& r) {
             buffer_ += r.report;
             break;
         case Format::Json:
-            appendJsonObject(buffer_, Shown{withLnh_, withCase_, withModified_, withIsoLoad_}, r,
-                             count_ == 1);
+            appendJsonObject(
+                buffer_,
+                Shown{withLnh_, withCase_, withModified_, withIsoLoad_, withRequiredRating_}, r,
+                count_ == 1);
             break;
         case Format::Table:
             if (widths_.empty()) {
@@ -403,7 +412,9 @@ bool ResultWriter::writesRowsAlone() const {
 
 void ResultWriter::appendRowText(const Result& r, std::string& row) const {
     if (format_ == Format::Json) {
-        appendJsonObject(row, Shown{withLnh_, withCase_, withModified_, withIsoLoad_}, r, true);
+        appendJsonObject(
+            row, Shown{withLnh_, withCase_, withModified_, withIsoLoad_, withRequiredRating_}, r,
+            true);
     } else {
         appendRow(row, format_, cols_, &r, judged_);
     }
@@ -419,7 +430,7 @@ void ResultWriter::addRowText(std::string_view row) {
 
 void ResultWriter::appendTableRow(const Result* r) {
     const std::vector<const Column*> cols =
-        shownColumns(Shown{withLnh_, withCase_, withModified_, withIsoLoad_});
+        shownColumns(Shown{withLnh_, withCase_, withModified_, withIsoLoad_, withRequiredRating_});
     cells_.clear();
     for (const Column* c : cols)
         cells_.push_back(tableCellOf(*c, r));
@@ -428,7 +439,7 @@ void ResultWriter::appendTableRow(const Result* r) {
 
 void ResultWriter::writeKept() {
     const std::vector<const Column*> cols =
-        shownColumns(Shown{withLnh_, withCase_, withModified_, withIsoLoad_});
+        shownColumns(Shown{withLnh_, withCase_, withModified_, withIsoLoad_, withRequiredRating_});
     widths_.assign(cols.size(), 0);
     if (!heading_.empty()) buffer_ += heading_ + '\n';
     for (std::size_t c = 0; c < cols.size(); ++c) {

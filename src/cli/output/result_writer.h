@@ -39,10 +39,10 @@ class ResultWriter {
   public:
     // withCase: the rows come from a table of cases, and each begins with its line there.
     // withModified: the modified life's columns follow the others; withIsoLoad (the ball
-    // type), P_ISO among them.
+    // type), P_ISO among them. withRequiredRating: the column Creq after Lnh.
     ResultWriter(std::ostream& out, Format format, bool withLnh, bool withCase = false,
                  std::size_t tableBlock = SIZE_MAX, bool withModified = false,
-                 bool withIsoLoad = false);
+                 bool withIsoLoad = false, bool withRequiredRating = false);
     ResultWriter(const ResultWriter&) = delete;
     ResultWriter& operator=(const ResultWriter&) = delete;
 
@@ -78,6 +78,7 @@ class ResultWriter {
     bool withCase_;
     bool withModified_ = false;
     bool withIsoLoad_ = false;
+    bool withRequiredRating_ = false;
     std::string buffer_;
     std::size_t tableBlock_;
     std::vector<Result> kept_;
