@@ -26,7 +26,8 @@ inline constexpr char kLoadFactorCaption[] = "Коэффициент на&гру
 inline constexpr char kLoadFactorName[] = "Коэффициент нагрузки fw, от 1 до 3";
 
 // The size ranges: a row a dimension, a box for each bound, which may stay empty.
-inline constexpr char kSizesGroup[] = "Размеры, мм (границы входят; пустое поле — без границы)";
+inline constexpr char kSizesGroup[] = "Размеры, мм";
+inline constexpr char kSizesNote[] = "Границы входят; пустое поле — без границы.";
 inline constexpr char kFromCaption[] = "от";
 inline constexpr char kToCaption[] = "до";
 struct SizeName {

@@ -209,8 +209,12 @@ QGroupBox* SelectionDialog::buildSizes() {
     }
     std::vector<std::string> orders(kOrderChoices.begin(), kOrderChoices.end());
     order_ = makeList("order", kOrderName, orders, &inputs_.order);
-    grid->addWidget(captionFor(kOrderCaption, order_, group), 3, 0);
-    grid->addWidget(order_, 3, 1, 1, 4);
+    // Under the bounds, wrapped to the group's width, which its boxes set.
+    auto* note = new QLabel(fromUtf8(kSizesNote), group);
+    note->setWordWrap(true);
+    grid->addWidget(note, 3, 0, 1, 5);
+    grid->addWidget(captionFor(kOrderCaption, order_, group), 4, 0);
+    grid->addWidget(order_, 4, 1, 1, 4);
     grid->setColumnStretch(5, 1);
     return group;
 }

@@ -126,6 +126,17 @@ TEST_F(SelectionDialogTest, GreyedOutUntilACatalogueIsLoaded) {
     EXPECT_EQ(dialog()->windowTitle(), QString::fromUtf8(kSelectionTitle));
 }
 
+// The dialog, list and all, opens whole on a screen of 1024 × 768, a laptop's or a projector's.
+TEST_F(SelectionDialogTest, FitsASmallScreen) {
+    clickRow("List1", 0);
+    typeLoads("2", "0.5", "1000");
+    openByKey();
+    retype("hours", "100");
+    EXPECT_LE(dialog()->frameGeometry().width(), 1024);
+    EXPECT_LE(dialog()->frameGeometry().height(), 700);
+    EXPECT_LE(dialog()->minimumSizeHint().width(), 1024);
+}
+
 // Beside the report's commands in the result boxes' menus, as a screen reader finds it there.
 TEST_F(SelectionDialogTest, TheResultBoxesMenusOpenIt) {
     clickRow("List1", 0);
