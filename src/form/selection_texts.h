@@ -52,6 +52,8 @@ inline constexpr std::array<const char*, 2> kOrderChoices = {"по размер�
 // Instead of the list: no type chosen in the window, no hours typed.
 inline constexpr char kNoTypeText[] = "Выберите тип подшипника в окне: подбор идет по его каталогу";
 inline constexpr char kNoHoursText[] = "Введите требуемую долговечность, ч";
+inline constexpr char kSelectionOutOfMemoryText[] =
+    "Недостаточно памяти для подбора по этому каталогу";
 
 inline constexpr char kFitsName[] = "Подходящие подшипники";
 inline constexpr char kChooseText[] = "В&ыбрать";

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "form/selection_view.h"
 
+#include <new>
 #include <optional>
 
 #include "calc/calculation.h"
@@ -209,6 +210,18 @@ std::string noFit(const Selection& sel, const FormState& s, const SelectionReque
     return text;
 }
 
+// The rows of the bearings that fit, or why none does.
+void list(const FormState& s, const SelectionRequest& q, SelectionView& v) {
+    const Selection sel = selectBearings(s, q);
+    if (!sel.refusal.empty()) {
+        v.message = sentence(sel.refusal);
+        return;
+    }
+    for (const SelectedBearing& b : sel.fits)
+        v.rows.push_back(row(b, q));
+    if (v.rows.empty()) v.message = noFit(sel, s, q);
+}
+
 }  // namespace
 
 SelectionView selectionView(const FormState& s, const SelectionInputs& in,
@@ -225,14 +238,14 @@ SelectionView selectionView(const FormState& s, const SelectionInputs& in,
         v.message = r.problem;
         return v;
     }
-    const Selection sel = selectBearings(s, r.request);
-    if (!sel.refusal.empty()) {
-        v.message = sentence(sel.refusal);
-        return v;
+    try {
+        list(s, r.request, v);
+    } catch (const std::bad_alloc&) {
+        // The walk copies the state and keeps each fit's figures: a catalogue too large for
+        // the memory left lists nothing, and says so; the window goes on.
+        v.rows.clear();
+        v.message = kSelectionOutOfMemoryText;
     }
-    for (const SelectedBearing& b : sel.fits)
-        v.rows.push_back(row(b, r.request));
-    if (v.rows.empty()) v.message = noFit(sel, s, r.request);
     return v;
 }
 
