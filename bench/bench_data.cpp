@@ -44,6 +44,37 @@ void appendInt(std::string& out, int x) {
     out.append(buf, std::to_chars(buf, buf + sizeof buf, x).ptr);
 }
 
+// The other three types beside roll2, for what ranks a whole catalogue of each (the
+// selection): the same spread of ratings and dimensions in their own fields.
+void writeOtherTypes(const std::filesystem::path& dir, int lines) {
+    std::string plain, tapered;
+    for (int i = 1; i <= lines; ++i) {
+        const int d = 20 + 5 * (i % 60);
+        std::string common = designation(i) + '\t';
+        appendInt(common, 40000 + 37 * (i % 977));
+        common += '\t';
+        appendInt(common, 35000 + 29 * (i % 911));
+        std::string sizes = "\t";
+        appendInt(sizes, d);
+        sizes += '\t';
+        appendInt(sizes, 2 * d + 12);
+        sizes += '\t';
+        appendInt(sizes, d / 2 + 8);
+        sizes += ".5\n";
+        plain += common + sizes;
+        tapered += common + "\t0.";
+        appendInt(tapered, 30 + i % 20);
+        tapered += "\t1.";
+        appendInt(tapered, i % 10);
+        tapered += "\t0.";
+        appendInt(tapered, 5 + i % 5);
+        tapered += sizes;
+    }
+    std::ofstream(dir / "balls.dat", std::ios::binary) << plain;
+    std::ofstream(dir / "roll1.dat", std::ios::binary) << plain;
+    std::ofstream(dir / "roll3.dat", std::ios::binary) << tapered;
+}
+
 void writeCatalogue(const std::filesystem::path& dir, int lines) {
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "tarvel.cfg", std::ios::binary)
@@ -72,6 +103,7 @@ void writeCatalogue(const std::filesystem::path& dir, int lines) {
         text += ".5\n";
     }
     std::ofstream(dir / "roll2.dat", std::ios::binary) << text;
+    writeOtherTypes(dir, lines);
 }
 
 }  // namespace

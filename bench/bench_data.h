@@ -16,8 +16,9 @@ inline constexpr int kRoll2 = 2;
 inline constexpr int kNoCatalogue = 4;
 
 // Makes the working directory one that holds tarvel.cfg and a roll2.dat of `lines` lines of
-// ten fields with unique designations, written at first use into a temporary directory that
-// is removed at exit. The procedures read their files by bare name from there.
+// ten fields with unique designations (and balls.dat, roll1.dat and roll3.dat as many), written at
+// first use into a temporary directory that is removed at exit. The procedures read their files by
+// bare name from there.
 void enterCatalogue(int lines);
 
 // The directory enterCatalogue(lines) uses, written if it isn't yet.

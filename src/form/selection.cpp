@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "calc/command1_click.h"
+#include "calc/fatigue_load_limit.h"
 #include "calc/iso281.h"
 #include "calc/load_factor.h"
 #include "calc/minimum_load.h"
@@ -101,14 +102,10 @@ Strength strength(const Calculation& k, const SelectionRequest& r) {
 
 // C_req for the compared life: L10h = hours/a1, or for Lnmh also divided by aISO, which the
 // rating C doesn't change (it goes by κ and eC·Cu/P), on the P that the modified life takes.
-void addRequiredRating(SelectedBearing& b, const SelectionRequest& r) {
-    RequiredRating q;
-    if (r.life == RequiredLife::Lnmh && b.modified) {
-        const ModifiedLife& m = *b.modified;
-        q = requiredRating(withIsoFactors(b.calc), r.hours / m.aIso, m.a1);
-    } else {
-        q = requiredRating(b.calc, r.hours, r.life == RequiredLife::Lnh ? r.a1 : 1);
-    }
+void addRequiredRating(SelectedBearing& b, const Calculation& k,
+                       const std::optional<ModifiedLife>& m, const SelectionRequest& r) {
+    const RequiredRating q = m ? requiredRating(withIsoFactors(k), r.hours / m->aIso, m->a1)
+                               : requiredRating(k, r.hours, r.life == RequiredLife::Lnh ? r.a1 : 1);
     b.cReq = q.c;
     b.cReqRefusal = q.refusal;
 }
@@ -126,19 +123,22 @@ SelectedBearing fitted(const FormState& w, const Judged& j, Compared&& c, const 
     b.BValue = readNumber(b.B);
     b.c = w.Text2.text;
     b.c0 = w.Text3.text;
-    b.calc = j.calc;
     b.p = j.calc.p;
     b.l10h = j.l10h;
     b.l10hHours = reliableLifeHours(j.calc, 1);
     b.life = *c.hours;
     b.lifeText = std::move(c.text);
-    b.modified = std::move(c.modified);
     b.s0 = s.s0;
     b.s0min = s.s0min;
     b.note = s.note;
-    if (b.modified && b.modified->cuEstimated)
-        b.note += std::string(b.note.empty() ? "" : "; ") + "Cu оценена по C0";
-    addRequiredRating(b, r);
+    if (c.modified) {
+        b.kappa = c.modified->ratio.kappa;
+        b.aIso = c.modified->aIso;
+        b.pIso = c.modified->p;
+        if (c.modified->cuEstimated)
+            b.note += std::string(b.note.empty() ? "" : "; ") + kCuEstimatedText;
+    }
+    addRequiredRating(b, j.calc, c.modified, r);
     return b;
 }
 
@@ -197,14 +197,32 @@ bool smaller(const SelectedBearing& a, const SelectedBearing& b) {
     return a.dValue < b.dValue;
 }
 
-void order(std::vector<SelectedBearing>& fits, SelectionOrder o) {
-    if (o == SelectionOrder::Size) std::stable_sort(fits.begin(), fits.end(), smaller);
-    if (o == SelectionOrder::Life) {
-        std::stable_sort(fits.begin(), fits.end(),
-                         [](const SelectedBearing& a, const SelectedBearing& b) {
-                             return a.life != b.life ? a.life > b.life : smaller(a, b);
-                         });
+// The fits in the order asked for. Their positions are sorted, not the fits themselves,
+// whose many figures and texts would move at every step.
+std::vector<SelectedBearing> ordered(std::vector<SelectedBearing>&& fits, SelectionOrder o) {
+    std::vector<std::size_t> at(fits.size());
+    for (std::size_t i = 0; i < at.size(); ++i)
+        at[i] = i;
+    const auto bySize = [&](std::size_t x, std::size_t y) { return smaller(fits[x], fits[y]); };
+    const auto byLife = [&](std::size_t x, std::size_t y) {
+        return fits[x].life != fits[y].life ? fits[x].life > fits[y].life : bySize(x, y);
+    };
+    if (o == SelectionOrder::Size) std::stable_sort(at.begin(), at.end(), bySize);
+    if (o == SelectionOrder::Life) std::stable_sort(at.begin(), at.end(), byLife);
+    // Each fit moved once, along the cycles of the permutation, in the room it has.
+    std::vector<bool> placed(fits.size());
+    for (std::size_t start = 0; start < at.size(); ++start) {
+        if (placed[start]) continue;
+        SelectedBearing first = std::move(fits[start]);
+        std::size_t i = start;
+        for (; at[i] != start; i = at[i]) {
+            fits[i] = std::move(fits[at[i]]);
+            placed[i] = true;
+        }
+        fits[i] = std::move(first);
+        placed[i] = true;
     }
+    return std::move(fits);
 }
 
 // The first three by `key`, the largest first; ties keep the catalogue's order.
@@ -244,6 +262,7 @@ Selection selectBearings(const FormState& s, const SelectionRequest& r) {
     if (!out.refusal.empty()) return out;
     FormState w = s;
     Walk walk;
+    walk.fits.reserve(static_cast<std::size_t>(count(w.List2)));
     for (int i = 0; i < count(w.List2); ++i) {
         setSelection(w, ListId::List2, i);
         if (!withinSizes(r, readNumber(w.Label3[0].caption), readNumber(w.Label3[1].caption),
@@ -255,8 +274,7 @@ Selection selectBearings(const FormState& s, const SelectionRequest& r) {
         if (j.calc.forbidden) continue;
         place(w, j, r, walk);
     }
-    order(walk.fits, r.order);
-    out.fits = std::move(walk.fits);
+    out.fits = ordered(std::move(walk.fits), r.order);
     if (!out.fits.empty()) return out;
     if (!walk.short_.empty()) {
         out.noFit = NoFit::Short;

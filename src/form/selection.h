@@ -64,18 +64,18 @@ struct SelectedBearing {
     std::string d, D, B;  // as List2_Click shows them over the sketch
     std::string c, c0;    // kN, as the boxes C and Co show them
     double dValue = 0, DValue = 0, BValue = 0;
-    Calculation calc;  // by the method (withIsoFactors for an ISO ball), fw applied
-    double p = 0;      // kN, by the method
+    double p = 0;      // kN, by the method, fw applied
     std::string l10h;  // as the life box shows it by the method: hours or «Очень много»
-    double l10hHours = 0;                  // the whole hours behind it
-    double life = 0;                       // the whole hours compared: L10h, Lnh or Lnmh
-    std::string lifeText;                  // the compared life as the life box would show it
-    std::optional<ModifiedLife> modified;  // with a lubrication: Lnmh and its figures
-    double s0 = 0;                         // C0/P0
-    double s0min = 0;                      // the least s0 it was held to; 0: none
-    double cReq = 0;                       // kN: the C that gives the required hours
-    std::string cReqRefusal;               // why there is no C_req, else empty
-    std::string note;                      // for a person: what else to know; may be empty
+    double l10hHours = 0;  // the whole hours behind it
+    double life = 0;       // the whole hours compared: L10h, Lnh or Lnmh
+    std::string lifeText;  // the compared life as the life box would show it
+    // With Lnmh: κ, aISO and the P they are taken at (ISO 281's for a ball bearing), kN.
+    double kappa = 0, aIso = 0, pIso = 0;
+    double s0 = 0;            // C0/P0
+    double s0min = 0;         // the least s0 it was held to; 0: none
+    double cReq = 0;          // kN: the C that gives the required hours
+    std::string cReqRefusal;  // why there is no C_req, else empty
+    std::string note;         // for a person: what else to know; may be empty
 };
 
 // Why a bearing within the sizes doesn't fit.

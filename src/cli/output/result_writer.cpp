@@ -406,28 +406,6 @@ void ResultWriter::add(const Result& r) {
     flushIfFull();
 }
 
-bool ResultWriter::writesRowsAlone() const {
-    return format_ == Format::Tsv || format_ == Format::Csv || format_ == Format::Json;
-}
-
-void ResultWriter::appendRowText(const Result& r, std::string& row) const {
-    if (format_ == Format::Json) {
-        appendJsonObject(
-            row, Shown{withLnh_, withCase_, withModified_, withIsoLoad_, withRequiredRating_}, r,
-            true);
-    } else {
-        appendRow(row, format_, cols_, &r, judged_);
-    }
-}
-
-void ResultWriter::addRowText(std::string_view row) {
-    ++count_;
-    // A later object of the array follows a comma.
-    if (format_ == Format::Json && count_ > 1) buffer_ += ',';
-    buffer_ += row;
-    flushIfFull();
-}
-
 void ResultWriter::appendTableRow(const Result* r) {
     const std::vector<const Column*> cols =
         shownColumns(Shown{withLnh_, withCase_, withModified_, withIsoLoad_, withRequiredRating_});

@@ -52,13 +52,6 @@ class ResultWriter {
     // `method` column for it); none when no row comes.
     void setHeading(std::string line) { heading_ = std::move(line); }
 
-    // Whether this format writes each row from its own result alone (TSV, CSV, JSON), so that
-    // a caller that orders its rows later may keep their texts instead of the results.
-    bool writesRowsAlone() const;
-    // Appends the text that add would write for r (JSON: as the array's first object).
-    void appendRowText(const Result& r, std::string& row) const;
-    // Writes a text from appendRowText as add would write its result.
-    void addRowText(std::string_view row);
     std::size_t count() const { return count_; }
     // Writes what is kept and what is left in the buffer; nothing is written without it but
     // what a full buffer sent on. A failed write, here or on the way, throws OutputFailed.
