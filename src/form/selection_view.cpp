@@ -151,50 +151,49 @@ std::string basis(const FormState& s, const SelectionRequest& q) {
     return text;
 }
 
-std::vector<SelectionColumnName> columns(const SelectionRequest& q) {
-    std::vector<SelectionColumnName> c = {kDesignationColumn, kBoreColumn, kOuterColumn,
-                                          kWidthColumn,       kCColumn,    kPColumn,
-                                          kL10hColumn};
-    if (q.life == RequiredLife::Lnh) c.push_back(kLnhColumn);
-    if (q.life == RequiredLife::Lnmh) c.push_back(kLnmhColumn);
-    c.insert(c.end(), {kS0Column, kCReqColumn, kNoteColumn});
+std::vector<SelectionColumn> columns(const SelectionRequest& q) {
+    using F = SelectionField;
+    std::vector<SelectionColumn> c = {{F::Designation, kDesignationColumn},
+                                      {F::Bore, kBoreColumn},
+                                      {F::Outer, kOuterColumn},
+                                      {F::Width, kWidthColumn},
+                                      {F::C, kCColumn},
+                                      {F::P, kPColumn},
+                                      {F::L10h, kL10hColumn}};
+    if (q.life == RequiredLife::Lnh) c.push_back({F::Life, kLnhColumn});
+    if (q.life == RequiredLife::Lnmh) c.push_back({F::Life, kLnmhColumn});
+    c.insert(c.end(), {{F::S0, kS0Column}, {F::CReq, kCReqColumn}, {F::Note, kNoteColumn}});
     return c;
 }
 
-// As a screen reader says it: «d = 25 мм», «Подшипник 205», «Примечание: …» (nothing for no
-// note).
-SelectionCell cell(const SelectionColumnName& c, std::string text) {
-    const std::string_view column = c.caption;
-    SelectionCell out;
-    if (column == kDesignationColumn.caption) {
-        out.spoken = std::string(c.spoken) + " " + text;
-    } else if (column == kNoteColumn.caption) {
-        out.spoken = text.empty() ? "" : std::string(c.spoken) + ": " + text;
-    } else {
-        out.spoken = std::string(c.spoken) + " = " + withUnit(text, c.unit);
+// A bearing's figure for a column, as shown.
+std::string shown(const SelectedBearing& b, SelectionField field) {
+    switch (field) {
+        case SelectionField::Designation:
+            return displayText(b.designation);
+        case SelectionField::Bore:
+            return b.d;
+        case SelectionField::Outer:
+            return b.D;
+        case SelectionField::Width:
+            return b.B;
+        case SelectionField::C:
+            return b.c;
+        case SelectionField::P:
+            return roundedFigure(b.p);
+        case SelectionField::L10h:
+            return b.l10h;
+        case SelectionField::Life:
+            return b.lifeText;
+        case SelectionField::S0:
+            return roundedFigure(b.s0);
+        case SelectionField::CReq:
+            return b.cReqRefusal.empty() ? roundedFigure(b.cReq) : "—";
+        case SelectionField::Note:
+            break;
     }
-    out.text = std::move(text);
-    return out;
-}
-
-SelectionRow row(const SelectedBearing& b, const SelectionRequest& q) {
-    SelectionRow r;
-    r.record = b.position;
-    std::string note = b.note;
-    if (!b.cReqRefusal.empty()) note += (note.empty() ? "" : "; ") + b.cReqRefusal;
-    r.cells = {cell(kDesignationColumn, displayText(b.designation)),
-               cell(kBoreColumn, b.d),
-               cell(kOuterColumn, b.D),
-               cell(kWidthColumn, b.B),
-               cell(kCColumn, b.c),
-               cell(kPColumn, roundedFigure(b.p)),
-               cell(kL10hColumn, b.l10h)};
-    if (q.life == RequiredLife::Lnh) r.cells.push_back(cell(kLnhColumn, b.lifeText));
-    if (q.life == RequiredLife::Lnmh) r.cells.push_back(cell(kLnmhColumn, b.lifeText));
-    r.cells.push_back(cell(kS0Column, roundedFigure(b.s0)));
-    r.cells.push_back(cell(kCReqColumn, b.cReqRefusal.empty() ? roundedFigure(b.cReq) : "—"));
-    r.cells.push_back(cell(kNoteColumn, note));
-    return r;
+    if (b.cReqRefusal.empty()) return b.note;
+    return b.note + (b.note.empty() ? "" : "; ") + b.cReqRefusal;
 }
 
 // Why none fits, and the nearest three.
@@ -212,14 +211,13 @@ std::string noFit(const Selection& sel, const FormState& s, const SelectionReque
 
 // The rows of the bearings that fit, or why none does.
 void list(const FormState& s, const SelectionRequest& q, SelectionView& v) {
-    const Selection sel = selectBearings(s, q);
+    Selection sel = selectBearings(s, q);
     if (!sel.refusal.empty()) {
         v.message = sentence(sel.refusal);
         return;
     }
-    for (const SelectedBearing& b : sel.fits)
-        v.rows.push_back(row(b, q));
-    if (v.rows.empty()) v.message = noFit(sel, s, q);
+    if (sel.fits.empty()) v.message = noFit(sel, s, q);
+    v.fits = std::move(sel.fits);
 }
 
 }  // namespace
@@ -243,10 +241,26 @@ SelectionView selectionView(const FormState& s, const SelectionInputs& in,
     } catch (const std::bad_alloc&) {
         // The walk copies the state and keeps each fit's figures: a catalogue too large for
         // the memory left lists nothing, and says so; the window goes on.
-        v.rows.clear();
+        v.fits.clear();
         v.message = kSelectionOutOfMemoryText;
     }
     return v;
+}
+
+SelectionCell selectionCell(const SelectionView& v, std::size_t row, std::size_t column) {
+    if (row >= v.fits.size() || column >= v.columns.size()) return {};
+    const SelectionColumn& c = v.columns[column];
+    SelectionCell out;
+    out.text = shown(v.fits[row], c.field);
+    // «Подшипник 205», «d = 25 мм», «Примечание: …» (nothing for no note).
+    if (c.field == SelectionField::Designation) {
+        out.spoken = std::string(c.name.spoken) + " " + out.text;
+    } else if (c.field == SelectionField::Note) {
+        if (!out.text.empty()) out.spoken = std::string(c.name.spoken) + ": " + out.text;
+    } else {
+        out.spoken = std::string(c.name.spoken) + " = " + withUnit(out.text, c.name.unit);
+    }
+    return out;
 }
 
 std::vector<std::string> quietRunningChoices() {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "form/lubrication_inputs.h"
+#include "form/selection.h"
 #include "form/selection_texts.h"
 #include "state/form_state.h"
 
@@ -38,21 +39,30 @@ struct SelectionCell {
     std::string spoken;
 };
 
-struct SelectionRow {
-    int record = -1;  // the bearing's position in List2
-    std::vector<SelectionCell> cells;
+// What a column shows of a bearing; Life: the life compared, Lnh or Lnmh.
+enum class SelectionField { Designation, Bore, Outer, Width, C, P, L10h, Life, S0, CReq, Note };
+
+struct SelectionColumn {
+    SelectionField field;
+    SelectionColumnName name;
 };
 
 struct SelectionView {
     // What the list is for: the type, the loads as read from the window's boxes, fw, the
     // lubrication and the static requirement, and what is compared with the hours.
     std::string basis;
-    std::vector<SelectionColumnName> columns;
-    std::vector<SelectionRow> rows;
+    std::vector<SelectionColumn> columns;
+    // The rows: the bearings that fit, in the order asked for. Their cells' texts are made
+    // when asked for (selectionCell), so that a list of thousands costs only the rows shown.
+    std::vector<SelectedBearing> fits;
     // Without rows: why (an input refused, no type or no catalogue, none fits) and, when none
     // fits, the nearest three and what each lacks.
     std::string message;
 };
+
+// The cell of a row (a position in `fits`) and column: P, s0 and C_req to 3 significant
+// digits, the lives as the life box writes them, the note with why C_req is missing.
+SelectionCell selectionCell(const SelectionView& v, std::size_t row, std::size_t column);
 
 // The view for the window's state as it stands. `lubrication`: the modified-life dialog's
 // inputs once it has been opened (then Lnmh is compared and shown), else null.

@@ -44,18 +44,18 @@ void SelectionModel::setView(SelectionView view) {
 }
 
 int SelectionModel::recordOf(int row) const {
-    return row >= 0 && row < rowCount() ? view_.rows[std::size_t(row)].record : -1;
+    return row >= 0 && row < rowCount() ? view_.fits[std::size_t(row)].position : -1;
 }
 
 int SelectionModel::rowOf(int record) const {
-    for (std::size_t i = 0; i < view_.rows.size(); ++i) {
-        if (view_.rows[i].record == record) return static_cast<int>(i);
+    for (std::size_t i = 0; i < view_.fits.size(); ++i) {
+        if (view_.fits[i].position == record) return static_cast<int>(i);
     }
     return -1;
 }
 
 int SelectionModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(view_.rows.size());
+    return parent.isValid() ? 0 : static_cast<int>(view_.fits.size());
 }
 
 int SelectionModel::columnCount(const QModelIndex& parent) const {
@@ -64,17 +64,19 @@ int SelectionModel::columnCount(const QModelIndex& parent) const {
 
 QVariant SelectionModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount()) return {};
-    const std::vector<SelectionCell>& cells = view_.rows[std::size_t(index.row())].cells;
-    if (std::size_t(index.column()) >= cells.size()) return {};
-    const SelectionCell& cell = cells[std::size_t(index.column())];
+    const auto cell = [&] {
+        return selectionCell(view_, std::size_t(index.row()), std::size_t(index.column()));
+    };
     switch (role) {
         case Qt::DisplayRole:
-            return fromUtf8(cell.text);
+            return fromUtf8(cell().text);
         case Qt::AccessibleTextRole:
-            return fromUtf8(cell.spoken);
-        case Qt::ToolTipRole:
+            return fromUtf8(cell().spoken);
+        case Qt::ToolTipRole: {
             // A note is often longer than its column.
-            return cell.text.empty() ? QVariant() : QVariant(fromUtf8(cell.text));
+            const std::string text = cell().text;
+            return text.empty() ? QVariant() : QVariant(fromUtf8(text));
+        }
         case Qt::TextAlignmentRole:
             return index.column() == 0 || index.column() + 1 == columnCount()
                        ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
@@ -86,7 +88,7 @@ QVariant SelectionModel::data(const QModelIndex& index, int role) const {
 
 QVariant SelectionModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || section < 0 || section >= columnCount()) return {};
-    const SelectionColumnName& c = view_.columns[std::size_t(section)];
+    const SelectionColumnName& c = view_.columns[std::size_t(section)].name;
     if (role == Qt::DisplayRole) return fromUtf8(c.caption);
     if (role == Qt::AccessibleTextRole) return fromUtf8(c.caption);
     return {};

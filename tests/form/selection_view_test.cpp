@@ -39,16 +39,16 @@ class SelectionViewTest : public ::testing::Test {
 
 std::vector<std::string> captions(const SelectionView& v) {
     std::vector<std::string> out;
-    for (const SelectionColumnName& c : v.columns)
-        out.emplace_back(c.caption);
+    for (const SelectionColumn& c : v.columns)
+        out.emplace_back(c.name.caption);
     return out;
 }
 
 TEST_F(SelectionViewTest, ARowOfFiguresForPeopleAndForScreenReaders) {
     const SelectionView v = selectionView(s, in, nullptr);
-    ASSERT_EQ(v.rows.size(), 1u);
+    ASSERT_EQ(v.fits.size(), 1u);
     EXPECT_TRUE(v.message.empty());
-    EXPECT_EQ(v.rows[0].record, 0);
+    EXPECT_EQ(v.fits[0].position, 0);
     EXPECT_EQ(captions(v),
               (std::vector<std::string>{"Обозначение", "d, мм", "D, мм", "B, мм", "C, кН", "P, кН",
                                         "L10h, ч", "s0", "Cтреб, кН", "Примечание"}));
@@ -64,8 +64,8 @@ TEST_F(SelectionViewTest, ARowOfFiguresForPeopleAndForScreenReaders) {
                           {8, "24.7", "Cтреб = 24.7 кН"}, {9, "", ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.column);
-        EXPECT_EQ(v.rows[0].cells.at(c.column).text, c.text);
-        EXPECT_EQ(v.rows[0].cells.at(c.column).spoken, c.spoken);
+        EXPECT_EQ(selectionCell(v, 0, c.column).text, c.text);
+        EXPECT_EQ(selectionCell(v, 0, c.column).spoken, c.spoken);
     }
     EXPECT_NE(v.basis.find("Fr = 5 кН, Fa = 0 кН, n = 1000 об/мин"), std::string::npos) << v.basis;
     EXPECT_NE(v.basis.find("L10h не менее 2000 ч"), std::string::npos) << v.basis;
@@ -99,7 +99,7 @@ TEST_F(SelectionViewTest, InputsThatCantBeTakenSayWhyInsteadOfAList) {
         SelectionInputs typed = in;
         c.set(typed);
         const SelectionView v = selectionView(s, typed, nullptr);
-        EXPECT_TRUE(v.rows.empty());
+        EXPECT_TRUE(v.fits.empty());
         EXPECT_EQ(v.message.rfind(c.message, 0), 0u) << v.message;
     }
 }
@@ -108,7 +108,7 @@ TEST_F(SelectionViewTest, WithoutATypeAsksForOne) {
     setSelection(s, ListId::List1, -1);
     s.List1.selection = -1;
     const SelectionView v = selectionView(s, in, nullptr);
-    EXPECT_TRUE(v.rows.empty());
+    EXPECT_TRUE(v.fits.empty());
     EXPECT_EQ(v.message, kNoTypeText);
 }
 
@@ -117,7 +117,7 @@ TEST_F(SelectionViewTest, WithoutATypeAsksForOne) {
 TEST_F(SelectionViewTest, NoneFitsNamesTheNearest) {
     in.fw = "1.5";
     const SelectionView v = selectionView(s, in, nullptr);
-    EXPECT_TRUE(v.rows.empty());
+    EXPECT_TRUE(v.fits.empty());
     EXPECT_EQ(v.message.rfind("В balls.dat нет подшипника, что подходит под эти условия\nБлиже "
                               "всех (наибольшая долговечность):\n  «205»: L10h = 1067 ч",
                               0),
@@ -135,8 +135,8 @@ TEST_F(SelectionViewTest, TheModifiedLifeDialogsOilGivesLnmh) {
     oil.nu = "46";
     in.hours = "100";
     const SelectionView v = selectionView(s, in, &oil);
-    ASSERT_FALSE(v.rows.empty());
-    EXPECT_EQ(v.columns.at(7).caption, std::string(kLnmhColumn.caption));
+    ASSERT_FALSE(v.fits.empty());
+    EXPECT_EQ(v.columns.at(7).name.caption, std::string(kLnmhColumn.caption));
     SelectionRequest r;
     r.loads = {5, 0, 1000};
     r.hours = 100;
@@ -145,19 +145,19 @@ TEST_F(SelectionViewTest, TheModifiedLifeDialogsOilGivesLnmh) {
     r.lubrication = readLubrication(oil, p);
     ASSERT_TRUE(r.lubrication);
     const Selection core = selectBearings(s, r);
-    ASSERT_EQ(core.fits.size(), v.rows.size());
-    for (std::size_t i = 0; i < v.rows.size(); ++i)
-        EXPECT_EQ(v.rows[i].cells.at(7).text, core.fits[i].lifeText);
+    ASSERT_EQ(core.fits.size(), v.fits.size());
+    for (std::size_t i = 0; i < v.fits.size(); ++i)
+        EXPECT_EQ(selectionCell(v, i, 7).text, core.fits[i].lifeText);
 
     oil.cuTyped = true;
     oil.cu = "0.01";
     const SelectionView typed = selectionView(s, in, &oil);
-    ASSERT_EQ(typed.rows.size(), v.rows.size());
-    EXPECT_EQ(typed.rows[0].cells.at(7).text, v.rows[0].cells.at(7).text);
+    ASSERT_EQ(typed.fits.size(), v.fits.size());
+    EXPECT_EQ(selectionCell(typed, 0, 7).text, selectionCell(v, 0, 7).text);
 
     oil.nu = "abc";
     const SelectionView wrong = selectionView(s, in, &oil);
-    EXPECT_TRUE(wrong.rows.empty());
+    EXPECT_TRUE(wrong.fits.empty());
     EXPECT_EQ(wrong.message.rfind(std::string(kModifiedLifeTitle) + ": ν: ", 0), 0u)
         << wrong.message;
 }
@@ -168,9 +168,9 @@ TEST_F(SelectionViewTest, AnotherReliabilityComparesLnh) {
     in.reliability = 5;
     in.hours = "850";
     const SelectionView v = selectionView(s, in, nullptr);
-    ASSERT_EQ(v.rows.size(), 1u);
-    EXPECT_EQ(v.columns.at(7).caption, std::string(kLnhColumn.caption));
-    EXPECT_EQ(v.rows[0].cells.at(7).text, "900");
+    ASSERT_EQ(v.fits.size(), 1u);
+    EXPECT_EQ(v.columns.at(7).name.caption, std::string(kLnhColumn.caption));
+    EXPECT_EQ(selectionCell(v, 0, 7).text, "900");
     EXPECT_NE(v.basis.find("Lnh не менее 850 ч"), std::string::npos) << v.basis;
 }
 

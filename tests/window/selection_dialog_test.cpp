@@ -357,19 +357,19 @@ TEST_F(SelectionDialogTest, EveryCellHasAnAccessibleName) {
     openByKey();
     retype("hours", "500");
     const SelectionView view = selectionView(state, selectionInputs(), nullptr);
-    ASSERT_FALSE(view.rows.empty());
+    ASSERT_FALSE(view.fits.empty());
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(table());
     ASSERT_NE(a, nullptr);
     QAccessibleTableInterface* t = a->tableInterface();
     ASSERT_NE(t, nullptr);
-    ASSERT_EQ(t->rowCount(), static_cast<int>(view.rows.size()));
+    ASSERT_EQ(t->rowCount(), static_cast<int>(view.fits.size()));
     ASSERT_EQ(t->columnCount(), static_cast<int>(view.columns.size()));
     for (int r = 0; r < t->rowCount(); ++r) {
         for (int c = 0; c < t->columnCount(); ++c) {
             SCOPED_TRACE(std::to_string(r) + "," + std::to_string(c));
             QAccessibleInterface* cellItem = t->cellAt(r, c);
             ASSERT_NE(cellItem, nullptr);
-            const SelectionCell& expected = view.rows[std::size_t(r)].cells[std::size_t(c)];
+            const SelectionCell expected = selectionCell(view, std::size_t(r), std::size_t(c));
             EXPECT_EQ(cellItem->text(QAccessible::Name), QString::fromStdString(expected.spoken));
             // Only a note may be empty.
             if (c != t->columnCount() - 1) {
