@@ -294,6 +294,8 @@ void SelectionDialog::showView() {
     SelectionView view = selectionView(state_, inputs_, lubrication_());
     basis_->setText(fromUtf8(view.basis));
     message_->setText(fromUtf8(view.message));
+    // A screen reader on the list hears why it is empty, else what it is for.
+    table_->setAccessibleDescription(fromUtf8(view.message.empty() ? view.basis : view.message));
     message_->setVisible(!view.message.empty());
     model_->setView(std::move(view));
     const int row = std::max(model_->rowOf(current), model_->rowCount() > 0 ? 0 : -1);

@@ -400,7 +400,10 @@ TEST_F(SelectionDialogTest, SaysWhyNoneFitsAndNamesTheNearest) {
         << message.toStdString();
     for (const Miss& m : sel.nearest)
         EXPECT_TRUE(message.contains(QString::fromStdString(missText(m, r)))) << missText(m, r);
-    EXPECT_TRUE(qobject_cast<QPushButton*>(inDialog("choose"))->isEnabled() == false);
+    EXPECT_FALSE(qobject_cast<QPushButton*>(inDialog("choose"))->isEnabled());
+    // Read on the empty list too.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(table())->text(QAccessible::Description),
+              message);
 }
 
 }  // namespace
