@@ -28,22 +28,27 @@ _bearing_life_cli() {
         --arrangement) words="face-to-face back-to-back" ;;
         --sort) words="size life catalogue" ;;
         --delimiter) words="tab comma semicolon" ;;
+        --quiet-running) words="unimportant normal high" ;;
+        --operation) words="smooth normal shock" ;;
         --cleanliness) words="extreme high normal slight typical severe very-severe" ;;
         --reliability) words="90 95 96 97 98 99 99.2 99.4 99.6 99.8 99.9 99.92 99.94 99.95" ;;
         # Numbers and designations: nothing to offer.
         --bearing | --fr | --fa | --n | --hours | --d | --D | --B | --s0 | --limit | --a | --b | \
-            --fra | --frb | --ka | --nu | --nu40 | --nu100 | --temp | --ec | --cu) return ;;
+            --fra | --frb | --ka | --nu | --nu40 | --nu100 | --temp | --ec | --cu | --fw) return ;;
         *)
             case $command in
                 "") words="life select spectrum pair check --help --version" ;;
                 life) words="-C --type --bearing --all --cases --delimiter --from --fr --fa --n
-                             --method --reliability --format $lubrication --help" ;;
+                             --hours --method --reliability --format --fw --quiet-running
+                             --operation $lubrication --help" ;;
                 select) words="-C --type --fr --fa --n --hours --d --D --B --s0 --sort
                                --limit --method --reliability --format $lubrication --help" ;;
                 spectrum) words="-C --type --bearing --steps --delimiter --method
-                                 --reliability --format $lubrication --help" ;;
+                                 --reliability --format --fw --quiet-running --operation
+                                 $lubrication --help" ;;
                 pair) words="-C --type --a --b --fra --frb --ka --arrangement --n --method
-                             --reliability --format $lubrication --help" ;;
+                             --reliability --format --fw --quiet-running --operation
+                             $lubrication --help" ;;
                 check)
                     if [[ $cur == -* ]]; then
                         words="--help"

@@ -18,6 +18,10 @@ constexpr std::array<MinimumLoadRule, 4> kRules = {{
     {3, "roll3", 2, MinimumLoadRating::C, "0.02·C"},
 }};
 
+// A zero Fr becomes 10^-20 kN in the calculation, so that Fa/Fr has a quotient; without an
+// axial load that is its P too, which a person reads as no load at all.
+constexpr double kNoLoad = 1e-20;
+
 constexpr char kNotChecked[] = ", минимальная нагрузка не проверяется";
 
 std::string kN(std::string figure) { return withUnit(std::move(figure), "кН"); }
@@ -71,8 +75,9 @@ MinimumLoad minimumLoad(const Calculation& k) {
         return m;
     }
     m.verdict = MinimumLoadVerdict::Below;
-    m.note = "P = " + kN(figureAgainst(m.p, m.least)) + " меньше минимальной нагрузки " +
-             std::string(m.rule->formula) + " = " + kN(figureAgainst(m.least, m.p)) +
+    const double shown = m.p <= kNoLoad ? 0 : m.p;
+    m.note = "P = " + kN(figureAgainst(shown, m.least)) + " меньше минимальной нагрузки " +
+             std::string(m.rule->formula) + " = " + kN(figureAgainst(m.least, shown)) +
              ": тела качения проскальзывают, расчетная долговечность не достигается";
     return m;
 }

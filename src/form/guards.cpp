@@ -60,6 +60,22 @@ std::string hoursFigure(double hours) {
     return withUnit(roundedFigure(hours, digits), "ч");
 }
 
+// The window holds s0 against the guideline of the default class.
+bool belowGuideline(const Calculation& k) {
+    return staticSafety(k, {}).verdict == StaticSafetyVerdict::Below;
+}
+
+// s0 with the guideline it is held against; where it is no figure (no C0, no static load),
+// why instead. Below the guideline the warnings say so.
+std::string staticSafetyLine(const Calculation& k, const LifeFigures& f) {
+    const StaticSafety v = staticSafety(k, {});
+    const bool figure =
+        v.verdict == StaticSafetyVerdict::Enough || v.verdict == StaticSafetyVerdict::Below;
+    if (!figure) return v.note;
+    return "s0 = C0/P0 = " + roundedFigure(f.safety) + ", рекомендуемое " +
+           s0GuidelineText(k.type, {});
+}
+
 BoxNote lifeNote(const GuardMemory& m, const std::string& stale) {
     const Calculation& k = *m.last;
     const LifeFigures f = lifeFigures(k);
@@ -67,8 +83,9 @@ BoxNote lifeNote(const GuardMemory& m, const std::string& stale) {
     std::string figures = "L10h до округления до часов = " + (k.noC0 ? noC0 : hoursFigure(f.hours));
     // L10 as the report gives it.
     figures += "\nL10 = " + (k.noC0 ? noC0 : withUnit(roundedFigure(f.revolutions, 4), "млн об"));
-    figures += "\ns0 = C0/P0 = " + roundedFigure(f.safety);
-    const std::string warnings = noteLines({stale, overload(m)});
+    figures += "\n" + staticSafetyLine(k, f);
+    const std::string warnings = noteLines({stale, overload(m), minimumLoadWarning(k),
+                                            belowGuideline(k) ? staticSafetyWarning(k, {}) : ""});
     const bool mark = !warnings.empty() || isoLifeMuchShorter(k);
     return {mark, noteLines({warnings, figures, isoComparisonNote(k)})};
 }

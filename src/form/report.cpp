@@ -64,7 +64,7 @@ std::string factors(const Calculation& k) {
 // P, P0 and the life as the boxes show them, L10 and s0. An overloaded ball bearing has no P
 // and no life: the window's boxes hold those computed without the axial load, which a report
 // doesn't give; the reason stands in their place.
-ReportSection resultsSection(const FormState& after, const Calculation& k) {
+ReportSection resultsSection(const FormState& after, const Calculation& k, StaticClass c) {
     ReportSection results{"Результаты", {}};
     const std::string none = k.forbidden ? overloadedFigureText(k) : std::string();
     const auto given = [&](std::string name, std::string_view value, std::string_view unit) {
@@ -79,14 +79,47 @@ ReportSection resultsSection(const FormState& after, const Calculation& k) {
     results.lines.push_back(
         given("L10", k.noC0 ? std::string(kNoC0Text) : roundedFigure(f.revolutions, 4), "млн об"));
     results.lines.push_back(line("s0 = C0/P0", roundedFigure(f.safety)));
+    if (const std::string guideline = s0GuidelineText(k.type, c); !guideline.empty())
+        results.lines.push_back(line("Рекомендуемое s0", guideline));
+    if (const std::string warning = staticSafetyWarning(k, c); !warning.empty())
+        results.lines.push_back({"Статическая надежность", ": ", warning, {}});
+    if (const std::string warning = minimumLoadWarning(k); !warning.empty())
+        results.lines.push_back({"Минимальная нагрузка", ": ", warning, {}});
     return results;
+}
+
+// The loads and the speed as typed; with a load factor, the loads as given, fw and the loads
+// times fw that the calculation took.
+ReportSection inputsSection(const Calculation& k,
+                            const std::array<std::optional<std::string_view>, 3>& typedText,
+                            const ReportApplication& a) {
+    const bool factored = a.fw != 1;
+    const bool axial = !isType(k.type, BearingKind::Roll1);
+    ReportSection inputs{"Нагрузки и частота вращения", {}};
+    inputs.lines.push_back(inputLine(0, "Fr", factored ? a.given.fr : k.fr, "кН", typedText[0]));
+    if (axial) {
+        inputs.lines.push_back(
+            inputLine(1, "Fa", factored ? a.given.fa : k.fa, "кН", typedText[1]));
+        if (k.forbidden && !factored)
+            inputs.lines.push_back({kForbiddenText, ": ", overloadReason(k), {}});
+    }
+    inputs.lines.push_back(inputLine(2, "n", k.n, "об/мин", typedText[2]));
+    if (!factored) return inputs;
+    inputs.lines.push_back(line("Коэффициент нагрузки fw", showNumber(a.fw)));
+    inputs.lines.push_back(line("Расчетная радиальная нагрузка fw·Fr", showNumber(k.fr), "кН"));
+    if (axial) {
+        inputs.lines.push_back(line("Расчетная осевая нагрузка fw·Fa", showNumber(k.fa), "кН"));
+        if (k.forbidden) inputs.lines.push_back({kForbiddenText, ": ", overloadReason(k), {}});
+    }
+    return inputs;
 }
 
 }  // namespace
 
 ReportContent calculationReportContent(const FormState& after, const Calculation& k,
                                        std::string_view typeName, std::string_view designation,
-                                       const TypedInputs* typed) {
+                                       const TypedInputs* typed,
+                                       const ReportApplication& application) {
     // Without the typed texts, the boxes as «Расчет» left them; its message is not what was
     // typed.
     std::array<std::optional<std::string_view>, 3> typedText;
@@ -113,16 +146,8 @@ ReportContent calculationReportContent(const FormState& after, const Calculation
     r.sections.push_back(std::move(bearing));
     r.dimensions = {after.Label3[0].caption, after.Label3[1].caption, after.Label3[2].caption};
 
-    ReportSection inputs{"Нагрузки и частота вращения", {}};
-    inputs.lines.push_back(inputLine(0, "Fr", k.fr, "кН", typedText[0]));
-    if (!isType(k.type, BearingKind::Roll1)) {
-        inputs.lines.push_back(inputLine(1, "Fa", k.fa, "кН", typedText[1]));
-        if (k.forbidden) inputs.lines.push_back({kForbiddenText, ": ", overloadReason(k), {}});
-    }
-    inputs.lines.push_back(inputLine(2, "n", k.n, "об/мин", typedText[2]));
-    r.sections.push_back(std::move(inputs));
-
-    r.sections.push_back(resultsSection(after, k));
+    r.sections.push_back(inputsSection(k, typedText, application));
+    r.sections.push_back(resultsSection(after, k, application.staticClass));
 
     if (const std::string iso = isoComparisonNote(k); !iso.empty())
         r.sections.push_back(textSection("Сравнение с ISO 281", iso));
@@ -148,8 +173,9 @@ std::string reportText(const ReportContent& r) {
 
 std::string calculationReport(const FormState& after, const Calculation& calc,
                               std::string_view typeName, std::string_view designation,
-                              const TypedInputs* typed) {
-    return reportText(calculationReportContent(after, calc, typeName, designation, typed));
+                              const TypedInputs* typed, const ReportApplication& application) {
+    return reportText(
+        calculationReportContent(after, calc, typeName, designation, typed, application));
 }
 
 ReportSection textSection(std::string title, std::string_view text) {

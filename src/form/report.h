@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calc/calculation.h"
+#include "calc/static_safety.h"
 #include "state/form_state.h"
 
 namespace bearing {
@@ -33,6 +34,15 @@ struct ReportSection {
     bool titleInText = false;
 };
 
+// What the application asks beside the boxes: the class whose guideline the static safety is
+// held against, and the load factor with the loads as given before it (read only when fw
+// isn't 1; the calculation then holds the factored ones).
+struct ReportApplication {
+    StaticClass staticClass;
+    double fw = 1;
+    BoxLoads given;
+};
+
 // What a report of one calculation says, decided once for the clipboard's text and the PDF.
 // A block added later (the modified life) is one more section at the end.
 struct ReportContent {
@@ -47,14 +57,16 @@ struct ReportContent {
 // The report of one calculation, in Russian, one figure a line: the bearing (type,
 // designation, C, C0, d, D, B) and the factors used, the loads and speed, P, P0 and the life
 // as the boxes show them, then L10 (4 significant digits) and s0 (3, as ratios in notes), and
-// the ISO 281 comparison where it applies. `after` is the state after «Расчет» ran, `calc`
-// what calculate() gave just before it; typeName and designation name the bearing whose
-// ratings the C and C0 boxes show. A load or speed typed as a text that doesn't read whole is
-// given beside the number read from it; without `typed` the boxes of `after` are taken, whose
-// Fa «НЕЛЬЗЯ!!!» may have replaced.
+// the ISO 281 comparison where it applies. s0 is given with the guideline of the application's
+// class, and what falls short of it or of the minimum load is said in a line of its own. `after` is
+// the state after «Расчет» ran, `calc` what calculate() gave just before it; typeName and
+// designation name the bearing whose ratings the C and C0 boxes show. A load or speed typed as a
+// text that doesn't read whole is given beside the number read from it; without `typed` the boxes
+// of `after` are taken, whose Fa «НЕЛЬЗЯ!!!» may have replaced.
 ReportContent calculationReportContent(const FormState& after, const Calculation& calc,
                                        std::string_view typeName, std::string_view designation,
-                                       const TypedInputs* typed = nullptr);
+                                       const TypedInputs* typed = nullptr,
+                                       const ReportApplication& application = {});
 
 // A section's lines as the text report writes them, each ending in a line break.
 std::string sectionText(const ReportSection& section);
@@ -66,7 +78,8 @@ std::string reportText(const ReportContent& content);
 // prints it.
 std::string calculationReport(const FormState& after, const Calculation& calc,
                               std::string_view typeName, std::string_view designation,
-                              const TypedInputs* typed = nullptr);
+                              const TypedInputs* typed = nullptr,
+                              const ReportApplication& application = {});
 
 // A block of report lines written as text, as a section: each line is split at its first
 // " = " or ": " into label and value; a line with neither is a value alone.

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "calc/iso281.h"
+#include "calc/minimum_load.h"
 #include "calc/result_text.h"
 #include "state/characters.h"
 #include "state/numbers.h"
@@ -65,6 +66,25 @@ bool isoLifeMuchShorter(const Calculation& k) {
     if (!hasIsoComparison(k) || k.forbidden) return false;
     const std::optional<double> share = isoLifeShare(k, isoBallLife(k));
     return share && *share < kMuchShorter;
+}
+
+std::string minimumLoadWarning(const Calculation& k) {
+    MinimumLoad m = minimumLoad(k);
+    const bool said =
+        m.verdict == MinimumLoadVerdict::Below || m.verdict == MinimumLoadVerdict::NoRating;
+    return said ? std::move(m.note) : std::string();
+}
+
+std::string staticSafetyWarning(const Calculation& k, StaticClass c) {
+    StaticSafety v = staticSafety(k, c);
+    return v.verdict == StaticSafetyVerdict::Enough ? std::string() : std::move(v.note);
+}
+
+std::string s0GuidelineText(int type, StaticClass c) {
+    const std::optional<double> least = s0min(type, c);
+    if (!least) return {};
+    const bool atLeast = c.operation == Operation::Shock;
+    return (atLeast ? "не менее " : "") + showNumber(*least) + " (" + staticClassText(c) + ")";
 }
 
 }  // namespace bearing

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "calc/calculation.h"
+#include "calc/static_safety.h"
 
 namespace bearing {
 
@@ -29,5 +30,18 @@ std::string isoComparisonNote(const Calculation& k);
 
 // The life by ISO 281 is more than 10 % shorter than the one shown: the table flatters it.
 bool isoLifeMuchShorter(const Calculation& k);
+
+// What a person is told of the minimum load: the core's note when P is below it or the rating
+// it is a share of is 0; empty when P is enough or there is no P to hold against it (the
+// bearing's other notes say why).
+std::string minimumLoadWarning(const Calculation& k);
+
+// What a person is told of the static safety: the core's note when s0 is below the guideline
+// of the class, C0 is 0 or there is no static load; empty when s0 is enough.
+std::string staticSafetyWarning(const Calculation& k, StaticClass c);
+
+// The guideline of the class for a person: «1 (требования к бесшумности работы — нормальные,
+// режим работы — нормальный)», «не менее 1.5 (…)» under shock loads; empty without a type.
+std::string s0GuidelineText(int type, StaticClass c);
 
 }  // namespace bearing

@@ -100,12 +100,13 @@ Strength strength(const Calculation& k, const SelectionRequest& r) {
     return s;
 }
 
-// C_req for the compared life: L10h = hours/a1, or for Lnmh also divided by aISO, which the
-// rating C doesn't change (it goes by κ and eC·Cu/P), on the P that the modified life takes.
-void addRequiredRating(SelectedBearing& b, const Calculation& k,
-                       const std::optional<ModifiedLife>& m, const SelectionRequest& r) {
-    const RequiredRating q = m ? requiredRating(withIsoFactors(k), r.hours / m->aIso, m->a1)
-                               : requiredRating(k, r.hours, r.life == RequiredLife::Lnh ? r.a1 : 1);
+// C_req for the required hours: the basic rating life solved for C, L10h = hours/a1, also
+// where the modified life is compared (aISO is no part of it, as in `life --hours`).
+void addRequiredRating(SelectedBearing& b, const Calculation& k, const SelectionRequest& r) {
+    const double a1 = r.life == RequiredLife::Lnh    ? r.a1
+                      : r.life == RequiredLife::Lnmh ? r.lubrication->a1
+                                                     : 1;
+    const RequiredRating q = requiredRating(k, r.hours, a1);
     b.cReq = q.c;
     b.cReqRefusal = q.refusal;
 }
@@ -138,7 +139,7 @@ SelectedBearing fitted(const FormState& w, const Judged& j, Compared&& c, const 
         if (c.modified->cuEstimated)
             b.note += std::string(b.note.empty() ? "" : "; ") + kCuEstimatedText;
     }
-    addRequiredRating(b, j.calc, c.modified, r);
+    addRequiredRating(b, j.calc, r);
     return b;
 }
 

@@ -71,9 +71,11 @@ struct SelectedBearing {
     std::string lifeText;  // the compared life as the life box would show it
     // With Lnmh: κ, aISO and the P they are taken at (ISO 281's for a ball bearing), kN.
     double kappa = 0, aIso = 0, pIso = 0;
-    double s0 = 0;            // C0/P0
-    double s0min = 0;         // the least s0 it was held to; 0: none
-    double cReq = 0;          // kN: the C that gives the required hours
+    double s0 = 0;     // C0/P0
+    double s0min = 0;  // the least s0 it was held to; 0: none
+    // kN: the C with which the basic rating life reaches the hours (over a1 for another
+    // reliability; aISO is no part of it, also where Lnmh is compared)
+    double cReq = 0;
     std::string cReqRefusal;  // why there is no C_req, else empty
     std::string note;         // for a person: what else to know; may be empty
 };

@@ -67,6 +67,9 @@ TEST(MinimumLoad, ThePAgainstTheRuleOfItsType) {
         // Fa/C0 = 0.0064, band 1 (Y = 2): P = 0.56·10^-20 + 2·0.05 = 0.1.
         {"ball, Fr = 0 with a small axial load", ball6205("0", "0.05"), V::Below, 0.148,
          below("0.1", "0.01·C", "0.148")},
+        // No load at all: the 10^-20 kN that stands for Fr = 0 is P, and reads as no load.
+        {"ball without any load", ball6205("0", "0"), V::Below, 0.148,
+         below("0", "0.01·C", "0.148")},
         // Fa/C0 = 0.128, band 4 (Y = 1.4): P = 1.4.
         {"ball, Fr = 0 with an axial load", ball6205("0", "1"), V::Enough, 0.148, ""},
         // 0.02 · 108 = 2.16 kN.

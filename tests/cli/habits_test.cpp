@@ -88,7 +88,9 @@ TEST(CliHabits, FiguresForPeopleAndForMachines) {
         ASSERT_EQ(run.status, cli::kExitOk) << run.err;
         const std::string format = c.format;
         if (format == "table") {
-            const std::string figures = std::string("  ") + c.L10 + "  " + c.s0 + "  " + c.Lnh;
+            // s0min, the guideline 1 of ball bearings, stands between s0 and Lnh.
+            const std::string figures =
+                std::string("  ") + c.L10 + "  " + c.s0 + "      1  " + c.Lnh;
             EXPECT_NE(run.out.find(figures), std::string::npos) << run.out;
             continue;
         }

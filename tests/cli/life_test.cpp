@@ -34,8 +34,11 @@ TEST(CliLife, TheWindowsWorkedResults) {
         {"ball, P raised to Fr", "balls", "B1", "5", "1", "1000", "5", "5", "3600", ""},
         {"ball above e", "1", "B1", "2", "2", "1500", "3.92", "2.2", "4980", ""},
         {"ball, zero Fr", "balls", "B1", "0", "1", "1000", "1.6", "0.5", "109863", ""},
+        // Below the minimum load 0.01·30 kN, and no static load to hold C0 against.
         {"ball, no load at all", "balls", "B1", "0", "0", "1000", "1E-20", "1E-20", kVeryMuchText,
-         ""},
+         "P = 0 кН меньше минимальной нагрузки 0.01·C = 0.3 кН: тела качения проскальзывают, "
+         "расчетная долговечность не достигается; P0 = 0: статической нагрузки нет, s0 не "
+         "определяется"},
         {"roll1, single-precision exponent", "roll1", "R1", "2.5", "", "150", "2.5", "2.5",
          "113776", ""},
         {"roll2 below e", "roll2", "S1", "10", "3", "500", "15.7", "15.7", "1584", ""},
@@ -69,12 +72,14 @@ TEST(CliLife, TheFiguresBesideTheResults) {
                                    "--fa", "1", "--n", "1000", "--reliability", "99"});
     ASSERT_EQ(run.status, cli::kExitOk) << run.err;
     const test::Table t = test::parseTsv(run.out);
-    EXPECT_EQ(t.keys, (std::vector<std::string>{"type", "designation", "d", "D", "B", "C", "C0",
-                                                "Fr", "Fa", "n", "P", "P0", "L10h", "L10", "s0",
-                                                "Lnh", "note", "method"}));
-    const std::vector<std::string> row = {"balls", "B1",  "25", "52",   "15", "30",
-                                          "20",    "5",   "1",  "1000", "5",  "5",
-                                          "3600",  "216", "4",  "900",  "",   "table"};
+    EXPECT_EQ(t.keys, (std::vector<std::string>{"type", "designation", "d",   "D",    "B",
+                                                "C",    "C0",          "Fr",  "Fa",   "n",
+                                                "P",    "Pmin",        "P0",  "L10h", "L10",
+                                                "s0",   "s0min",       "Lnh", "note", "method"}));
+    // Pmin = 0.01·30 kN; s0min 1, the ball bearings' for normal quiet running and operation.
+    const std::vector<std::string> row = {"balls", "B1", "25",   "52",  "15",  "30",   "20",
+                                          "5",     "1",  "1000", "5",   "0.3", "5",    "3600",
+                                          "216",   "4",  "1",    "900", "",    "table"};
     EXPECT_EQ(t.rows.at(0), row);
 
     // roll1 has no axial load: its Fa is left out, and one given is said to play no part.

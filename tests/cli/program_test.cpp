@@ -63,8 +63,10 @@ TEST(CliProgram, ReadsTheFolderAndStandardInput) {
     EXPECT_EQ(one.status, cli::kExitOk) << one.err;
     EXPECT_EQ(
         one.out,
-        "type\tdesignation\td\tD\tB\tC\tC0\tFr\tFa\tn\tP\tP0\tL10h\tL10\ts0\tnote\tmethod\n"
-        "balls\t6205\t25\t52\t15\t14.8\t7.8\t5\t1\t1000\t5\t5\t432\t25.934336\t1.56\t\ttable\n");
+        "type\tdesignation\td\tD\tB\tC\tC0\tFr\tFa\tn\tP\tPmin\tP0\tL10h\tL10\ts0\ts0min\tnote\t"
+        "method\n"
+        "balls\t6205\t25\t52\t15\t14.8\t7.8\t5\t1\t1000\t5\t0.148\t5\t432\t25.934336\t1.56\t1\t\t"
+        "table\n");
 
     const test::CliRun cases =
         test::runProgram({"life", "-C", BEARING_SAMPLE_DIR, "--type", "2", "--cases", "-"},

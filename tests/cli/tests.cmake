@@ -2,6 +2,7 @@
 # The command-line program: through runCli in the test process, and as the built program.
 find_package(nlohmann_json CONFIG REQUIRED)
 add_executable(cli_tests
+    cli/application_options_test.cpp
     cli/calculation_input_test.cpp
     cli/check_test.cpp
     cli/habits_test.cpp
@@ -16,6 +17,7 @@ add_executable(cli_tests
     cli/select_test.cpp
     cli/load_steps_test.cpp
     cli/type_name_test.cpp
+    cli/verdicts_test.cpp
     cli/window_figures_test.cpp
     support/temp_dir.cpp
 )

@@ -192,15 +192,17 @@ TEST_F(GuardFlow, TheLifeBoxGivesTheFiguresBesideTheLife) {
     // 3599.99400001 h to a tenth of an hour.
     EXPECT_EQ(now().Text6, (BoxNote{false,
                                     "L10h до округления до часов = 3600 ч\nL10 = 216 млн об\n"
-                                    "s0 = C0/P0 = 4\nПо ISO 281: e = 0.251, X = 1, Y = 0, P = 5 "
+                                    "s0 = C0/P0 = 4, рекомендуемое 1 (требования к бесшумности "
+                                    "работы — нормальные, режим работы — нормальный)\n"
+                                    "По ISO 281: e = 0.251, X = 1, Y = 0, P = 5 "
                                     "кН, L10h = 3600 ч (столько же)"}));
     calculate("5", "1", "0");
     ASSERT_EQ(s.Text6.text, kVeryMuchText);
-    EXPECT_EQ(
-        now().Text6.text,
-        "L10h до округления до часов = 2160000000 ч\nL10 = 216 млн об\ns0 = C0/P0 = 4\nПо ISO "
-        "281: e "
-        "= 0.251, X = 1, Y = 0, P = 5 кН, L10h = Очень много (столько же)");
+    EXPECT_EQ(now().Text6.text,
+              "L10h до округления до часов = 2160000000 ч\nL10 = 216 млн об\ns0 = C0/P0 = 4, "
+              "рекомендуемое 1 (требования к бесшумности работы — нормальные, режим работы — "
+              "нормальный)\nПо ISO 281: e = 0.251, X = 1, Y = 0, P = 5 кН, L10h = Очень много "
+              "(столько же)");
 
     // A click without a type changes no result, nor the figures beside them.
     FormState fresh;
@@ -208,6 +210,49 @@ TEST_F(GuardFlow, TheLifeBoxGivesTheFiguresBesideTheLife) {
     raiseNoted(fresh, freshMemory, Control::Command1, Event::Click);
     EXPECT_FALSE(freshMemory.last);
     EXPECT_EQ(freshMemory.report, "");
+}
+
+// The life box is marked where the life isn't reached for another reason: a load below the
+// makers' minimum, a static safety below the guideline of normal quiet running and normal
+// operation. 205: C = 30 kN, minimum 0.01·C = 0.3 kN; C0 = 20 kN, s0 of 1 at least.
+TEST_F(GuardFlow, TheLifeBoxMarksTheMinimumLoadAndTheStaticSafety) {
+    struct Case {
+        const char *fr, *fa;
+        const char* warning;  // the tooltip's first line; none: it begins with the figures
+    };
+    const std::string skid =
+        ": тела качения проскальзывают, расчетная долговечность не достигается";
+    const std::string dents =
+        " для шариковых подшипников (требования к бесшумности работы — нормальные, режим работы "
+        "— нормальный): возможны остаточные деформации тел и дорожек качения";
+    const std::string belowLeast = "P = 0.2 кН меньше минимальной нагрузки 0.01·C = 0.3 кН" + skid;
+    const std::string belowS0 = "s0 = 0.8 меньше рекомендуемого 1" + dents;
+    const Case cases[] = {
+        {"0.2", "0", belowLeast.c_str()},
+        {"0.3", "0", nullptr},  // at the minimum: enough
+        {"5", "0", nullptr},
+        // Fr = 0 with Fa = 0.1 kN: Fa/C0 = 0.005, Y = 2, P = 0.2 kN; P0 = 0.5·0.1, s0 = 400.
+        {"0", "0.1", belowLeast.c_str()},
+        // P0 = Fr = 25 kN: s0 = 20/25.
+        {"25", "0", belowS0.c_str()},
+        // s0 = 20/20 = 1, the guideline itself.
+        {"20", "0", nullptr},
+    };
+    select(ListId::List1, 0);
+    select(ListId::List2, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.fr) + ", " + c.fa);
+        calculate(c.fr, c.fa, "1000");
+        const BoxNote life = now().Text6;
+        EXPECT_EQ(life.marked, c.warning != nullptr);
+        const std::string first = c.warning ? std::string(c.warning) : "L10h до округления";
+        EXPECT_TRUE(life.text.starts_with(first)) << life.text;
+        // The report says it too, in a line of its own.
+        if (c.warning) {
+            EXPECT_NE(m.report.find(std::string(": ") + c.warning + "\n"), std::string::npos)
+                << m.report;
+        }
+    }
 }
 
 // The hours beside the box's whole hours, for a person: 4 significant digits, never coarser
@@ -232,8 +277,11 @@ TEST_F(GuardFlow, TheLifeBoxRoundsItsFiguresForAPerson) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.figures);
         calculate(c.fr, "0", c.n);
-        EXPECT_TRUE(now().Text6.text.starts_with(std::string(c.figures) + "\n"))
-            << now().Text6.text;
+        // At 300 kN s0 = 20/300 is below its guideline, which the warnings say first.
+        const std::string& text = now().Text6.text;
+        EXPECT_TRUE(text.starts_with(std::string(c.figures) + "\n") ||
+                    text.find("\n" + std::string(c.figures) + "\n") != std::string::npos)
+            << text;
     }
 }
 
@@ -242,7 +290,9 @@ TEST_F(GuardFlow, TheLifeFiguresOfACalculationWithoutC0) {
     calculate("5", "1", "1000");
     ASSERT_EQ(s.Text6.text, kNoC0Text);
     EXPECT_EQ(now().Text6.text,
-              "L10h до округления до часов = Нет Co\nL10 = Нет Co\ns0 = C0/P0 = 0");
+              "L10h до округления до часов = Нет Co\nL10 = Нет Co\nC0 = 0 кН: статическая "
+              "грузоподъемность не задана, s0 не определяется");
+    EXPECT_FALSE(now().Text6.marked);
     EXPECT_NE(m.report.find("Подшипник: не выбран\n"), std::string::npos) << m.report;
 }
 

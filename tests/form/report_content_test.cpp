@@ -61,6 +61,9 @@ TEST(ReportContent, SectionsOfTheWorkedBallCase) {
         // (20.3/5)^3 = 66.923…; 11.2/5 = 2.24.
         {"Результаты", "L10", "66.92 млн об", ""},
         {"Результаты", "s0 = C0/P0", "2.24", ""},
+        // Ball bearings, normal quiet running and normal operation: s0 of 1 at least.
+        {"Результаты", "Рекомендуемое s0",
+         "1 (требования к бесшумности работы — нормальные, режим работы — нормальный)", ""},
         // Fa/C0 = 0.134: e = 0.30 + 0.0239/0.06·0.04 = 0.316, Fa/Fr = 0.3 not above it.
         {"Сравнение с ISO 281", "По ISO 281",
          "e = 0.316, X = 1, Y = 0, P = 5 кН, L10h = 744 ч (столько же)", ""},
@@ -161,7 +164,8 @@ TEST(ReportContent, EachTypeHasItsSectionsAndOnlyBallsTheIsoComparison) {
         for (const ReportLine& l : r.sections.at(1).lines)
             inputs.push_back(l.label);
         EXPECT_EQ(inputs, c.inputs);
-        EXPECT_EQ(r.sections.at(2).lines.size(), 5u);  // P, P0, L10h, L10, s0
+        // P, P0, L10h, L10, s0 and the guideline s0 of the default class, which each holds.
+        EXPECT_EQ(r.sections.at(2).lines.size(), 6u);
     }
 }
 

@@ -51,6 +51,8 @@ TEST(Report, NamesTheBearingTheFactorsAndEveryResult) {
               "Долговечность L10h = 3600 ч\n"
               "L10 = 216 млн об\n"
               "s0 = C0/P0 = 4\n"
+              "Рекомендуемое s0 = 1 (требования к бесшумности работы — нормальные, режим работы — "
+              "нормальный)\n"
               // Fa/C0 = 0.05 lies 11/14 of the way from 0.028 to 0.056: e = 0.22 + 11/14·0.04;
               // Fa/Fr = 0.2 is not above it, so P = Fr as in the table.
               "По ISO 281: e = 0.251, X = 1, Y = 0, P = 5 кН, L10h = 3600 ч (столько же)\n");

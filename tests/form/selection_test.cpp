@@ -94,9 +94,11 @@ TEST(Selection, RequiredRatingOfEveryType) {
     }
 }
 
-// The modified life: C_req makes a1·aISO·(C_req/P)^3·10^6/(60·n + 0.1) the required hours, aISO
-// (ISO 281:2007, 9.3) not depending on C; P and aISO by the formulas of the standard.
-TEST(Selection, RequiredRatingOfTheModifiedLife) {
+// Where the modified life is compared, C_req stays the basic rating life's for the hours
+// over a1 (the lubrication's credit aISO is no part of it); the life compared is Lnmh =
+// a1·aISO·L10h by the formulas of ISO 281:2007, 9.3. B1 at Fr 3, Fa 0.6 (Fa/Fr within e):
+// P = 3 kN; C_req = 3·(180000.1·200/0.64/10^6)^(1/3).
+TEST(Selection, RequiredRatingBesideTheModifiedLife) {
     const FormState s = loaded(0, "B1\t15000\t10000\t25\t52\t15\t\t450\n");
     SelectionRequest r = request(3, 0.6, 3000, 200);
     r.life = RequiredLife::Lnmh;
@@ -109,9 +111,10 @@ TEST(Selection, RequiredRatingOfTheModifiedLife) {
     ASSERT_EQ(sel.fits.size(), 1u) << sel.refusal;
     const test::iso281::ModifiedBallLife m =
         test::iso281::modifiedBallLife(3, 0.6, 15, 10, 0, 3000, 38.5, 46, 0.2, 0.45, 0.64);
-    const double cReq = m.p * std::cbrt(200 * 180000.1 / 1e6 / (0.64 * m.aIso));
-    EXPECT_NEAR(sel.fits[0].cReq, cReq, 1e-9 * cReq);
+    EXPECT_NEAR(m.p, 3, 1e-12);
+    EXPECT_NEAR(sel.fits[0].cReq, 3 * std::cbrt(180000.1 * 200 / 0.64 / 1e6), 1e-9);
     EXPECT_NEAR(sel.fits[0].life, std::floor(m.hours + 0.5), 0.5);
+    EXPECT_NEAR(sel.fits[0].aIso, m.aIso, 1e-9 * m.aIso);
 }
 
 // Below the minimum load (0.01·C balls, 0.02·C cylindrical and tapered, 0.01·C0 spherical) a

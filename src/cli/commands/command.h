@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli/commands/session.h"
+#include "cli/input/application_options.h"
 #include "cli/input/cases.h"
 #include "cli/input/lubrication_options.h"
 #include "cli/input/problems.h"
@@ -50,6 +51,7 @@ class Command {
 struct CommonArgs {
     std::optional<std::string> dir, type, fr, fa, n, reliability, format, method;
     LubricationArgs lubrication;
+    ApplicationArgs application;
 };
 
 // A command that computes (life, select, spectrum, pair): -C and --format given before it

@@ -9,6 +9,7 @@
 
 #include "catalogue/bearing_types.h"
 #include "cli/commands/calculation_input.h"
+#include "cli/input/number_options.h"
 #include "cli/input/options.h"
 #include "cli/input/text_input.h"
 #include "cli/limits.h"
@@ -45,7 +46,7 @@ class LifeRows {
     // `source`: the table of cases in messages about its rows.
     LifeRows(Session& session, const Common& c,
              const std::optional<ModifiedLifeOptions>& lubrication, bool fromTable,
-             std::string_view source, Streams& io)
+             std::string_view source, ExtraColumns extra, Streams& io)
         : session_(session),
           c_(c),
           lubrication_(lubrication),
@@ -54,7 +55,7 @@ class LifeRows {
           // A table of cases may be long: its columns are measured on the first rows.
           writer_(io.out, c.format, c.reliability.has_value(), fromTable,
                   fromTable ? kCasesTableBlock : SIZE_MAX, lubrication.has_value(),
-                  isType(c.type, BearingKind::Balls)) {}
+                  isType(c.type, BearingKind::Balls), extra) {}
 
     // A record of the catalogue with the loads of the command line.
     void record(int position) {
@@ -96,9 +97,12 @@ class LifeRows {
     // A row without a life (or a modified life, when asked for) is written, and said to have
     // failed.
     void add(std::size_t line) {
-        if (lubrication_) addModifiedLife(result_, *lubrication_, forPeople(c_.format));
+        if (lubrication_ && !result_.refused)
+            addModifiedLife(result_, *lubrication_, forPeople(c_.format));
         writer_.add(result_);
-        if (!result_.calc.forbidden && !(lubrication_ && modifiedLifeRefused(result_))) return;
+        if (!result_.refused && !result_.calc.forbidden &&
+            !(lubrication_ && modifiedLifeRefused(result_)))
+            return;
         say(line, {": ", inQuotes(result_.designation), ": ", result_.note});
         failed_ = true;
     }
@@ -147,7 +151,12 @@ CLI::App* LifeCommand::declare(CLI::App& program) {
     textOption(life, "--from", args_.from, "ФАЙЛ",
                "Расчет, сохраненный окном (.bearing-life.json):\n"
                "тип, подшипник, нагрузки и смазка — из него");
+    textOption(life, "--hours", args_.hours, "Ч",
+               "Требуемая долговечность, ч: с ней столбец Creq —\n"
+               "требуемая динамическая грузоподъемность, кН (с\n"
+               "--reliability — для Lnh)");
     declareOutput(life, args_);
+    declareApplication(life, args_.application);
     declareLubrication(life, args_.lubrication);
     life->footer(kLifeFooter);
     return life;
@@ -170,6 +179,8 @@ int runLife(const LifeArgs& a, Streams& io) {
     const char delimiter = fromTable ? tableDelimiter(a.delimiter, *a.cases, p) : '\t';
     const std::optional<ModifiedLifeOptions> lubrication =
         checkedLubrication(a, c, a.bearing.has_value(), p);
+    const ApplicationOptions application = applicationChoice(a.application, p);
+    const std::optional<double> hours = quantityOption(a.hours, "--hours", Quantity::Life, p);
     if (p.any()) return p.report(io.err, "life");
 
     std::optional<TableInput> table;
@@ -185,9 +196,13 @@ int runLife(const LifeArgs& a, Streams& io) {
         }
         // A table of cases names a designation many times: its selection is made once.
         session.keepSelections(fromTable);
+        session.setLoadFactor(application.fw);
+        session.setStaticClass(application.staticClass);
+        session.setRequiredLife(hours);
         const std::string_view source =
             table ? std::string_view(table->source) : std::string_view();
-        LifeRows rows(session, c, lubrication, fromTable, source, io);
+        const ExtraColumns extra{true, application.fw != 1, hours.has_value()};
+        LifeRows rows(session, c, lubrication, fromTable, source, extra, io);
         if (bearing) {
             rows.record(*bearing);
         } else if (a.all) {

@@ -12,7 +12,7 @@
 namespace bearing::cli {
 
 struct LifeArgs : CommonArgs {
-    std::optional<std::string> bearing, cases, delimiter, from;
+    std::optional<std::string> bearing, cases, delimiter, from, hours;
     bool all = false;
 };
 

@@ -74,7 +74,7 @@ class SpectrumSteps {
   public:
     SpectrumSteps(Session& session, int at, const Common& c,
                   const std::optional<ModifiedLifeOptions>& lubrication, const TableInput& table,
-                  Streams& io)
+                  ExtraColumns extra, Streams& io)
         : session_(session),
           at_(at),
           c_(c),
@@ -82,7 +82,7 @@ class SpectrumSteps {
           source_(table.source),
           io_(io),
           writer_(io.out, c.format, c.reliability.has_value(), true, kCasesTableBlock,
-                  lubrication.has_value(), isType(c.type, BearingKind::Balls)) {}
+                  lubrication.has_value(), isType(c.type, BearingKind::Balls), extra) {}
 
     // Every step of the table; false when it can't be read on, which has been said.
     bool steps(TableInput& table) {
@@ -136,7 +136,9 @@ class SpectrumSteps {
         SpectrumStep step = basicStep(*share, r);
         basic_.add(step);
         bool noLife = !step.life;
-        if (lubrication_) {
+        if (lubrication_ && r.refused) {
+            modified_.add(step);  // no loads, no modified life: the same reason
+        } else if (lubrication_) {
             const ModifiedLife m = addModifiedLife(r, *lubrication_, forPeople(c_.format));
             const SpectrumStep more = modifiedStep(*share, r, m);
             modified_.add(more);
@@ -224,6 +226,7 @@ CLI::App* SpectrumCommand::declare(CLI::App& program) {
                "Разделитель таблицы шагов: tab, comma или semicolon\n"
                "(иначе по расширению, как у life --cases)");
     declareOutput(spectrum, args_);
+    declareApplication(spectrum, args_.application);
     declareLubrication(spectrum, args_.lubrication);
     spectrum->footer(kSpectrumFooter);
     return spectrum;
@@ -237,6 +240,7 @@ int SpectrumCommand::compute(Streams& io) {
     const char delimiter = tableDelimiter(a.delimiter, a.steps.value_or(""), p);
     // The reliability is checked with the others; its a1 is set below.
     std::optional<ModifiedLifeOptions> lubrication = lubricationChoice(a.lubrication, true, p);
+    const ApplicationOptions application = applicationChoice(a.application, p);
     const std::optional<Common> c = checkCommon(a, "spectrum", p, io);
     if (!c) return kExitError;
     if (lubrication) useReliability(*lubrication, c->reliability);
@@ -249,7 +253,10 @@ int SpectrumCommand::compute(Streams& io) {
             sayNotInCatalogue("--bearing", *a.bearing, c->type, io);
             return kExitError;
         }
-        SpectrumSteps steps(session, *at, *c, lubrication, table, io);
+        session.setLoadFactor(application.fw);
+        session.setStaticClass(application.staticClass);
+        SpectrumSteps steps(session, *at, *c, lubrication, table,
+                            ExtraColumns{true, application.fw != 1}, io);
         if (!steps.steps(table)) return kExitError;
         return steps.finish();
     });

@@ -162,7 +162,7 @@ PairLoads checked(const PairArgs& a, Problems& p) {
 
 // Both rows, after the pair's axial loads are found; the exit status.
 int pairRows(Session& session, const PairArgs& a, const Common& c, const PairLoads& loads,
-             Streams& io) {
+             bool factored, Streams& io) {
     const std::optional<int> atA = session.find(*a.a);
     const std::optional<int> atB = session.find(*a.b);
     if (!atA) sayNotInCatalogue("--a", *a.a, positionOf(kTapered), io);
@@ -184,7 +184,7 @@ int pairRows(Session& session, const PairArgs& a, const Common& c, const PairLoa
     const std::string explanation = taperedPairExplanation(pair, *loads.ka);
     const std::optional<ModifiedLifeOptions>& lubrication = loads.lubrication;
     ResultWriter writer(io.out, c.format, c.reliability.has_value(), false, SIZE_MAX,
-                        lubrication.has_value());
+                        lubrication.has_value(), false, ExtraColumns{true, factored});
     bool failed = false;
     const std::tuple<int, const std::string*, double, double, char> rows[] = {
         {*atA, &*a.fra, *loads.frA, pair.faA, 'A'}, {*atB, &*a.frb, *loads.frB, pair.faB, 'B'}};
@@ -192,11 +192,12 @@ int pairRows(Session& session, const PairArgs& a, const Common& c, const PairLoa
         session.calculate(at, {*fr, showNumber(fa), *a.n}, c.reliability, report, r);
         const std::size_t block = r.report.size();
         std::optional<ModifiedLife> modified;
-        if (lubrication) modified = addModifiedLife(r, *lubrication, forPeople(c.format));
-        if (frNumber == 0 && fa == 0) showUnloaded(r, c.reliability, modified, block);
+        if (lubrication && !r.refused)
+            modified = addModifiedLife(r, *lubrication, forPeople(c.format));
+        if (frNumber == 0 && fa == 0 && !r.refused) showUnloaded(r, c.reliability, modified, block);
         const bool takesKa = *loads.ka != 0 && pair.bTakesKa == (name == 'B');
         describeRow(r, name, takesKa, *loads.arrangement, explanation);
-        if (lubrication && modifiedLifeRefused(r)) {
+        if (r.refused || (lubrication && modifiedLifeRefused(r))) {
             io.err << kProgram << ": " << name << ' ' << inQuotes(r.designation) << ": " << r.note
                    << '\n';
             failed = true;
@@ -227,6 +228,7 @@ CLI::App* PairCommand::declare(CLI::App& program) {
                "Ka ≥ 0 воспринимает A");
     declareSpeed(pair, args_);
     declareOutput(pair, args_);
+    declareApplication(pair, args_.application);
     declareLubrication(pair, args_.lubrication);
     pair->footer(kPairFooter);
     return pair;
@@ -235,11 +237,17 @@ CLI::App* PairCommand::declare(CLI::App& program) {
 int PairCommand::compute(Streams& io) {
     Problems p;
     PairLoads loads = checked(args_, p);
+    const ApplicationOptions application = applicationChoice(args_.application, p);
     const std::optional<Common> c = checkCommon(args_, "pair", p, io);
     if (!c) return kExitError;
     if (loads.lubrication) useReliability(*loads.lubrication, c->reliability);
-    return inCatalogue(args_.dir, *c, io,
-                       [&](Session& session) { return pairRows(session, args_, *c, loads, io); });
+    return inCatalogue(args_.dir, *c, io, [&](Session& session) {
+        // fw multiplies each bearing's Fr and the Fa that the pair's rule gives it; the rule is
+        // linear in Fr and Ka, so that is the rule on the loads times fw.
+        session.setLoadFactor(application.fw);
+        session.setStaticClass(application.staticClass);
+        return pairRows(session, args_, *c, loads, application.fw != 1, io);
+    });
 }
 
 }  // namespace bearing::cli

@@ -11,6 +11,7 @@
 #include "calc/reliability.h"
 #include "calc/result_text.h"
 #include "catalogue/bearing_types.h"
+#include "cli/input/application_options.h"
 #include "cli/input/number_options.h"
 #include "cli/input/options.h"
 #include "cli/output/modified_columns.h"
@@ -104,21 +105,6 @@ std::string selectHeading(const Common& c, bool modified, double hours) {
     return "Подбор по " + by + ": " + life + " не меньше " + withUnit(showNumber(hours), "ч");
 }
 
-// The C that each bearing needs for the hours, beside its life.
-void addRequiredRating(Result& r, const SelectedBearing& b, bool rounded) {
-    r.Creq.clear();
-    r.CreqRounded.clear();
-    if (!b.cReqRefusal.empty()) {
-        r.note += (r.note.empty() ? "" : "; ") + b.cReqRefusal;
-        return;
-    }
-    r.Creq = showNumber(b.cReq);
-    if (rounded || !r.report.empty()) r.CreqRounded = roundedFigure(b.cReq, 4);
-    if (!r.report.empty())
-        r.report += "Требуемая динамическая грузоподъемность C_req = " +
-                    withUnit(roundedFigure(b.cReq, 4), "кН") + '\n';
-}
-
 // The fits in their order, the first `most` of them, each calculated as life calculates it.
 void writeFits(Session& session, const Common& c,
                const std::optional<ModifiedLifeOptions>& lubrication, const Selection& sel,
@@ -128,7 +114,6 @@ void writeFits(Session& session, const Common& c,
         const SelectedBearing& b = sel.fits[i];
         session.calculate(b.position, c.loads, c.reliability, c.format == Format::Text, r);
         if (lubrication) addModifiedLife(r, *lubrication, forPeople(c.format));
-        addRequiredRating(r, b, forPeople(c.format));
         writer.add(r);
     }
     writer.finish();
@@ -167,6 +152,7 @@ CLI::App* SelectCommand::declare(CLI::App& program) {
     textOption(select, "--limit", args_.limit, "N", "Вывести не больше N подшипников (N от 1)");
     declareOutput(select, args_);
     declareLubrication(select, args_.lubrication);
+    declareApplication(select, args_.application);
     select->footer(kSelectFooter);
     return select;
 }
@@ -183,8 +169,13 @@ int SelectCommand::compute(Streams& io) {
     request.D = range(a.D, "--D", p);
     request.B = range(a.B, "--B", p);
     request.s0 = numberOption(a.s0, "--s0", p);
-    // Without a class of the application only --s0 holds the static safety.
+    const ApplicationOptions application = applicationChoice(a.application, p);
+    request.fw = application.fw;
+    // --s0 holds the static safety as it says; else the class, when one is given, by its
+    // guideline; else nothing does.
     request.staticClass.reset();
+    if (a.application.quietRunning || a.application.operation)
+        request.staticClass = application.staticClass;
     const std::optional<SelectionOrder> sort = order(a.sort, p);
     const std::optional<std::size_t> most = limit(a.limit, p);
     const std::optional<ModifiedLifeOptions> lubrication = checkedLubrication(a, c, false, p);
@@ -199,6 +190,10 @@ int SelectCommand::compute(Streams& io) {
     if (lubrication) request.lubrication = lubrication->choice;
 
     return inCatalogue(a.dir, c, io, [&](Session& session) {
+        // Each row as life gives it, with the verdicts of its class, fw and C_req.
+        session.setLoadFactor(application.fw);
+        session.setStaticClass(application.staticClass);
+        session.setRequiredLife(request.hours);
         request.loads = session.typedLoads(c.loads);
         const Selection sel = selectBearings(session.state(), request);
         if (!sel.refusal.empty()) {
@@ -207,7 +202,8 @@ int SelectCommand::compute(Streams& io) {
         }
         // The header goes out with the first rows.
         ResultWriter writer(io.out, c.format, c.reliability.has_value(), false, SIZE_MAX,
-                            lubrication.has_value(), isType(c.type, BearingKind::Balls), true);
+                            lubrication.has_value(), isType(c.type, BearingKind::Balls),
+                            ExtraColumns{true, application.fw != 1, true});
         writer.setHeading(selectHeading(c, lubrication.has_value(), request.hours));
         writeFits(session, c, lubrication, sel, *most, writer);
         if (writer.count() != 0) return kExitOk;

@@ -5,10 +5,14 @@
 
 #include "calc/command1_click.h"
 #include "calc/iso281.h"
+#include "calc/load_factor.h"
+#include "calc/minimum_load.h"
 #include "calc/reliability.h"
+#include "calc/required_rating.h"
 #include "calc/result_text.h"
 #include "catalogue/list2_click.h"
 #include "cli/input/type_name.h"
+#include "form/display_text.h"
 #include "form/events.h"
 #include "form/report.h"
 #include "form/result_notes.h"
@@ -50,6 +54,16 @@ std::string lnhLine(const Reliability& r, const Result& out, const Calculation& 
 std::string peopleFigure(const std::string& text, double x) {
     if (!readWholeNumber(text)) return text;
     return roundedFigure(x, 4);
+}
+
+// The report's line for C_req: the rating for the required life, or why there is none.
+std::string requiredRatingLine(const Calculation& calc, double hours,
+                               const std::optional<Reliability>& r) {
+    const RequiredRating c = requiredRating(calc, hours, r ? r->a1 : 1);
+    std::string line = "Требуемая грузоподъемность C_req для " + withUnit(showNumber(hours), "ч");
+    if (r) line += " при надежности " + r->percent + " %";
+    if (!c.refusal.empty()) return line + ": " + c.refusal + '\n';
+    return line + " = " + withUnit(roundedFigure(c.c, 4), "кН") + '\n';
 }
 
 }  // namespace
@@ -125,10 +139,18 @@ void Session::typeLoads(const Loads& loads) {
     if (!newLoads) return;
     shownLoads_ = loads;
     boxLoads_ = readLoads(s_);
+    givenLoads_ = boxLoads_;
+    loadRefusal_.clear();
+    if (fw_ != 1) {
+        const FactoredLoads f = factoredLoads(givenLoads_, fw_);
+        loadRefusal_ = f.refusal;
+        boxLoads_ = f.loads;
+    }
     loadsRead_ = true;
-    frText_ = showNumber(boxLoads_.fr);
-    faText_ = showNumber(boxLoads_.fa);
-    nText_ = showNumber(boxLoads_.n);
+    // The columns hold the loads as given; the fw column and the report say what they became.
+    frText_ = showNumber(givenLoads_.fr);
+    faText_ = showNumber(givenLoads_.fa);
+    nText_ = showNumber(givenLoads_.n);
 }
 
 std::optional<IsoBallLife> Session::byIso(Calculation& calc) const {
@@ -145,6 +167,11 @@ void Session::calculate(int position, const Loads& loads, const std::optional<Re
                         bool withReport, Result& out) {
     select(position);
     typeLoads(loads);
+    out.refused = !loadRefusal_.empty();
+    if (out.refused) {
+        refuse(out);
+        return;
+    }
     // «Расчет» itself, and the numbers it wrote its results from.
     Calculation calc = clickCalculation(s_, boxLoads_);
     const std::optional<IsoBallLife> iso = byIso(calc);
@@ -178,9 +205,57 @@ void Session::calculate(int position, const Loads& loads, const std::optional<Re
         out.LnhRounded = r ? peopleFigure(out.Lnh, reliableLifeHours(calc, r->a1)) : std::string();
     }
     out.method = methodName(method_);
+    const std::string warnings = verdicts(calc, r, out);
     out.report.clear();
     if (withReport) writeReport(calc, iso.has_value(), r, out);
+    // The report gives the verdicts in lines of their own; the note has them after the others.
+    if (!warnings.empty()) out.note += (out.note.empty() ? "" : "; ") + warnings;
     out.calc = calc;
+}
+
+std::string Session::verdicts(const Calculation& calc, const std::optional<Reliability>& r,
+                              Result& out) const {
+    const MinimumLoad m = minimumLoad(calc);
+    const bool least =
+        m.verdict == MinimumLoadVerdict::Enough || m.verdict == MinimumLoadVerdict::Below;
+    out.Pmin = least ? showNumber(m.least) : std::string();
+    const std::optional<double> s0 = s0min(calc.type, staticClass_);
+    out.s0min = s0 ? showNumber(*s0) : std::string();
+    out.fw = fw_ != 1 ? showNumber(fw_) : std::string();
+    out.Creq.clear();
+    out.CreqRounded.clear();
+    if (requiredHours_) {
+        const RequiredRating c = requiredRating(calc, *requiredHours_, r ? r->a1 : 1);
+        // Where there is none, the bearing's other notes say why (no C0, «НЕЛЬЗЯ!!!»).
+        if (c.refusal.empty()) {
+            out.Creq = showNumber(c.c);
+            out.CreqRounded = roundedFigure(c.c, 4);
+        }
+    }
+    std::string warnings = minimumLoadWarning(calc);
+    const std::string safety = staticSafetyWarning(calc, staticClass_);
+    if (!safety.empty()) warnings += (warnings.empty() ? "" : "; ") + safety;
+    return warnings;
+}
+
+void Session::refuse(Result& out) const {
+    boxTexts(out);
+    out.calc = Calculation{};
+    out.calc.type = type_;
+    for (std::string* column :
+         {&out.P,           &out.P0,        &out.L10h,        &out.L10,         &out.s0,
+          &out.Lnh,         &out.PRounded,  &out.L10Rounded,  &out.s0Rounded,   &out.LnhRounded,
+          &out.Pmin,        &out.s0min,     &out.Creq,        &out.CreqRounded, &out.nu,
+          &out.nu1,         &out.kappa,     &out.PISO,        &out.eC,          &out.Cu,
+          &out.aISO,        &out.Lnmh,      &out.nuRounded,   &out.nu1Rounded,  &out.kappaRounded,
+          &out.PISORounded, &out.CuRounded, &out.aISORounded, &out.LnmhRounded})
+        column->clear();
+    out.L10hHours = out.LnhHours = out.LnmhHours = NAN;
+    out.fw = showNumber(fw_);
+    out.note = loadRefusal_;
+    out.method = methodName(method_);
+    out.report = "Расчет долговечности подшипника\nПодшипник: " + displayText(out.designation) +
+                 "\nПримечание: " + out.note + '\n';
 }
 
 void Session::boxTexts(Result& out) const {
@@ -209,7 +284,8 @@ void Session::writeReport(const Calculation& calc, bool byIso, const std::option
         std::swap(s_.Text4.text, out.PRounded);
         std::swap(s_.Text6.text, out.L10h);
     }
-    out.report = calculationReport(s_, calc, typeName_, out.designation);
+    out.report = calculationReport(s_, calc, typeName_, out.designation, nullptr,
+                                   {staticClass_, fw_, givenLoads_});
     if (byIso) {
         std::swap(s_.Text4.text, out.PRounded);
         std::swap(s_.Text6.text, out.L10h);
@@ -217,6 +293,7 @@ void Session::writeReport(const Calculation& calc, bool byIso, const std::option
     // Only the ball type's factors depend on the method.
     if (isType(calc.type, BearingKind::Balls)) out.report += methodLine(method_);
     if (r && (!out.Lnh.empty() || calc.forbidden)) out.report += lnhLine(*r, out, calc);
+    if (requiredHours_) out.report += requiredRatingLine(calc, *requiredHours_, r);
     // The report says already why an overloaded bearing has no life.
     if (!out.note.empty() && !calc.forbidden) out.report += "Примечание: " + out.note + '\n';
 }

@@ -12,6 +12,7 @@
 
 #include "calc/calculation.h"
 #include "calc/iso281.h"
+#include "calc/static_safety.h"
 #include "state/form_state.h"
 
 namespace bearing::cli {
@@ -59,8 +60,12 @@ struct Result {
     std::string nuRounded, nu1Rounded, kappaRounded, PISORounded, CuRounded, aISORounded,
         LnmhRounded;
     double LnmhHours = 0;
-    // With a required life: the C that gives it, kN (empty where there is none), and rounded.
-    std::string Creq, CreqRounded;
+    // The verdicts beside the life: the minimum load (kN) of the type's rule and the guideline
+    // s0 of the application's class, empty where there is none; the load factor when it isn't
+    // 1; with a required life, C_req (kN), empty where it can't be found.
+    std::string Pmin, s0min, fw, Creq, CreqRounded;
+    // Whether the row has no figures because the load factor can't be applied (note says why).
+    bool refused = false;
 };
 
 // The window's state with one type's catalogue loaded. Every figure comes from the window's
@@ -82,6 +87,15 @@ class Session {
     // kept (each record of `--all` is selected once).
     void keepSelections(bool on) { keepSelections_ = on; }
 
+    // What the application asks: fw (1 to 3) multiplies Fr and Fa before «Расчет» reads them,
+    // the class gives the guideline s0, and a required life in hours gives C_req.
+    void setLoadFactor(double fw) {
+        fw_ = fw;
+        loadsRead_ = false;
+    }
+    void setStaticClass(StaticClass c) { staticClass_ = c; }
+    void setRequiredLife(std::optional<double> hours) { requiredHours_ = hours; }
+
     // The position of the first record whose designation is this one, spaces around either
     // aside, as the window's search finds it.
     std::optional<int> find(std::string_view designation);
@@ -94,10 +108,11 @@ class Session {
     // The window's state with the catalogue loaded, for a procedure of the core that takes
     // every record in turn (the selection).
     const FormState& state() const { return s_; }
-    // The loads typed into the boxes Fr, Fa and n, as «Расчет» reads them.
+    // The loads typed into the boxes Fr, Fa and n as «Расчет» reads them, before the load
+    // factor.
     const BoxLoads& typedLoads(const Loads& loads) {
         typeLoads(loads);
-        return boxLoads_;
+        return givenLoads_;
     }
 
   private:
@@ -109,6 +124,12 @@ class Session {
     std::optional<IsoBallLife> byIso(Calculation& calc) const;
     // The texts of the boxes and of the selection after «Расчет».
     void boxTexts(Result& out) const;
+    // The minimum load, the guideline s0 and C_req into their columns; their notes, for after
+    // the others.
+    std::string verdicts(const Calculation& calc, const std::optional<Reliability>& r,
+                         Result& out) const;
+    // A row without figures: the factored loads are beyond the doubles.
+    void refuse(Result& out) const;
     // The plain-text report of the calculation: the window's, with the method, Lnh and note.
     void writeReport(const Calculation& calc, bool byIso, const std::optional<Reliability>& r,
                      Result& out);
@@ -133,6 +154,11 @@ class Session {
     BoxLoads boxLoads_;
     bool loadsRead_ = false;
     std::string frText_, faText_, nText_;
+    double fw_ = 1;
+    BoxLoads givenLoads_;      // before fw
+    std::string loadRefusal_;  // why fw can't be applied to the loads; empty when it can
+    StaticClass staticClass_;
+    std::optional<double> requiredHours_;
     // What List2_Click wrote for each record selected so far: its texts in keptTexts_, its
     // numbers in `values` (bit i of `present`: values[i] has a number).
     struct KeptSelection {

@@ -28,7 +28,7 @@ struct Column {
     double Result::*behind = nullptr;
 };
 
-constexpr std::array<Column, 28> kColumns = {{
+constexpr std::array<Column, 31> kColumns = {{
     {"case", &Result::caseLine, false},
     {"type", &Result::type, true},
     {"designation", &Result::designation, true},
@@ -40,13 +40,19 @@ constexpr std::array<Column, 28> kColumns = {{
     {"Fr", &Result::Fr, false},
     {"Fa", &Result::Fa, false},
     {"n", &Result::n, false},
+    // With a load factor other than 1: the loads above are as given, P is on them times fw.
+    {"fw", &Result::fw, false},
     {"P", &Result::P, false, &Result::PRounded},
+    // The minimum load of the type's rule.
+    {"Pmin", &Result::Pmin, false},
     {"P0", &Result::P0, false},
     {"L10h", &Result::L10h, false, nullptr, &Result::L10hHours},
     {"L10", &Result::L10, false, &Result::L10Rounded},
     {"s0", &Result::s0, false, &Result::s0Rounded},
+    // The guideline s0 of the application's class.
+    {"s0min", &Result::s0min, false},
     {"Lnh", &Result::Lnh, false, &Result::LnhRounded, &Result::LnhHours},
-    // With a required life: the C that gives it.
+    // With a required life: the dynamic load rating it needs.
     {"Creq", &Result::Creq, false, &Result::CreqRounded},
     {"note", &Result::note, true},
     {"method", &Result::method, true},
@@ -63,22 +69,24 @@ constexpr std::array<Column, 28> kColumns = {{
 }};
 
 // Where the modified life's columns begin.
-constexpr std::size_t kModifiedColumns = 20;
+constexpr std::size_t kModifiedColumns = 23;
 
 // The columns written: Lnh with a reliability, case with a table of cases, the modified life's
-// from nu on with a viscosity, of them P_ISO for the ball type, Creq with a required life.
+// from nu on with a viscosity, of them P_ISO for the ball type.
 struct Shown {
     bool lnh = false;
     bool cases = false;
     bool modified = false;
     bool isoLoad = false;
-    bool requiredRating = false;
+    ExtraColumns extra;
     bool operator()(const Column& c) const {
         return (lnh || c.key != "Lnh") && (cases || c.key != "case") &&
                (modified || &c < &kColumns[kModifiedColumns]) && (isoLoad || c.key != "P_ISO") &&
-               (requiredRating || c.key != "Creq");
+               (extra.verdicts || (c.key != "Pmin" && c.key != "s0min")) &&
+               (extra.fw || c.key != "fw") && (extra.creq || c.key != "Creq");
     }
 };
+static_assert(kColumns[kModifiedColumns].key == "nu");
 
 // A cell of the table: what can't be seen shown by its code, and cut at kTableCellWidth
 // characters with "…", so that one long designation can't widen every row.
@@ -357,17 +365,16 @@ std::optional<Format> parseFormat(std::string_view text) {
 
 ResultWriter::ResultWriter(std::ostream& out, Format format, bool withLnh, bool withCase,
                            std::size_t tableBlock, bool withModified, bool withIsoLoad,
-                           bool withRequiredRating)
+                           ExtraColumns extra)
     : out_(out),
       format_(format),
       withLnh_(withLnh),
       withCase_(withCase),
       withModified_(withModified),
       withIsoLoad_(withModified && withIsoLoad),
-      withRequiredRating_(withRequiredRating),
+      extra_(extra),
       tableBlock_(tableBlock),
-      cols_(shownColumnIndices(
-          Shown{withLnh, withCase, withModified, withIsoLoad, withRequiredRating})),
+      cols_(shownColumnIndices(Shown{withLnh, withCase, withModified, withIsoLoad, extra})),
       judged_(cols_.size()) {
     if (format_ == Format::Tsv || format_ == Format::Csv)
         appendRow(buffer_, format_, cols_, nullptr);
@@ -389,10 +396,9 @@ void ResultWriter::add(const Result& r) {
             buffer_ += r.report;
             break;
         case Format::Json:
-            appendJsonObject(
-                buffer_,
-                Shown{withLnh_, withCase_, withModified_, withIsoLoad_, withRequiredRating_}, r,
-                count_ == 1);
+            appendJsonObject(buffer_,
+                             Shown{withLnh_, withCase_, withModified_, withIsoLoad_, extra_}, r,
+                             count_ == 1);
             break;
         case Format::Table:
             if (widths_.empty()) {
@@ -408,7 +414,7 @@ void ResultWriter::add(const Result& r) {
 
 void ResultWriter::appendTableRow(const Result* r) {
     const std::vector<const Column*> cols =
-        shownColumns(Shown{withLnh_, withCase_, withModified_, withIsoLoad_, withRequiredRating_});
+        shownColumns(Shown{withLnh_, withCase_, withModified_, withIsoLoad_, extra_});
     cells_.clear();
     for (const Column* c : cols)
         cells_.push_back(tableCellOf(*c, r));
@@ -417,7 +423,7 @@ void ResultWriter::appendTableRow(const Result* r) {
 
 void ResultWriter::writeKept() {
     const std::vector<const Column*> cols =
-        shownColumns(Shown{withLnh_, withCase_, withModified_, withIsoLoad_, withRequiredRating_});
+        shownColumns(Shown{withLnh_, withCase_, withModified_, withIsoLoad_, extra_});
     widths_.assign(cols.size(), 0);
     if (!heading_.empty()) buffer_ += heading_ + '\n';
     for (std::size_t c = 0; c < cols.size(); ++c) {

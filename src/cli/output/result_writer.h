@@ -30,6 +30,14 @@ struct JudgedText {
     bool unchanged = false;
 };
 
+// The columns of the verdicts beside the life, for the commands that show them: Pmin and
+// s0min; fw, when the load factor isn't 1; Creq, with a required life.
+struct ExtraColumns {
+    bool verdicts = false;
+    bool fw = false;
+    bool creq = false;
+};
+
 // Writes results in the format: a header row (table, TSV, CSV), an array of objects (JSON) or
 // one report after another (text). Each value is the same text in every format, but for the
 // figures that the table and the text round for people and JSON's numbers and messages. All
@@ -39,10 +47,10 @@ class ResultWriter {
   public:
     // withCase: the rows come from a table of cases, and each begins with its line there.
     // withModified: the modified life's columns follow the others; withIsoLoad (the ball
-    // type), P_ISO among them. withRequiredRating: the column Creq after Lnh.
+    // type), P_ISO among them.
     ResultWriter(std::ostream& out, Format format, bool withLnh, bool withCase = false,
                  std::size_t tableBlock = SIZE_MAX, bool withModified = false,
-                 bool withIsoLoad = false, bool withRequiredRating = false);
+                 bool withIsoLoad = false, ExtraColumns extra = {});
     ResultWriter(const ResultWriter&) = delete;
     ResultWriter& operator=(const ResultWriter&) = delete;
 
@@ -71,7 +79,7 @@ class ResultWriter {
     bool withCase_;
     bool withModified_ = false;
     bool withIsoLoad_ = false;
-    bool withRequiredRating_ = false;
+    ExtraColumns extra_;
     std::string buffer_;
     std::size_t tableBlock_;
     std::vector<Result> kept_;
