@@ -16,6 +16,7 @@
 #include "form/modified_life_view.h"
 #include "form/selection.h"
 #include "state/bearing_type.h"
+#include "state/characters.h"
 #include "state/numbers.h"
 #include "state/strict_number.h"
 
@@ -126,7 +127,7 @@ std::string forcesText(const FormState& s, const BoxLoads& loads) {
 // What the list is for, one line a part.
 std::string basis(const FormState& s, const SelectionRequest& q) {
     const int type = s.List1.selection;
-    std::string text = std::string(s.List1.items[std::size_t(type)]) + ": " +
+    std::string text = displayText(cutText(s.List1.items[std::size_t(type)])) + ": " +
                        forcesText(s, q.loads) +
                        ", n = " + withUnit(showNumber(q.loads.n), "об/мин") + " — из полей окна";
     if (q.fw != 1) {
@@ -170,7 +171,8 @@ std::vector<SelectionColumn> columns(const SelectionRequest& q) {
 std::string shown(const SelectedBearing& b, SelectionField field) {
     switch (field) {
         case SelectionField::Designation:
-            return displayText(b.designation);
+            // Cut as in notes: a catalogue's line of megabytes stays a cell.
+            return displayText(cutText(b.designation));
         case SelectionField::Bore:
             return b.d;
         case SelectionField::Outer:

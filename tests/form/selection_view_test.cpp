@@ -174,5 +174,15 @@ TEST_F(SelectionViewTest, AnotherReliabilityComparesLnh) {
     EXPECT_NE(v.basis.find("Lnh не менее 850 ч"), std::string::npos) << v.basis;
 }
 
+// A designation of any length stays a cell: cut after 40 characters, as notes cut it.
+TEST_F(SelectionViewTest, ALongDesignationIsCut) {
+    const std::string name(60, 'x');
+    dir.write("balls.dat", name + "\t30000\t20000\t25\t52\t15\n");
+    setSelection(s, ListId::List1, 0);
+    const SelectionView v = selectionView(s, in, nullptr);
+    ASSERT_EQ(v.fits.size(), 1u);
+    EXPECT_EQ(selectionCell(v, 0, 0).text, std::string(40, 'x') + "…");
+}
+
 }  // namespace
 }  // namespace bearing
