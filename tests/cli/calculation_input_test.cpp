@@ -169,6 +169,30 @@ TEST(LifeFrom, WritesEveryFormat) {
     }
 }
 
+// What the file doesn't hold (the load factor, the class, a required life) is taken as given
+// beside it, byte for byte as with the calculation typed as options.
+TEST(LifeFrom, TakesTheApplicationsOptionsBesideIt) {
+    test::TempDir dir;
+    test::writeCatalogue(kBalls, kRoll1, kRoll2, kRoll3);
+    const std::string path =
+        save(typed(0, "5", "1.5", "1500", std::nullopt, 1), "c.bearing-life.json");
+    const std::vector<std::string> more = {"--fw",        "1.5",   "--quiet-running", "high",
+                                           "--operation", "shock", "--hours",         "2000",
+                                           "--format",    "tsv"};
+    std::vector<std::string> from = {"life", "--from", path};
+    from.insert(from.end(), more.begin(), more.end());
+    std::vector<std::string> plain = {"life", "--type", "balls", "--bearing", "6206", "--fr",
+                                      "5",    "--fa",   "1.5",   "--n",       "1500"};
+    plain.insert(plain.end(), more.begin(), more.end());
+    const test::CliRun run = test::runCli(from);
+    EXPECT_EQ(run.status, 0) << run.err;
+    const test::Table t = test::parseTsv(run.out);
+    EXPECT_EQ(t.at(0, "fw"), "1.5");
+    EXPECT_EQ(t.at(0, "s0min"), "2");
+    EXPECT_NE(t.at(0, "Creq"), "");
+    EXPECT_EQ(run.out, test::runCli(plain).out);
+}
+
 TEST(LifeFrom, SaysWhatIsWrongAndComputesNothing) {
     test::TempDir dir;
     test::writeCatalogue(kBalls, kRoll1, kRoll2, kRoll3);

@@ -151,7 +151,7 @@ TEST(CliSelect, WrongOrderOrLimitIsRefused) {
         args.insert(args.end(), c.args.begin(), c.args.end());
         const test::CliRun run = test::runCli(args);
         EXPECT_EQ(run.status, cli::kExitError);
-        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(designations(test::parseCsv(run.out)), std::vector<std::string>{});
         EXPECT_EQ(run.err, std::string(c.err) + "Справка: bearing-life-cli select --help\n");
     }
 }
@@ -249,6 +249,99 @@ TEST(CliSelect, AnOverloadedBearingIsNeverListed) {
     EXPECT_EQ(run.status, cli::kExitPartly);
     EXPECT_EQ(run.err,
               "bearing-life-cli: в balls.dat нет подшипника, что подходит под эти условия\n");
+}
+
+// The application's class holds s0 to its guideline when one of its options is given (tapered
+// rollers, high requirements under shock: at least 4; s0 = C0/5 kN here, 30203 3.72, 30204
+// 5.6); --s0 keeps its meaning beside it. fw = 3 triples the loads: every life is 3^(10/3) =
+// 38.9 times shorter (30211 13161 h, 30212 17066 h, 30210 7323 h).
+TEST(CliSelect, ClassAndLoadFactor) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> extra;
+        std::vector<std::string> found;
+    };
+    const std::vector<std::string> from30204 = {"30204", "30205", "30206", "30207", "30208",
+                                                "30209", "30210", "30211", "30212"};
+    std::vector<std::string> from30203 = from30204;
+    from30203.insert(from30203.begin(), "30203");
+    std::vector<std::string> all = from30203;
+    all.insert(all.begin(), "30202");
+    const Case cases[] = {
+        {"no class: no static requirement", {"--hours", "1000"}, all},
+        {"high requirements under shock: s0 at least 4",
+         {"--hours", "1000", "--quiet-running", "high", "--operation", "shock"},
+         from30204},
+        {"--s0 beside a class",
+         {"--hours", "1000", "--quiet-running", "high", "--operation", "shock", "--s0", "3"},
+         from30203},
+        {"fw = 3", {"--hours", "10000", "--fw", "3"}, {"30211", "30212"}},
+        {"fw = 1 as without it",
+         {"--hours", "20000", "--fw", "1"},
+         {"30206", "30207", "30208", "30209", "30210", "30211", "30212"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args = {
+            "select", "-C",   BEARING_SAMPLE_DIR, "--type",   "roll3", "--fr", "5", "--fa", "2",
+            "--n",    "1000", "--sort",           "catalogue"};
+        args.insert(args.end(), c.extra.begin(), c.extra.end());
+        const test::CliRun run = test::runCli(args);
+        EXPECT_EQ(run.status, cli::kExitOk) << run.err;
+        EXPECT_EQ(designations(test::parseTsv(run.out)), c.found);
+    }
+    const test::CliRun wrong =
+        test::runCli({"select", "-C", BEARING_SAMPLE_DIR, "--type", "roll3", "--fr", "5", "--n",
+                      "1000", "--hours", "1000", "--fw", "3.5"});
+    EXPECT_EQ(wrong.status, cli::kExitError);
+    EXPECT_NE(wrong.err.find("--fw: fw = 3.5: коэффициент нагрузки должен быть от 1 до 3"),
+              std::string::npos)
+        << wrong.err;
+}
+
+// C_req = P·(60·n·L/10^6)^(3/10) for each bearing by its own P: 30207 (e 0.37) at Fr 5, Fa 2
+// has P = 0.4·5 + 1.6·2 = 5.2 kN, 30209 (e 0.4, Y 1.5) 0.4·5 + 1.5·2 = 5 kN; for 1000 h at
+// 1000 rev/min, 60.0001^0.3 = 3.41543.
+TEST(CliSelect, RequiredRatingOfEachBearing) {
+    const test::CliRun run = test::runCli({"select", "-C", BEARING_SAMPLE_DIR, "--type", "roll3",
+                                           "--fr", "5", "--fa", "2", "--n", "1000", "--hours",
+                                           "1000", "--d", "35:45", "--sort", "catalogue"});
+    ASSERT_EQ(run.status, cli::kExitOk) << run.err;
+    const test::Table t = test::parseTsv(run.out);
+    ASSERT_EQ(designations(t), (std::vector<std::string>{"30207", "30208", "30209"}));
+    EXPECT_NEAR(std::stod(t.at(0, "Creq")), 5.2 * 3.4154316, 1e-5);
+    EXPECT_NEAR(std::stod(t.at(2, "Creq")), 5 * 3.4154316, 1e-5);
+}
+
+// A bearing below its minimum load is left out and named among the nearest: NU 212 ECP (d = 60)
+// at Fr 2 kN, below 0.02·C = 2.16 kN, however long its life.
+TEST(CliSelect, BelowTheMinimumLoadLeftOut) {
+    const test::CliRun run =
+        test::runProgram({"select", "-C", BEARING_SAMPLE_DIR, "--type", "roll1", "--fr", "2", "--n",
+                          "3000", "--hours", "20000", "--d", "60", "--format", "csv"});
+    EXPECT_EQ(run.status, cli::kExitPartly);
+    EXPECT_EQ(run.err,
+              "bearing-life-cli: в roll1.dat нет подшипника, что подходит под эти условия\n"
+              "bearing-life-cli: ближе всех в заданных размерах (наибольшая долговечность):\n"
+              "  «NU 212 ECP»: L10h = Очень много, но P = 2 кН меньше минимальной нагрузки "
+              "0.02·C = 2.16 кН: тела качения проскальзывают, расчетная долговечность не "
+              "достигается\n");
+}
+
+// An oil too thin for every ball bearing of the sample at 1000 rev/min (ν1 = 4500/√(1000·dm)
+// is 15.4 mm²/s and more, so κ < 0.1 at ν = 1 mm²/s): the oil is the reason, and the nearest
+// are those with the largest κ.
+TEST(CliSelect, ThinOilIsTheReason) {
+    const test::CliRun run = test::runProgram(
+        {"select", "-C", BEARING_SAMPLE_DIR, "--type", "balls", "--fr", "2", "--n", "1000",
+         "--hours", "1000", "--nu", "1", "--ec", "0.5", "--format", "csv"});
+    EXPECT_EQ(run.status, cli::kExitPartly);
+    EXPECT_NE(run.err.find("у каждого подшипника κ = ν/ν1 меньше 0.1 — смазка слишком жидкая"),
+              std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find("bearing-life-cli: ближе всех (наибольшее κ):\n"), std::string::npos)
+        << run.err;
+    EXPECT_EQ(designations(test::parseCsv(run.out)), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -126,6 +126,33 @@ TEST_F(WindowGuardsTest, TheLifeBoxGivesItsFiguresWhateverItShows) {
     }
 }
 
+// A load below the minimum and an s0 below its guideline mark the life box, and its note
+// reaches assistive technology; a plain load leaves it unmarked.
+TEST_F(WindowGuardsTest, TheLifeBoxIsMarkedBelowTheMinimumLoadAndTheGuidelineS0) {
+    choose(0, 0);
+    struct Case {
+        const char* fr;
+        const char* said;  // in the note; none: not marked
+    };
+    const Case cases[] = {
+        {"0.1", "меньше минимальной нагрузки"},
+        {"5", nullptr},
+        {"200", "меньше рекомендуемого"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fr);
+        box("Text1(0)")->clear();
+        box("Text1(2)")->clear();
+        calculate(c.fr, "", "1000");
+        const Twin twin = coreTwin(0, 0, c.fr, "", "1000");
+        expectNote("Text6", bearing::guards(twin.s, twin.m).Text6);
+        EXPECT_EQ(marked("Text6"), c.said != nullptr);
+        if (c.said) {
+            EXPECT_NE(description("Text6").indexOf(QString::fromUtf8(c.said)), -1);
+        }
+    }
+}
+
 TEST_F(WindowGuardsTest, NotFoundSaysWhatWasSearchedFor) {
     choose(0, 0);
     typeInto("Text7", "999");

@@ -161,6 +161,9 @@ int runLifeFrom(const std::string& path, const LifeArgs& given, Streams& io) {
     a.bearing = c.designation;
     a.format = given.format;
     a.method = given.method;
+    // What the window's calculation file doesn't hold is taken as given.
+    a.application = given.application;
+    a.hours = given.hours;
     std::string why;
     if (!loadsOf(c, s.Text1[1].visible, a, why)) {
         say(io, file, why);
