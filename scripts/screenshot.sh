@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Makes docs/screenshot.png and docs/screenshot-2x.png (at QT_SCALE_FACTOR=2): the window on
 # the sample catalogue in data/, with a search and a calculation done, under Xvfb; and
-# docs/modified-life-dialog.png, the modified-life dialog after that calculation; and
+# docs/modified-life-dialog.png, the modified-life dialog after that calculation;
+# docs/selection-dialog.png, the selection dialog for that calculation's loads; and
 # docs/report-example.png, the PDF report of that calculation at 80 dpi; and docs/menu.png,
 # the window with its «Файл» menu open, and docs/properties-dialog.png, «Свойства расчета…»
 # filled in. Installs what is missing and builds the helpers first.
@@ -12,7 +13,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build/screenshot"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" --target bearing_screenshot bearing_modified_life_screenshot \
-    bearing_menu_screenshot
+    bearing_menu_screenshot bearing_selection_screenshot
 
 # A copy of the catalogue, so that nothing can touch data/.
 work="$(mktemp -d)"
@@ -35,3 +36,6 @@ echo "wrote docs/modified-life-dialog.png"
 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" \
     "$build/tools/bearing_menu_screenshot" "$root/docs/menu.png" "$root/docs/properties-dialog.png"
 echo "wrote docs/menu.png and docs/properties-dialog.png"
+QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" \
+    "$build/tools/bearing_selection_screenshot" "$root/docs/selection-dialog.png"
+echo "wrote docs/selection-dialog.png"

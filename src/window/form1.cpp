@@ -53,6 +53,7 @@
 #include "window/picture_box.h"
 #include "window/report_action.h"
 #include "window/report_pdf.h"
+#include "window/selection_dialog.h"
 #include "window/sketch.h"
 
 namespace bearing {
@@ -151,8 +152,17 @@ Form1::Form1(FormState& state, Messenger& messenger, QWidget* parent)
         this);
     // The dialog is made when first asked for, and kept with its inputs.
     modifiedLifeAction_ = addModifiedLifeAction(this, [this] { modifiedLifeDialog()->present(); });
+    selectionAction_ = addSelectionAction(this, [this] {
+        if (!selection_) {
+            selection_ = new SelectionDialog(
+                state_, [this] { return modifiedLife_ ? modifiedLife_->inputs() : nullptr; },
+                [this](int record) { chooseBearing(record); }, this);
+        }
+        selection_->present();
+    });
     pdfAction_ = new SavePdfAction([this] { saveReportPdf(); }, this);
     reportAction_->addBeside(pdfAction_);
+    reportAction_->addBeside(selectionAction_);
     makeFileActions();
     makeMenus();
     client_->resize(pixels(form.clientWidth), pixels(form.clientHeight));
@@ -236,6 +246,7 @@ void Form1::makeMenus() {
     commands.savePdf = pdfAction_;
     commands.print = printAction_;
     commands.modifiedLife = modifiedLifeAction_;
+    commands.selection = selectionAction_;
     commands.recent = [] { return recentCalculations(); };
     commands.openRecent = [this](const QString& path) { openCalculationFile(path.toStdString()); };
     commands.quit = [this] { close(); };
@@ -255,6 +266,24 @@ void Form1::makeMenus() {
     layout->setSpacing(0);
     layout->setMenuBar(menuBar_);
     layout->addWidget(client_);
+}
+
+void Form1::chooseBearing(int record) {
+    const auto find = [this](auto matches) -> const Bound* {
+        for (const Bound& bound : controls_) {
+            if (matches(*bound.entry)) return &bound;
+        }
+        return nullptr;
+    };
+    const Bound* list2 = find([](const ControlSpec& e) { return listIdOf(e) == ListId::List2; });
+    const Bound* command1 = find([](const ControlSpec& e) { return e.member == Member::Command1; });
+    if (failed_ || !list2 || !command1 || record < 0 || record >= list2->model->rowCount()) return;
+    // The view's selection, as a click makes it: its signal runs List2_Click.
+    const QModelIndex index = list2->model->index(record);
+    auto* view = static_cast<QListView*>(list2->widget);
+    view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    view->scrollTo(index);
+    if (!failed_) static_cast<QPushButton*>(command1->widget)->click();
 }
 
 void Form1::showAbout() {
@@ -621,7 +650,11 @@ ModifiedLifeDialog* Form1::modifiedLifeDialog() {
     if (!modifiedLife_) {
         modifiedLife_ = new ModifiedLifeDialog(state_, memory_, this);
         // Its inputs are saved with the calculation, as the boxes' texts are.
-        connect(modifiedLife_, &ModifiedLifeDialog::inputsEdited, this, [this] { markChanged(); });
+        // The selection compares the modified life with its oil.
+        connect(modifiedLife_, &ModifiedLifeDialog::inputsEdited, this, [this] {
+            markChanged();
+            if (selection_) selection_->refresh();
+        });
     }
     return modifiedLife_;
 }
@@ -774,7 +807,10 @@ void Form1::showGuards() {
     const bool chosen = listOf(state_, ListId::List2).selection >= 0;
     saveAction_->setEnabled(chosen);
     saveAsAction_->setEnabled(chosen);
+    // The selection chooses among the designations loaded.
+    selectionAction_->setEnabled(count(listOf(state_, ListId::List2)) > 0);
     if (modifiedLife_) modifiedLife_->refresh();
+    if (selection_) selection_->refresh();
     catalogueMark_.show(findChild<QListView*>(QStringLiteral("List2")));
 }
 

@@ -30,6 +30,7 @@ class Messenger;
 class ModifiedLifeDialog;
 class ReportAction;
 class SavePdfAction;
+class SelectionDialog;
 
 // The one window. It holds no logic: each user action becomes an event of the event table
 // (or a list selection, which runs the list's Click), run on FormState; afterwards showState()
@@ -76,6 +77,9 @@ class Form1 : public QWidget {
     void makeControls();
     void makeFileActions();
     void makeMenus();
+    // A bearing chosen in the selection dialog: its List2 row selected as a click selects it,
+    // then «Расчет» pressed.
+    void chooseBearing(int record);
     // «О программе»: a box of its own, not modal, kept once made.
     void showAbout();
     QWidget* create(const ControlSpec& entry);
@@ -120,6 +124,8 @@ class Form1 : public QWidget {
     ReportAction* reportAction_ = nullptr;
     ModifiedLifeDialog* modifiedLife_ = nullptr;  // made when first asked for, then kept
     QAction* modifiedLifeAction_ = nullptr;
+    SelectionDialog* selection_ = nullptr;  // made when first asked for, then kept
+    QAction* selectionAction_ = nullptr;
     SavePdfAction* pdfAction_ = nullptr;
     QAction* printAction_ = nullptr;
     QAction* openAction_ = nullptr;

@@ -99,7 +99,9 @@ QMenuBar* makeMenuBar(QWidget* window, const MenuCommands& commands) {
                       commands.quit));
 
     add(addMenu(bar, kEditMenuText, "editMenu"), commands.copyReport);
-    add(addMenu(bar, kCalculationMenuText, "calculationMenu"), commands.modifiedLife);
+    QMenu* calculation = addMenu(bar, kCalculationMenuText, "calculationMenu");
+    add(calculation, commands.modifiedLife);
+    add(calculation, commands.selection);
 
     QMenu* help = addMenu(bar, kHelpMenuText, "helpMenu");
     add(help, command(window, kGuideText, "guideAction",

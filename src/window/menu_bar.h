@@ -22,6 +22,7 @@ struct MenuCommands {
     QAction* savePdf = nullptr;
     QAction* print = nullptr;
     QAction* modifiedLife = nullptr;
+    QAction* selection = nullptr;
     // The calculation files opened or saved last, asked each time the submenu opens, and
     // what opens one (its path).
     std::function<QStringList()> recent;

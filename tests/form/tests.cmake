@@ -17,6 +17,7 @@ list(APPEND CORE_TEST_SOURCES
     form/modified_life_view_test.cpp
     form/properties_report_test.cpp
     form/selection_test.cpp
+    form/selection_view_test.cpp
 )
 set_source_files_properties(form/command_line_test.cpp PROPERTIES
                             COMPILE_DEFINITIONS BEARING_VERSION="${PROJECT_VERSION}")

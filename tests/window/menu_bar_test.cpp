@@ -67,7 +67,7 @@ TEST_F(MenuBarTest, MenusAndTheirItemsHaveNamesForScreenReaders) {
          {"Открыть расчет…", "Сохранить расчет", "Сохранить расчет как…", "Недавние расчеты",
           "Свойства расчета…", "Сохранить отчёт в PDF…", "Печать…", "Выход"}},
         {"editMenu", "Правка", {"Копировать отчёт"}},
-        {"calculationMenu", "Расчет", {"Модифицированная долговечность…"}},
+        {"calculationMenu", "Расчет", {"Модифицированная долговечность…", "Подбор подшипника…"}},
         {"helpMenu", "Справка", {"Руководство", "О программе"}},
     };
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(bar());
@@ -91,6 +91,7 @@ TEST_F(MenuBarTest, ItemsHaveTheStandardShortcuts) {
         {"copyReportAction", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
         {"savePdfAction", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
         {"modifiedLifeAction", QKeySequence(Qt::CTRL | Qt::Key_M)},
+        {"selectionAction", QKeySequence(Qt::CTRL | Qt::Key_B)},
         {"guideAction", QKeySequence(Qt::Key_F1)},
         {"printAction", QKeySequence(Qt::CTRL | Qt::Key_P)},
         {"openAction", QKeySequence(Qt::CTRL | Qt::Key_O)},

@@ -3,13 +3,16 @@
 // without an abort. This test program replaces operator new: while a limit is set, any
 // request of that size or more fails, as it would with the address space used up. Qt's own
 // containers allocate with malloc and are not touched.
+#include <QDialog>
 #include <QSignalSpy>
 #include <atomic>
 #include <cstdlib>
 #include <new>
 
 #include "form/form_load.h"
+#include "form/selection_texts.h"
 #include "form_fixture.h"
+#include "support/generated_catalogue.h"
 
 namespace {
 
@@ -77,6 +80,35 @@ TEST_F(OutOfMemoryTest, DuringAnEventItIsReportedAndTheProgramEnds) {
     state.Text7.text = "206";
     button("Command2")->click();
     EXPECT_EQ(state.Text7.text, "206");
+}
+
+// The selection walks a copy of the window's state: without the memory for it, the dialog
+// says so in place of the list, and the window goes on as it was.
+TEST_F(OutOfMemoryTest, TheSelectionSaysSoAndTheWindowGoesOn) {
+    writeFiles = false;
+    dir.write(kTypeListFile, kTypeList);
+    dir.write("balls.dat", generatedCatalogue(0, 20000, 1));  // List2's items: over 600 KB
+    open();
+    clickRow("List1", 0);
+    typeInto("Text1(0)", "2");
+    typeInto("Text1(2)", "1000");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_B, Qt::ControlModifier);
+    auto* dialog = form->findChild<QDialog*>("SelectionDialog");
+    ASSERT_NE(dialog, nullptr);
+    auto* hours = dialog->findChild<QLineEdit*>("hours");
+    QSignalSpy fatal(form.get(), &Form1::fatalError);
+    {
+        const MemoryLimit limit(256 * 1024);
+        QTest::keyClicks(hours, "100");
+    }
+    EXPECT_EQ(dialog->findChild<QLabel*>("message")->text(),
+              QString::fromUtf8(kSelectionOutOfMemoryText));
+    EXPECT_EQ(fatal.count(), 0);
+    EXPECT_TRUE(messenger.messages.empty());
+    EXPECT_TRUE(form->isVisible());
+    // With the memory back, the next change lists.
+    QTest::keyClicks(hours, "0");
+    EXPECT_TRUE(dialog->findChild<QLabel*>("message")->text().isEmpty());
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ qt_add_executable(window_tests
     window/folders_test.cpp
     window/menu_bar_test.cpp
     window/calculation_window_test.cpp
+    window/selection_dialog_test.cpp
 )
 target_include_directories(window_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 # Mouse actions go through the window system, so each reaches the widget under the pointer.
