@@ -688,7 +688,7 @@ void checkEncoding(std::string_view bytes, Encoding encoding, std::size_t broken
     if (encoding == Encoding::Windows1251) checkWindows1251(bytes, problems);
     if (brokenUtf16 > 0) {
         add(problems, 0, kWarning,
-            "знаков «\xEF\xBF\xBD» (единицы UTF-16, что не образуют символов): " +
+            "знаков «\xEF\xBF\xBD» (единицы UTF-16, которые не образуют символов): " +
                 std::to_string(brokenUtf16));
     }
 }

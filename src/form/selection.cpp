@@ -307,7 +307,7 @@ Selection selectBearings(const FormState& s, const SelectionRequest& r) {
 
 std::string noFitText(const Selection& sel, std::string_view fileName, const SelectionRequest& r) {
     std::string text =
-        "в " + std::string(fileName) + " нет подшипника, что подходит под эти условия";
+        "в " + std::string(fileName) + " нет подшипника, который подходит под эти условия";
     if (sel.noFit == NoFit::Overloaded && !sel.noLife.empty())
         return text + ": ни у одного подшипника" +
                (r.d || r.D || r.B ? " в заданных размерах" : "") +

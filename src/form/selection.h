@@ -126,7 +126,7 @@ struct Selection {
 Selection selectBearings(const FormState& s, const SelectionRequest& request);
 
 // The texts of the answer when none fits, for the dialog and the command line alike.
-// «в balls.dat нет подшипника, что подходит под эти условия», with the oil's reason after it
+// «в balls.dat нет подшипника, который подходит под эти условия», with the oil's reason after it
 // when that is why.
 std::string noFitText(const Selection& selection, std::string_view fileName,
                       const SelectionRequest& request);

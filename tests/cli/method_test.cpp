@@ -133,7 +133,7 @@ TEST(CliMethod, SelectionAndReportByTheMethod) {
     EXPECT_EQ(test::parseTsv(table.out).at(0, "L10h"), "1186");
     EXPECT_EQ(iso.status, cli::kExitPartly);
     EXPECT_EQ(iso.err,
-              "bearing-life-cli: в balls.dat нет подшипника, что подходит под эти условия\n"
+              "bearing-life-cli: в balls.dat нет подшипника, который подходит под эти условия\n"
               "bearing-life-cli: ближе всех в заданных размерах (наибольшая долговечность):\n"
               "  «6205»: L10h = 848 ч — на 15.2 % меньше 1000 ч\n");
 

@@ -165,7 +165,7 @@ TEST(CliSelect, TheNearestWhenNoneFits) {
         std::string nearest;
     };
     const std::string none =
-        "bearing-life-cli: в roll3.dat нет подшипника, что подходит под эти "
+        "bearing-life-cli: в roll3.dat нет подшипника, который подходит под эти "
         "условия\n";
     const std::string sized =
         "bearing-life-cli: ближе всех в заданных размерах (наибольшая долговечность):\n";
@@ -248,11 +248,12 @@ TEST(CliSelect, AnOverloadedBearingIsNeverListed) {
         test::runCli({"select", "-C", BEARING_SAMPLE_DIR, "--type", "balls", "--fr", "1", "--fa",
                       "2", "--n", "1000", "--hours", "1", "--D", ":35"});
     EXPECT_EQ(run.status, cli::kExitPartly);
-    EXPECT_EQ(run.err,
-              "bearing-life-cli: в balls.dat нет подшипника, что подходит под эти условия: ни у "
-              "одного подшипника в заданных размерах нет долговечности для сравнения (у «6200»: "
-              "Fa = 2 кН, Fa/C0 = 0.847 больше 0.5, такую осевую нагрузку подшипник не "
-              "воспринимает)\n");
+    EXPECT_EQ(
+        run.err,
+        "bearing-life-cli: в balls.dat нет подшипника, который подходит под эти условия: ни у "
+        "одного подшипника в заданных размерах нет долговечности для сравнения (у «6200»: "
+        "Fa = 2 кН, Fa/C0 = 0.847 больше 0.5, такую осевую нагрузку подшипник не "
+        "воспринимает)\n");
 }
 
 // The application's class holds s0 to its guideline when one of its options is given (tapered
@@ -325,7 +326,7 @@ TEST(CliSelect, BelowTheMinimumLoadLeftOut) {
                           "3000", "--hours", "20000", "--d", "60", "--format", "csv"});
     EXPECT_EQ(run.status, cli::kExitPartly);
     EXPECT_EQ(run.err,
-              "bearing-life-cli: в roll1.dat нет подшипника, что подходит под эти условия\n"
+              "bearing-life-cli: в roll1.dat нет подшипника, который подходит под эти условия\n"
               "bearing-life-cli: ближе всех в заданных размерах (наибольшая долговечность):\n"
               "  «NU 212 ECP»: L10h = Очень много, но P = 2 кН меньше минимальной нагрузки "
               "0.02·C = 2.16 кН: тела качения проскальзывают, расчетная долговечность не "

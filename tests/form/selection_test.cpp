@@ -186,10 +186,11 @@ TEST(Selection, LoadFactorBeforeTheBand) {
     const Selection overloaded = selectBearings(loaded(0, k6205), r);
     EXPECT_TRUE(overloaded.fits.empty());
     EXPECT_EQ(overloaded.noFit, NoFit::Overloaded);
-    EXPECT_EQ(noFitText(overloaded, "balls.dat", r),
-              "в balls.dat нет подшипника, что подходит под эти условия: ни у одного подшипника "
-              "нет долговечности для сравнения (у «6205»: Fa = 4.5 кН, Fa/C0 = 0.577 больше 0.5, "
-              "такую осевую нагрузку подшипник не воспринимает)");
+    EXPECT_EQ(
+        noFitText(overloaded, "balls.dat", r),
+        "в balls.dat нет подшипника, который подходит под эти условия: ни у одного подшипника "
+        "нет долговечности для сравнения (у «6205»: Fa = 4.5 кН, Fa/C0 = 0.577 больше 0.5, "
+        "такую осевую нагрузку подшипник не воспринимает)");
     r.fw = 3.5;
     EXPECT_EQ(selectBearings(loaded(0, k6205), r).refusal,
               "fw = 3.5: коэффициент нагрузки должен быть от 1 до 3");
@@ -323,7 +324,7 @@ TEST(Selection, TheNearestThree) {
     EXPECT_EQ(none.noFit, NoFit::NoneSized);
     EXPECT_TRUE(none.nearest.empty());
     EXPECT_EQ(noFitText(none, "balls.dat", r),
-              "в balls.dat нет подшипника, что подходит под эти условия");
+              "в balls.dat нет подшипника, который подходит под эти условия");
 }
 
 // An oil too thin for every bearing (κ < 0.1) is the reason, with the bearings nearest to
@@ -343,7 +344,7 @@ TEST(Selection, ThinOilIsTheReason) {
     EXPECT_EQ(designations(sel.nearest), (std::vector<std::string>{"A", "B"}));
     EXPECT_NEAR(sel.nearest[0].kappa, 1 / 18.3711731, 1e-8);
     EXPECT_EQ(noFitText(sel, "balls.dat", r),
-              "в balls.dat нет подшипника, что подходит под эти условия: при ν = 1 мм²/с у "
+              "в balls.dat нет подшипника, который подходит под эти условия: при ν = 1 мм²/с у "
               "каждого подшипника κ = ν/ν1 меньше 0.1 — смазка слишком жидкая для этой частоты "
               "вращения, модифицированная долговечность не определяется; κ = 0.1 дает масло с ν "
               "не меньше 1.84 мм²/с (у «A»)");

@@ -118,7 +118,7 @@ TEST_F(SelectionViewTest, NoneFitsNamesTheNearest) {
     in.fw = "1.5";
     const SelectionView v = selectionView(s, in, nullptr);
     EXPECT_TRUE(v.fits.empty());
-    EXPECT_EQ(v.message.rfind("В balls.dat нет подшипника, что подходит под эти условия\nБлиже "
+    EXPECT_EQ(v.message.rfind("В balls.dat нет подшипника, который подходит под эти условия\nБлиже "
                               "всех (наибольшая долговечность):\n  «205»: L10h = 1067 ч",
                               0),
               0u)

@@ -140,7 +140,7 @@ void sayNoFit(const Selection& sel, const SelectionRequest& request, int type, S
 
 CLI::App* SelectCommand::declare(CLI::App& program) {
     CLI::App* select = program.add_subcommand(
-        "select", "Подбор подшипников, что выдерживают заданную долговечность");
+        "select", "Подбор подшипников, которые выдерживают заданную долговечность");
     declareCommon(select, args_, true);
     textOption(select, "--hours", args_.hours, "Ч",
                "Наименьшая долговечность, ч (L10h, а с --reliability —\n"
