@@ -16,6 +16,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -31,24 +32,61 @@ namespace {
     std::exit(2);
 }
 
-// x as the program shows a number (see the header).
-void put(std::string& out, double x) {
+char* copy(char* p, std::string_view text) {
+    std::memcpy(p, text.data(), text.size());
+    return p + text.size();
+}
+
+char* digitsOf(char* p, std::uint64_t whole) { return std::to_chars(p, p + 24, whole).ptr; }
+
+// The usual figure, with few decimals (a rating in kN, a dimension, whole hours): the least k
+// for which m·10^k is a whole number N below 10^15 that reads back as m gives the shortest
+// digits, N with the point k places from its right (less its zeros at the right).
+char* shortDecimal(char* p, double m) {
+    if (!(m >= 1e-5 && m < 1e15)) return nullptr;
+    double scale = 1;
+    for (std::size_t k = 0; k <= 8; ++k, scale *= 10) {
+        const double scaled = m * scale;
+        if (scaled >= 1e15) return nullptr;
+        if (scaled != std::floor(scaled) || scaled / scale != m) continue;
+        // 9.95·100 is 994.99…, 9.95·1000 is 9950: the same decimal, its zeros dropped.
+        auto whole = static_cast<std::uint64_t>(scaled);
+        for (; k > 0 && whole % 10 == 0; --k)
+            whole /= 10;
+        if (k == 0) return digitsOf(p, whole);
+        char digits[24];
+        const auto n = static_cast<std::size_t>(digitsOf(digits, whole) - digits);
+        if (n <= k) {
+            p = copy(p, "0.");
+            p = std::fill_n(p, k - n, '0');
+            return copy(p, {digits, n});
+        }
+        p = copy(p, {digits, n - k});
+        *p++ = '.';
+        return copy(p, {digits + n - k, k});
+    }
+    return nullptr;
+}
+
+// x as the program shows a number (see the header), at p; the end of what was written.
+char* put(char* p, double x) {
     if (!std::isfinite(x)) refuse("a figure beyond the doubles");
     if (x == 0) {
-        out += '0';
-        return;
+        *p++ = '0';
+        return p;
     }
-    if (x < 0) out += '-';
+    if (x < 0) *p++ = '-';
     const double m = std::fabs(x);
+    if (char* end = shortDecimal(p, m)) return end;
     char buf[48];
     char* end = std::to_chars(buf, buf + sizeof buf, m, std::chars_format::scientific).ptr;
     std::string_view s(buf, static_cast<std::size_t>(end - buf));
     const std::size_t e = s.find('e');
-    std::size_t count = e == 1 ? 1 : e - 1;  // "d" or "d.ddd"
+    const std::size_t count = e == 1 ? 1 : e - 1;  // "d" or "d.ddd"
     if (count > 15) {
         // The exact value rounded to 15 digits, which is what the shortest ones round to.
-        const int n = std::snprintf(buf, sizeof buf, "%.14e", m);
-        s = std::string_view(buf, static_cast<std::size_t>(n));
+        end = std::to_chars(buf, buf + sizeof buf, m, std::chars_format::scientific, 14).ptr;
+        s = std::string_view(buf, static_cast<std::size_t>(end - buf));
     }
     const std::size_t at = s.find('e');
     char digits[20];
@@ -58,34 +96,33 @@ void put(std::string& out, double x) {
     while (nd > 1 && digits[nd - 1] == '0')
         --nd;
     int exponent = 0;
-    const char* p = s.data() + at + 1;
-    std::from_chars(*p == '+' ? p + 1 : p, s.data() + s.size(), exponent);
+    const char* q = s.data() + at + 1;
+    std::from_chars(*q == '+' ? q + 1 : q, s.data() + s.size(), exponent);
     if (exponent >= -5 && exponent <= 14) {
         if (exponent < 0) {
-            out += "0.";
-            out.append(static_cast<std::size_t>(-exponent - 1), '0');
-            out.append(digits, nd);
-            return;
+            p = copy(p, "0.");
+            p = std::fill_n(p, -exponent - 1, '0');
+            return copy(p, {digits, nd});
         }
         const auto whole = static_cast<std::size_t>(exponent + 1);
         for (std::size_t i = 0; i < whole; ++i)
-            out += i < nd ? digits[i] : '0';
+            *p++ = i < nd ? digits[i] : '0';
         if (nd > whole) {
-            out += '.';
-            out.append(digits + whole, nd - whole);
+            *p++ = '.';
+            p = copy(p, {digits + whole, nd - whole});
         }
-        return;
+        return p;
     }
-    out += digits[0];
+    *p++ = digits[0];
     if (nd > 1) {
-        out += '.';
-        out.append(digits + 1, nd - 1);
+        *p++ = '.';
+        p = copy(p, {digits + 1, nd - 1});
     }
-    out += 'E';
-    out += exponent < 0 ? '-' : '+';
+    *p++ = 'E';
+    *p++ = exponent < 0 ? '-' : '+';
     const int a = std::abs(exponent);
-    if (a < 10) out += '0';
-    out += std::to_string(a);
+    if (a < 10) *p++ = '0';
+    return std::to_chars(p, p + 8, a).ptr;
 }
 
 double field(const std::array<std::string_view, 10>& f, std::size_t i) {
@@ -146,41 +183,40 @@ void row(std::string& out, const Case& k, std::string_view line) {
         if (tab == std::string_view::npos) break;
         line.remove_prefix(tab + 1);
     }
+    if (f[0].size() > 256) refuse("a designation longer than 256 bytes");
     // d, D and B follow the factors: none for balls and roll1, four for roll2, three for roll3.
     const std::size_t dims = k.type == Type::Roll2 ? 7 : k.type == Type::Roll3 ? 6 : 3;
     const double c = field(f, 1) / 1000, c0 = field(f, 2) / 1000;
     const Figures g =
         k.type == Type::Balls ? balls(c0, k.fr, k.fa) : rollers(k.type, f, k.fr, k.fa);
-    out += k.name;
-    out += '\t';
-    out += f[0];
+    char text[1024];
+    char* p = copy(text, k.name);
+    *p++ = '\t';
+    p = copy(p, f[0]);
     for (std::size_t i = dims; i < dims + 3; ++i) {
-        out += '\t';
-        put(out, field(f, i));
+        *p++ = '\t';
+        p = put(p, field(f, i));
     }
     for (const double x : {c, c0, k.fr}) {
-        out += '\t';
-        put(out, x);
+        *p++ = '\t';
+        p = put(p, x);
     }
-    out += '\t';
-    if (k.type != Type::Roll1) put(out, k.fa);
+    *p++ = '\t';
+    if (k.type != Type::Roll1) p = put(p, k.fa);
     for (const double x : {k.n, g.p, g.p0}) {
-        out += '\t';
-        put(out, x);
+        *p++ = '\t';
+        p = put(p, x);
     }
-    out += '\t';
+    *p++ = '\t';
     const double revolutions = std::pow(c / g.load, g.exponent);
     const double hours = std::floor(1e6 * revolutions / (k.n * 60 + 0.1) + 0.5);
-    if (hours > 1e6) {
-        out += "Очень много";
-    } else {
-        put(out, hours);
-    }
-    out += '\t';
-    put(out, revolutions);
-    out += '\t';
-    put(out, c0 / g.p0);
-    out += "\t\ttable\n";
+    p = hours > 1e6 ? copy(p, "Очень много") : put(p, hours);
+    *p++ = '\t';
+    p = put(p, revolutions);
+    *p++ = '\t';
+    p = put(p, c0 / g.p0);
+    p = copy(p, "\t\ttable\n");
+    out.append(text, p);
 }
 
 }  // namespace
@@ -214,9 +250,9 @@ int main(int argc, char** argv) {
         if (!line.empty()) row(out, k, line);
     }
     for (std::size_t at = 0; at < out.size();) {
-        const ssize_t put = ::write(1, out.data() + at, out.size() - at);
-        if (put <= 0) return 2;
-        at += static_cast<std::size_t>(put);
+        const ssize_t written = ::write(1, out.data() + at, out.size() - at);
+        if (written <= 0) return 2;
+        at += static_cast<std::size_t>(written);
     }
     return 0;
 }
