@@ -18,10 +18,11 @@
 # which the other peers and probes are built; with OTHER_CLI (an earlier build), its life,
 # select and check run in the same rounds and are given beside.
 set -euo pipefail
-cli="$1"
-floor="$2"
+# Absolute paths: the window's probes run in the sample's folder, the load probe in the data's.
+cli="$(realpath "$1")"
+floor="$(realpath "$2")"
 rounds="${3:-15}"
-other="${4:-}"
+other="${4:+$(realpath "$4")}"
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bench="$(dirname "$floor")"
 dir="$(mktemp -d)"
@@ -114,8 +115,9 @@ for ((r = 0; r < rounds; r++)); do
     # The first load in a fresh process against its reload, in the same rounds.
     (cd "$dir" && "$bench/bearing_load_probe" 2>/dev/null) >>"$dir/load_probe" || true
 done
-awk '{ print $2 * 1e6 >> dir "/times/first_load"; print $4 * 1e6 >> dir "/times/reload" }' \
-    dir="$dir" "$dir/load_probe"
+awk -v dir="$dir" '$1 == "first" {
+    print $2 * 1e6 >> (dir "/times/first_load"); print $4 * 1e6 >> (dir "/times/reload") }' \
+    "$dir/load_probe"
 
 least() { sort -n "$dir/times/$1" | head -n 1; }
 median() { sort -n "$dir/times/$1" | awk '{ v[NR] = $1 } END { print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
