@@ -58,6 +58,14 @@ set(window_test_env
     "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/window/lsan.supp")
 gtest_discover_tests(window_tests PROPERTIES ENVIRONMENT "${window_test_env}")
 
+find_program(READELF readelf)
+if(READELF)
+    add_test(NAME window_starts_without_qt_charts
+             COMMAND ${CMAKE_COMMAND} -DREADELF=${READELF} -DWINDOW=$<TARGET_FILE:bearing-life>
+                     -DPLUGIN=$<TARGET_FILE:bearing_chart>
+                     -P ${CMAKE_CURRENT_SOURCE_DIR}/window/chart_libraries_check.cmake)
+endif()
+
 # Under Xvfb and Qt's X11 platform as well, where an X server is at hand. It runs alone: with
 # every core busy, the X server's activation events come late, and the dialog tests take an
 # activation still on its way for the present one.
