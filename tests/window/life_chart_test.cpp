@@ -361,41 +361,67 @@ TEST_F(LifeChartRoadTest, ALifeOf44DecadesIsChartedWithALabelEveryTenInTheDialog
 class WithoutTheChartPlugin : public LifeChartRoadTest {
   protected:
     void SetUp() override {
-        useChartPluginFile(QDir(QString::fromStdString(dir.path().string()))
-                               .filePath(QStringLiteral("bearing-life-chart.so")));
+        useChartPluginFile(plugin());
         LifeChartRoadTest::SetUp();
     }
     void TearDown() override {
         useChartPluginFile(QStringLiteral(BEARING_CHART_PLUGIN_FILE));
         LifeChartRoadTest::TearDown();
     }
+    // Where the window is told to look for the plugin: nothing there unless a test puts it.
+    QString plugin() const {
+        return QDir(QString::fromStdString(dir.path().string()))
+            .filePath(QStringLiteral("bearing-life-chart.so"));
+    }
+    // What the dialog shows in the chart's place, opened by Ctrl+M after a «Расчет».
+    QLabel* dialogsNote() {
+        calculate("1e-12");
+        QApplication::processEvents();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_M, Qt::ControlModifier);
+        auto* dialog = form->findChild<QDialog*>("ModifiedLifeDialog");
+        if (!dialog || !QTest::qWaitForWindowExposed(dialog)) return nullptr;
+        EXPECT_EQ(dialog->findChild<LifeChart*>("lifeChart"), nullptr);
+        return dialog->findChild<QLabel*>("lifeChart");
+    }
+    // The PDF that Ctrl+Shift+S saves has no chart, and says why in its place.
+    void expectThePageWithoutTheChart() {
+        const QString text = savedPdf();
+        if (text.isNull()) GTEST_SKIP() << "poppler-utils is not installed (scripts/deps.sh)";
+        EXPECT_TRUE(text.simplified().contains(QString::fromUtf8(kLifeChartRefusedText)))
+            << text.toStdString();
+        EXPECT_FALSE(text.contains(QString::fromUtf8(kLifeChartTitle))) << text.toStdString();
+    }
 };
 
 TEST_F(WithoutTheChartPlugin, TheDialogAndThePageSayTheChartIsNotDrawnAndWhy) {
-    calculate("1e-12");
-    QApplication::processEvents();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_M, Qt::ControlModifier);
-    auto* dialog = form->findChild<QDialog*>("ModifiedLifeDialog");
-    ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
-    EXPECT_EQ(dialog->findChild<LifeChart*>("lifeChart"), nullptr);
-    auto* note = dialog->findChild<QLabel*>("lifeChart");
+    QLabel* note = dialogsNote();
     ASSERT_NE(note, nullptr);
     EXPECT_TRUE(note->isVisible());
     const QString said = QString::fromUtf8(kLifeChartRefusedText) +
-                         QString::fromUtf8("модуль графика ") +
-                         QDir(QString::fromStdString(dir.path().string()))
-                             .filePath(QStringLiteral("bearing-life-chart.so")) +
+                         QString::fromUtf8("модуль графика ") + plugin() +
                          QString::fromUtf8(" не найден");
     EXPECT_EQ(note->text(), said);
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(note);
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->text(QAccessible::Name), said);
-    const QString text = savedPdf();
-    if (text.isNull()) GTEST_SKIP() << "poppler-utils is not installed (scripts/deps.sh)";
-    EXPECT_TRUE(text.simplified().contains(QString::fromUtf8(kLifeChartRefusedText)))
-        << text.toStdString();
-    EXPECT_FALSE(text.contains(QString::fromUtf8(kLifeChartTitle))) << text.toStdString();
+    expectThePageWithoutTheChart();
+}
+
+// A file of that name that is no plugin (a broken install) is said to be one that didn't load,
+// with the loader's reason.
+TEST_F(WithoutTheChartPlugin, AFileThatIsNoPluginIsSaidNotToLoad) {
+    QFile broken(plugin());
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not a library\n");
+    broken.close();
+    QLabel* note = dialogsNote();
+    ASSERT_NE(note, nullptr);
+    const QString said = QString::fromUtf8(kLifeChartRefusedText) +
+                         QString::fromUtf8("модуль графика ") + plugin() +
+                         QString::fromUtf8(" не загружен (");
+    EXPECT_TRUE(note->text().startsWith(said)) << note->text().toStdString();
+    EXPECT_TRUE(note->text().endsWith(QStringLiteral(")"))) << note->text().toStdString();
+    expectThePageWithoutTheChart();
 }
 
 }  // namespace
