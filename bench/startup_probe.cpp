@@ -8,7 +8,7 @@
 
 #include <QApplication>
 #include <QListView>
-#include <QTest>
+#include <QMouseEvent>
 #include <cstring>
 
 #include "first_paint.h"
@@ -39,8 +39,15 @@ void chooseRoll2() {
         sayPeakAndQuit();
     });
     list2->viewport()->installEventFilter(painted);
-    const QModelIndex roll2 = list1->model()->index(2, 0);
-    QTest::mouseClick(list1->viewport(), Qt::LeftButton, {}, list1->visualRect(roll2).center());
+    // A press and a release on roll2, as a click sends them; not through Qt Test, which the
+    // program doesn't link and whose loading the start-up would count.
+    const QPointF at = list1->visualRect(list1->model()->index(2, 0)).center();
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons held =
+            type == QEvent::MouseButtonPress ? Qt::MouseButtons(Qt::LeftButton) : Qt::NoButton;
+        QMouseEvent click(type, at, list1->viewport()->mapToGlobal(at), Qt::LeftButton, held, {});
+        QApplication::sendEvent(list1->viewport(), &click);
+    }
 }
 
 }  // namespace
