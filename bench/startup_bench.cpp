@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Start-up to the first painted window, measured on child processes (bench/startup_probe):
-// the calculator beside a bare Qt window with one label, in the same run, and the peak
+// Start-up to the first painted window, measured on child processes: the calculator
+// (bench/startup_probe) beside a bare Qt Widgets program with one label (bench/bare_probe,
+// which links Qt Widgets alone), in the same run, and the peak
 // memory of each (as the probe reports it), the calculator's with the 32767-line catalogue
 // loaded.
 
@@ -23,7 +24,9 @@ struct ChildRun {
 
 // Starts the probe in this mode and waits until it has painted, then until it ends.
 ChildRun runStartupProbe(const char* mode) {
-    const ProbeRun probe = runProbe("bearing_startup_probe", {mode}, "painted\n");
+    const bool bare = std::string(mode) == "bare";
+    const ProbeRun probe = bare ? runProbe("bearing_bare_probe", {}, "painted\n")
+                                : runProbe("bearing_startup_probe", {mode}, "painted\n");
     ChildRun run;
     run.secondsToPaint = probe.secondsToMark;
     // "peak <KiB> kB" from the probe's own /proc/self/status.

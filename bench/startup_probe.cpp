@@ -1,66 +1,26 @@
 // SPDX-License-Identifier: MIT
 // A child process of the start-up benchmark. It starts as the program does and writes one
-// line to its standard output when its first window has been painted, then ends:
-//   bare       a bare Qt Widgets window holding one label;
+// line to its standard output when its first window has been painted, then ends (its
+// baseline, a bare Qt Widgets window, is bench/bare_probe.cpp, a program of its own):
 //   program    the calculator, started as its main() starts it;
 //   catalogue  the calculator, which then chooses roll2 (32767 lines in the benchmark's
 //              directory) and ends once List2 has been painted with it, for the peak memory.
 
-#include <unistd.h>
-
 #include <QApplication>
-#include <QEvent>
-#include <QLabel>
 #include <QListView>
-#include <QTest>
-#include <QTimer>
-#include <QWidget>
+#include <QMouseEvent>
 #include <cstring>
-#include <fstream>
-#include <functional>
-#include <string>
 
+#include "first_paint.h"
 #include "window/application.h"
 #include "window/messenger.h"
 #include "window/program.h"
 
 namespace {
 
-void say(const std::string& line) {
-    if (::write(STDOUT_FILENO, line.data(), line.size()) != static_cast<ssize_t>(line.size()))
-        std::_Exit(2);
-}
-
-// Says the peak resident memory of this process (VmHWM, KiB) and ends the event loop. The
-// parent can't take it from wait4: a spawned child's figure starts at the parent's own peak.
-void sayPeakAndQuit() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmHWM:", 0) == 0) say("peak " + line.substr(6) + "\n");
-    }
-    QCoreApplication::quit();
-}
-
-// Calls `then` once, after the event loop has finished the first paint of any widget; the
-// paint of one window is a pass over all of its widgets, so the call waits for its end.
-class FirstPaint : public QObject {
-  public:
-    explicit FirstPaint(std::function<void()> then) : then_(std::move(then)) {}
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !seen_ && watched->isWidgetType()) {
-            seen_ = true;
-            QTimer::singleShot(0, this, then_);
-        }
-        return false;
-    }
-
-  private:
-    std::function<void()> then_;
-    bool seen_ = false;
-};
+using bearing::bench::FirstPaint;
+using bearing::bench::say;
+using bearing::bench::sayPeakAndQuit;
 
 QListView* findList(const char* name) {
     for (QWidget* top : QApplication::topLevelWidgets()) {
@@ -79,8 +39,15 @@ void chooseRoll2() {
         sayPeakAndQuit();
     });
     list2->viewport()->installEventFilter(painted);
-    const QModelIndex roll2 = list1->model()->index(2, 0);
-    QTest::mouseClick(list1->viewport(), Qt::LeftButton, {}, list1->visualRect(roll2).center());
+    // A press and a release on roll2, as a click sends them; not through Qt Test, which the
+    // program doesn't link and whose loading the start-up would count.
+    const QPointF at = list1->visualRect(list1->model()->index(2, 0)).center();
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons held =
+            type == QEvent::MouseButtonPress ? Qt::MouseButtons(Qt::LeftButton) : Qt::NoButton;
+        QMouseEvent click(type, at, list1->viewport()->mapToGlobal(at), Qt::LeftButton, held, {});
+        QApplication::sendEvent(list1->viewport(), &click);
+    }
 }
 
 }  // namespace
@@ -88,17 +55,6 @@ void chooseRoll2() {
 int main(int argc, char** argv) {
     const char* mode = argc > 1 ? argv[1] : "";
     QApplication app(argc, argv);
-    if (std::strcmp(mode, "bare") == 0) {
-        QWidget window;
-        QLabel label(QStringLiteral("Расчет подшипников"), &window);
-        FirstPaint painted([] {
-            say("painted\n");
-            sayPeakAndQuit();
-        });
-        app.installEventFilter(&painted);
-        window.show();
-        return QApplication::exec();
-    }
     // As the program's main() starts.
     bearing::setUpApplication();
     const bool loadCatalogue = std::strcmp(mode, "catalogue") == 0;

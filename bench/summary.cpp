@@ -46,9 +46,9 @@ constexpr Goal kGoals[] = {
      "BM_Window_List1_Click/32767", "BM_List1_Click_Checked/32767", 1.5},
     {"window: search no match, 32767 entries, click to updated view, vs FormState only",
      "BM_Window_Command2_Click_NoMatch/32767", "BM_Command2_Click_NoMatch/32767", 1.5},
-    {"start-up to first painted window, whole process, vs a bare Qt window with one label, "
-     "whole process",
-     "BM_Startup/program", "BM_Startup/bare", 1.25},
+    {"start-up to first painted window, whole process, vs a bare Qt Widgets program with one "
+     "label (linked with Qt Widgets alone), whole process",
+     "BM_Startup/program", "BM_Startup/bare", 1.2},
     {"life --all, 32767 records, vs List1_Click + 32767 x Command1_Click", "BM_Cli_LifeAll/32767",
      "BM_LoadPlusCommand1/32767", 2},
     {"life --all with lubrication, 32767 records, vs without", "BM_Cli_LifeAllLubricated/32767",

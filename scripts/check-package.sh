@@ -39,11 +39,14 @@ for f in /usr/bin/bearing-life /usr/bin/bearing-life-cli \
     /usr/share/man/man1/{bearing-life,bearing-life-cli}.1.gz \
     /usr/share/man/ru/man1/{bearing-life,bearing-life-cli}.1.gz \
     /usr/share/bash-completion/completions/bearing-life-cli \
-    /usr/share/doc/bearing-life/{README.md,CHANGELOG.md,copyright,changelog.gz,guide-ru.html,reference.html,method.html}; do
+    /usr/share/doc/bearing-life/{README.md,CHANGELOG.md,copyright,changelog.gz,guide-ru.html,reference.html,method.html} \
+    /usr/lib/bearing-life/plugins/bearing-life-chart.so; do
     grep -qxF "$f" <<<"$files" || { echo "missing: $f" >&2; failures=$((failures + 1)); }
 done
-if grep -v -e '^/usr/bin/' -e '^/usr/share/' <<<"$files"; then
-    echo "files outside /usr/bin and /usr/share (above)" >&2
+# The chart's plugin, in the program's own folder of the libraries, is the one file beside them.
+if grep -v -e '^/usr/bin/' -e '^/usr/share/' -e '^/usr/lib/bearing-life/plugins/bearing-life-chart\.so$' \
+    <<<"$files"; then
+    echo "files outside /usr/bin and /usr/share but the chart's plugin (above)" >&2
     failures=$((failures + 1))
 fi
 for field in "Package: bearing-life" "Version: $version" "Section: science" "Priority: optional" \
@@ -54,6 +57,9 @@ done
 [[ "$(dpkg-deb --field "$deb" Maintainer)" == *@* ]] || { echo "control: no maintainer" >&2; failures=$((failures + 1)); }
 [[ "$(dpkg-deb --field "$deb" Depends)" == *libqt6widgets6* ]] ||
     { echo "control: dependencies not computed" >&2; failures=$((failures + 1)); }
+# Qt Charts, which only the plugin links, is a dependency all the same.
+[[ "$(dpkg-deb --field "$deb" Depends)" == *libqt6charts6* ]] ||
+    { echo "control: Qt Charts not among the dependencies" >&2; failures=$((failures + 1)); }
 # The desktop entry names the installed program and catalogue, not the staging folder.
 entry=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/applications/org.example.BearingLife.desktop)
 grep -qx 'Exec="/usr/bin/bearing-life" %f' <<<"$entry" && grep -qx 'Path=/usr/share/bearing-life' <<<"$entry" ||

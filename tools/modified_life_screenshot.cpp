@@ -12,6 +12,7 @@
 
 #include "state/form_state.h"
 #include "window/application.h"
+#include "window/chart_loader.h"
 #include "window/form1.h"
 #include "window/messenger.h"
 #include "worked_case.h"
@@ -22,6 +23,8 @@ using bearing::tools::typeWorkedCase;
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // The chart's plugin from the build, as the program finds it beside itself.
+    bearing::useChartPluginFile(QStringLiteral(BEARING_CHART_PLUGIN_FILE));
     bearing::setUpApplication();
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s OUTPUT.png\n", argv[0]);

@@ -16,8 +16,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "window/fonts.h"
-
 namespace bearing {
 namespace {
 
@@ -228,15 +226,15 @@ void removePlotLabels(QChart* chart) {
     }
 }
 
-void showCurves(QChart* chart, const LifeCurves& c) {
+void showCurves(QChart* chart, const LifeCurves& c, const ChartFonts& fonts) {
     removePlotLabels(chart);
     chart->removeAllSeries();
     for (QAbstractAxis* axis : chart->axes()) {
         chart->removeAxis(axis);
         delete axis;
     }
-    const QFont font = formFont(8.25, false);
-    chart->setTitleFont(formFont(9.75, true));
+    const QFont& font = fonts.text;
+    chart->setTitleFont(fonts.title);
     chart->legend()->setFont(font);
     if (!c.refusal.empty()) {
         chart->setTitle(text(kLifeChartRefusedText) + QString::fromStdString(c.refusal));
@@ -294,27 +292,30 @@ QChart* newChart() {
 
 }  // namespace
 
-LifeChart::LifeChart(QWidget* parent) : QChartView(newChart(), parent) {
+LifeChart::LifeChart(const ChartFonts& fonts, QWidget* parent)
+    : QChartView(newChart(), parent), fonts_(fonts) {
     setObjectName(QStringLiteral("LifeChart"));
     setRenderHint(QPainter::Antialiasing);
     setMinimumSize(480, 280);
 }
 
-LifeChart::LifeChart(const LifeCurves& curves, QWidget* parent) : LifeChart(parent) {
+LifeChart::LifeChart(const ChartFonts& fonts, const LifeCurves& curves, QWidget* parent)
+    : LifeChart(fonts, parent) {
     setCurves(curves);
 }
 
 void LifeChart::setCurves(const LifeCurves& curves) {
-    showCurves(chart(), curves);
+    showCurves(chart(), curves, fonts_);
     setAccessibleName(chart()->title());
 }
 
-void paintLifeChart(QPainter& painter, const QRectF& target, const LifeCurves& curves, QSize size) {
+void paintLifeChart(QPainter& painter, const QRectF& target, const LifeCurves& curves, QSize size,
+                    const ChartFonts& fonts) {
     QGraphicsScene scene;
     QChart* chart = newChart();
     scene.addItem(chart);  // the scene deletes it
     chart->resize(size);
-    showCurves(chart, curves);
+    showCurves(chart, curves, fonts);
     chart->layout()->activate();
     if (auto* labels =
             static_cast<PlotLabels*>(chart->findChild<QObject*>(QStringLiteral("plotLabels"))))
@@ -326,4 +327,25 @@ void paintLifeChart(QPainter& painter, const QRectF& target, const LifeCurves& c
     painter.restore();
 }
 
+// The plugin that the window loads at its first chart (chart_loader.cpp).
+class LifeChartPlugin : public QObject, public ChartPlugin {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID BEARING_CHART_PLUGIN_IID)
+    Q_INTERFACES(bearing::ChartPlugin)
+
+  public:
+    QWidget* newChart(QWidget* parent, const ChartFonts& fonts) override {
+        return new LifeChart(fonts, parent);
+    }
+    void setCurves(QWidget* chart, const LifeCurves& curves) override {
+        if (auto* c = qobject_cast<LifeChart*>(chart)) c->setCurves(curves);
+    }
+    void paint(QPainter& painter, const QRectF& target, const LifeCurves& curves, QSize size,
+               const ChartFonts& fonts) override {
+        paintLifeChart(painter, target, curves, size, fonts);
+    }
+};
+
 }  // namespace bearing
+
+#include "life_chart.moc"

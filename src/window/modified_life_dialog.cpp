@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -19,9 +20,9 @@
 #include "calc/life_curve.h"
 #include "form/modified_life_texts.h"
 #include "state/numbers.h"
+#include "window/chart_loader.h"
 #include "window/controls.h"
 #include "window/guards_view.h"
-#include "window/life_chart.h"
 
 namespace bearing {
 namespace {
@@ -214,9 +215,21 @@ QGroupBox* ModifiedLifeDialog::buildResults() {
 }
 
 void ModifiedLifeDialog::buildChart() {
-    chart_ = new LifeChart(this);
+    QString why;
+    chartPlugin_ = chartPlugin(&why);
+    if (chartPlugin_ != nullptr) {
+        chart_ = chartPlugin_->newChart(this, chartFonts());
+        chart_->setAccessibleName(fromUtf8(kLifeChartTitle));
+    } else {
+        // Without Qt Charts the rest of the dialog still works: the chart's place says why.
+        auto* note = new QLabel(fromUtf8(kLifeChartRefusedText) + why, this);
+        note->setTextFormat(Qt::PlainText);
+        note->setWordWrap(true);
+        note->setAlignment(Qt::AlignCenter);
+        note->setAccessibleName(note->text());
+        chart_ = note;
+    }
     chart_->setObjectName(QStringLiteral("lifeChart"));
-    chart_->setAccessibleName(fromUtf8(kLifeChartTitle));
     chartSlot_->addWidget(chart_);
 }
 
@@ -349,7 +362,8 @@ void ModifiedLifeDialog::showView() {
 void ModifiedLifeDialog::showChart() {
     chart_->setVisible(memory_.last.has_value());
     if (!memory_.last) return;
-    chart_->setCurves(lifeCurvesFor(*memory_.last, &inputs_));
+    if (chartPlugin_ != nullptr)
+        chartPlugin_->setCurves(chart_, lifeCurvesFor(*memory_.last, &inputs_));
 }
 
 QAction* addModifiedLifeAction(QWidget* window, std::function<void()> open) {

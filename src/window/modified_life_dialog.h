@@ -26,7 +26,7 @@ class QVBoxLayout;
 
 namespace bearing {
 
-class LifeChart;
+class ChartPlugin;
 
 class ModifiedLifeDialog : public QDialog {
     Q_OBJECT
@@ -102,7 +102,8 @@ class ModifiedLifeDialog : public QDialog {
     std::array<QLabel*, kModifiedLifeFigures.size()> values_{};
     QLabel* refusal_ = nullptr;
     QVBoxLayout* chartSlot_ = nullptr;
-    LifeChart* chart_ = nullptr;
+    QWidget* chart_ = nullptr;  // the plugin's LifeChart, or why there is none
+    ChartPlugin* chartPlugin_ = nullptr;
 };
 
 // «Модифицированная долговечность…», Ctrl+M anywhere in the window: runs `open`.

@@ -10,9 +10,9 @@
 #include <algorithm>
 
 #include "form/report_file.h"
+#include "window/chart_loader.h"
 #include "window/controls.h"
 #include "window/fonts.h"
-#include "window/life_chart.h"
 #include "window/list_model.h"
 #include "window/sketch.h"
 
@@ -201,7 +201,16 @@ bool paintReport(QPagedPaintDevice& device, const PdfReport& r) {
     if (sheet.left() < sheet.mm(kLeastChart)) sheet.newPage();
     const double chartHeight = std::min(sheet.left(), sheet.mm(kMostChart));
     const QSize layout(kChartPixelWidth, static_cast<int>(kChartPixelWidth * chartHeight / width));
-    paintLifeChart(painter, QRectF(0, sheet.y, width, chartHeight), r.curves, layout);
+    const QRectF chart(0, sheet.y, width, chartHeight);
+    QString why;
+    if (ChartPlugin* plugin = chartPlugin(&why)) {
+        plugin->paint(painter, chart, r.curves, layout, chartFonts());
+    } else {
+        // The page without the chart, which says why in its place.
+        painter.setFont(formFont(9.75, true));
+        painter.drawText(chart, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+                         text(kLifeChartRefusedText) + why);
+    }
     return painter.end();
 }
 

@@ -284,8 +284,19 @@ TEST(CliHostile, GuardJudgedAnewForEachTextOfALubricatedRow) {
         const char* designation;
         const char* shown;
     };
-    const Case cases[] = {{"Ш1", "Ш1"}, {"=Ш1", "'=Ш1"}, {"Ш1", "Ш1"}, {"Ш1\u200B", "Ш1⟨U+200B⟩"},
-                          {"Ш1", "Ш1"}, {"-Ш", "'-Ш"}};
+    // It also keeps the words beyond ASCII found to show as they are: a character shown by code
+    // next to such a word, or between two, is a word of its own.
+    const Case cases[] = {{"Ш1", "Ш1"},
+                          {"=Ш1", "'=Ш1"},
+                          {"Ш1", "Ш1"},
+                          {"Ш1\u200B", "Ш1⟨U+200B⟩"},
+                          {"Ш1", "Ш1"},
+                          {"-Ш", "'-Ш"},
+                          {"Ш1 Щ", "Ш1 Щ"},
+                          {"Ш1\u00ADЩ", "Ш1⟨U+00AD⟩Щ"},
+                          {"Щ\x7FШ1", "Щ⟨U+007F⟩Ш1"},
+                          {"Щ Ш1", "Щ Ш1"},
+                          {"ЩШ\u202E1", "ЩШ⟨U+202E⟩1"}};
     std::string balls;
     for (const Case& c : cases)
         balls += std::string(c.designation) + "\t30000\t20000\t25\t52\t15\n";

@@ -3,7 +3,8 @@
 # the installed program in the installed sample catalogue, names it in English and Russian
 # and matches its window; it opens the calculation file's MIME type, which the package
 # defines with the name and ending the program uses; its icon is in the theme at every
-# size; the metainfo file is there for the same entry.
+# size; the metainfo file is there for the same entry; the chart's plugin is where the
+# program looks for it.
 # cmake -DBUILD_DIR=... -DPREFIX=... -P install_check.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/install_into_prefix.cmake)
 
@@ -95,6 +96,17 @@ foreach(size 16 24 32 48 64 128 256)
         message(FATAL_ERROR "the ${size} px icon is not a ${size} x ${size} PNG: ${width} x ${height}")
     endif()
 endforeach()
+
+# The chart's plugin where the installed program looks for it, relative to its own folder
+# (CHART_PLUGIN), and not beside the program, where only a build has it.
+get_filename_component(plugin "${PREFIX}/bin/${CHART_PLUGIN}" ABSOLUTE)
+if(NOT EXISTS "${plugin}")
+    message(FATAL_ERROR "the chart's plugin is not where the program looks: ${plugin}")
+endif()
+get_filename_component(name "${CHART_PLUGIN}" NAME)
+if(EXISTS "${PREFIX}/bin/${name}")
+    message(FATAL_ERROR "the chart's plugin is installed among the programs")
+endif()
 
 # The metainfo file describes this entry.
 set(metainfo "${PREFIX}/share/metainfo/${id}.metainfo.xml")

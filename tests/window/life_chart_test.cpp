@@ -2,6 +2,7 @@
 // The chart as Qt Charts lays it out for figures anywhere in the doubles: the core's axes
 // applied as they are, finite, with each tick's label shown, in the window and on the PDF
 // page. Which axes the figures get is the core's (tested with it).
+#include <QAccessible>
 #include <QApplication>
 #include <QChart>
 #include <QDialog>
@@ -10,6 +11,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QImage>
+#include <QLabel>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -30,6 +32,7 @@
 #include "calc/result_text.h"
 #include "form/modified_life_view.h"
 #include "form_fixture.h"
+#include "window/chart_loader.h"
 #include "window/life_chart.h"
 
 namespace bearing::test {
@@ -167,7 +170,7 @@ bool showsAsTheCore(LifeChart& chart, double fr, double c, double n) {
     QImage page(720, 280, QImage::Format_RGB32);
     page.fill(Qt::white);
     QPainter painter(&page);
-    paintLifeChart(painter, QRectF(page.rect()), curves, page.size());
+    paintLifeChart(painter, QRectF(page.rect()), curves, page.size(), chartFonts());
     painter.end();
     if (!curves.refusal.empty()) {
         EXPECT_EQ(chart.chart()->title(), QString::fromUtf8(kLifeChartRefusedText) +
@@ -201,10 +204,10 @@ TEST(LifeChartAcrossTheDoubles, ShowsTheCoresFiniteAxesWithTheirLabelsOrTheReaso
 
     // The least the dialog lets it be, and as the page lays out its least.
     int drawn = 0;
-    for (const QSize size : {LifeChart().minimumSize(), QSize(720, 280)}) {
+    for (const QSize size : {LifeChart(chartFonts(), nullptr).minimumSize(), QSize(720, 280)}) {
         SCOPED_TRACE(
             QStringLiteral("%1 × %2 px").arg(size.width()).arg(size.height()).toStdString());
-        LifeChart chart;
+        LifeChart chart(chartFonts(), nullptr);
         chart.resize(size);
         chart.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart));
@@ -239,7 +242,7 @@ TEST(LifeChartTexts, AreWholeAndNoLineRunsThroughThem) {
         {"a light load, the life above 10^6 h", 0, "0.3", "0", "100", "46"},
         {"cylindrical rollers", 1, "8", "0", "3000", "20"},
     };
-    for (const QSize size : {LifeChart().minimumSize(), QSize(720, 360)}) {
+    for (const QSize size : {LifeChart(chartFonts(), nullptr).minimumSize(), QSize(720, 360)}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(QStringLiteral("%1, %2 × %3 px")
                              .arg(QString::fromUtf8(c.what))
@@ -258,7 +261,7 @@ TEST(LifeChartTexts, AreWholeAndNoLineRunsThroughThem) {
             const LifeCurves curves = lifeCurvesFor(k, *c.nu ? &in : nullptr);
             ASSERT_EQ(curves.refusal, "");
             ASSERT_EQ(curves.modified.empty(), !*c.nu);
-            LifeChart chart(curves);
+            LifeChart chart(chartFonts(), curves);
             chart.resize(size);
             chart.show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart));
@@ -351,6 +354,74 @@ TEST_F(LifeChartRoadTest, ALifeOf44DecadesIsChartedWithALabelEveryTenInTheDialog
     EXPECT_TRUE(text.contains(QString::fromUtf8(kLifeChartTitle))) << text.toStdString();
     for (const char* label : {"1e+10", "1e+40", "4.55e-13", "3.64e-12"})
         EXPECT_TRUE(text.contains(QString::fromLatin1(label))) << label;
+}
+
+// Without the chart's plugin (a package installed in part, a library of Qt Charts missing)
+// the dialog and the page still come, and both say that the chart isn't drawn and why.
+class WithoutTheChartPlugin : public LifeChartRoadTest {
+  protected:
+    void SetUp() override {
+        useChartPluginFile(plugin());
+        LifeChartRoadTest::SetUp();
+    }
+    void TearDown() override {
+        useChartPluginFile(QStringLiteral(BEARING_CHART_PLUGIN_FILE));
+        LifeChartRoadTest::TearDown();
+    }
+    // Where the window is told to look for the plugin: nothing there unless a test puts it.
+    QString plugin() const {
+        return QDir(QString::fromStdString(dir.path().string()))
+            .filePath(QStringLiteral("bearing-life-chart.so"));
+    }
+    // What the dialog shows in the chart's place, opened by Ctrl+M after a «Расчет».
+    QLabel* dialogsNote() {
+        calculate("1e-12");
+        QApplication::processEvents();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_M, Qt::ControlModifier);
+        auto* dialog = form->findChild<QDialog*>("ModifiedLifeDialog");
+        if (!dialog || !QTest::qWaitForWindowExposed(dialog)) return nullptr;
+        EXPECT_EQ(dialog->findChild<LifeChart*>("lifeChart"), nullptr);
+        return dialog->findChild<QLabel*>("lifeChart");
+    }
+    // The PDF that Ctrl+Shift+S saves has no chart, and says why in its place.
+    void expectThePageWithoutTheChart() {
+        const QString text = savedPdf();
+        if (text.isNull()) GTEST_SKIP() << "poppler-utils is not installed (scripts/deps.sh)";
+        EXPECT_TRUE(text.simplified().contains(QString::fromUtf8(kLifeChartRefusedText)))
+            << text.toStdString();
+        EXPECT_FALSE(text.contains(QString::fromUtf8(kLifeChartTitle))) << text.toStdString();
+    }
+};
+
+TEST_F(WithoutTheChartPlugin, TheDialogAndThePageSayTheChartIsNotDrawnAndWhy) {
+    QLabel* note = dialogsNote();
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisible());
+    const QString said = QString::fromUtf8(kLifeChartRefusedText) +
+                         QString::fromUtf8("модуль графика ") + plugin() +
+                         QString::fromUtf8(" не найден");
+    EXPECT_EQ(note->text(), said);
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(note);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->text(QAccessible::Name), said);
+    expectThePageWithoutTheChart();
+}
+
+// A file of that name that is no plugin (a broken install) is said to be one that didn't load,
+// with the loader's reason.
+TEST_F(WithoutTheChartPlugin, AFileThatIsNoPluginIsSaidNotToLoad) {
+    QFile broken(plugin());
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not a library\n");
+    broken.close();
+    QLabel* note = dialogsNote();
+    ASSERT_NE(note, nullptr);
+    const QString said = QString::fromUtf8(kLifeChartRefusedText) +
+                         QString::fromUtf8("модуль графика ") + plugin() +
+                         QString::fromUtf8(" не загружен (");
+    EXPECT_TRUE(note->text().startsWith(said)) << note->text().toStdString();
+    EXPECT_TRUE(note->text().endsWith(QStringLiteral(")"))) << note->text().toStdString();
+    expectThePageWithoutTheChart();
 }
 
 }  // namespace

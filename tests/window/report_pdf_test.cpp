@@ -26,6 +26,7 @@
 #include "form/report_file.h"
 #include "form/texts.h"
 #include "form_fixture.h"
+#include "window/chart_loader.h"
 #include "window/fonts.h"
 #include "window/life_chart.h"
 #include "window/list_model.h"
@@ -477,7 +478,7 @@ TEST(LifeChartTest, ShowsTheCoresCurvesOnLogAxes) {
     s.Text2.text = "20.3";
     s.Text3.text = "11.2";
     const LifeCurves curves = lifeCurves(calculate(s));
-    LifeChart chart(curves);
+    LifeChart chart(chartFonts(), curves);
     QStringList names;
     for (QAbstractSeries* series : chart.chart()->series())
         names << series->name();

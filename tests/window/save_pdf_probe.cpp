@@ -16,6 +16,7 @@
 
 #include "state/form_state.h"
 #include "window/application.h"
+#include "window/chart_loader.h"
 #include "window/form1.h"
 #include "window/messenger.h"
 
@@ -52,6 +53,8 @@ void pressEnterInTheDialog() {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // The chart's plugin from the build, as the program finds it beside itself.
+    bearing::useChartPluginFile(QStringLiteral(BEARING_CHART_PLUGIN_FILE));
     bearing::setUpApplication();
     bearing::FormState state;
     bearing::MessageBoxMessenger messenger;

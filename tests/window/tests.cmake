@@ -35,7 +35,12 @@ set_source_files_properties(window/startup_test.cpp window/command_line_test.cpp
     COMPILE_DEFINITIONS "BEARING_LIFE_PROGRAM=\"$<TARGET_FILE:bearing-life>\"")
 set_source_files_properties(window/folders_test.cpp PROPERTIES
     COMPILE_DEFINITIONS "BEARING_SAVE_PDF_PROBE=\"$<TARGET_FILE:window_save_pdf_probe>\"")
-target_link_libraries(window_tests PRIVATE bearing_window Qt6::Test GTest::gtest)
+# The chart's class itself, for the tests that look into it; the window loads the same file.
+target_link_libraries(window_tests PRIVATE bearing_window bearing_chart Qt6::Charts Qt6::Test
+                      GTest::gtest)
+set_source_files_properties(window/main.cpp window/save_pdf_probe.cpp window/life_chart_test.cpp
+    PROPERTIES
+    COMPILE_DEFINITIONS "BEARING_CHART_PLUGIN_FILE=\"$<TARGET_FILE:bearing_chart>\"")
 # The headers that nearly every window test includes (those of form_fixture.h, Qt Test, the
 # application and accessibility), compiled once instead of once a file.
 target_precompile_headers(window_tests PRIVATE <gtest/gtest.h> <QAccessible> <QApplication>
@@ -61,6 +66,14 @@ set(window_test_env
     "LC_ALL=C"
     "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/window/lsan.supp")
 gtest_discover_tests(window_tests PROPERTIES ENVIRONMENT "${window_test_env}")
+
+find_program(READELF readelf)
+if(READELF)
+    add_test(NAME window_starts_without_qt_charts
+             COMMAND ${CMAKE_COMMAND} -DREADELF=${READELF} -DWINDOW=$<TARGET_FILE:bearing-life>
+                     -DPLUGIN=$<TARGET_FILE:bearing_chart>
+                     -P ${CMAKE_CURRENT_SOURCE_DIR}/window/chart_libraries_check.cmake)
+endif()
 
 # Under Xvfb and Qt's X11 platform as well, where an X server is at hand. It runs alone: with
 # every core busy, the X server's activation events come late, and the dialog tests take an
@@ -111,9 +124,11 @@ if(XVFB_RUN)
                          ENVIRONMENT "${window_test_env}")
 endif()
 
+get_property(chart_from_bin GLOBAL PROPERTY bearing_chart_from_bin)
 add_test(NAME desktop_integration_installs
          COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR}
                  -DPREFIX=${CMAKE_CURRENT_BINARY_DIR}/install-check
+                 -DCHART_PLUGIN=${chart_from_bin}/$<TARGET_FILE_NAME:bearing_chart>
                  -P ${CMAKE_CURRENT_SOURCE_DIR}/window/install_check.cmake)
 # One install of the build at a time (tests/release/tests.cmake says why).
 foreach(test desktop_files_validate desktop_entry_matches_window_class desktop_entry_road
@@ -149,6 +164,7 @@ qt_add_executable(window_memory_tests
 )
 target_include_directories(window_memory_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_compile_definitions(window_memory_tests PRIVATE QTEST_QPA_MOUSE_HANDLING)
-target_link_libraries(window_memory_tests PRIVATE bearing_window Qt6::Test GTest::gtest)
+# Qt Charts as window_tests have it, whose precompiled headers these share.
+target_link_libraries(window_memory_tests PRIVATE bearing_window Qt6::Charts Qt6::Test GTest::gtest)
 target_precompile_headers(window_memory_tests REUSE_FROM window_tests)
 gtest_discover_tests(window_memory_tests PROPERTIES ENVIRONMENT "${window_test_env}")

@@ -35,7 +35,7 @@ SpectrumStep basicStep(double share, const Result& r) {
     if (r.calc.forbidden) {
         step.noLife = kForbiddenText;
     } else if (r.L10h == kVeryMuchText || readWholeNumber(r.L10h)) {
-        step.life = lifeFigures(r.calc).hours;
+        step.life = r.figures.hours;
     } else {
         step.noLife = r.L10h.empty() ? r.note : r.L10h;
     }

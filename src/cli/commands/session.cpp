@@ -90,6 +90,10 @@ std::optional<int> Session::find(std::string_view designation) {
 }
 
 void Session::select(int position) {
+    // The record selected last is selected still: the same steps would write the same texts
+    // and numbers again (see below), as every step of a load spectrum would.
+    if (position == lastSelected_ && s_.List2.selection == position) return;
+    lastSelected_ = position;
     if (!keepSelections_) {
         setSelection(s_, ListId::List2, position);
         return;
@@ -181,6 +185,7 @@ void Session::calculate(int position, const Loads& loads, const std::optional<Re
         out.L10h = isoLifeText(calc, *iso);
     }
     const LifeFigures f = lifeFigures(calc);
+    out.figures = f;
     out.L10 = calc.noC0 ? std::string(kNoC0Text) : figureText(f.revolutions);
     out.s0 = figureText(f.safety);
     out.Lnh.clear();

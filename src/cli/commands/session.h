@@ -52,6 +52,8 @@ struct Result {
     double L10hHours = 0, LnhHours = 0;
     // The numbers behind the texts, before «Расчет» ran; by ISO, its factors, P and the load.
     Calculation calc;
+    // Its life and static safety (lifeFigures), computed once for every column and sum.
+    LifeFigures figures;
     std::string report;  // the plain-text report, when asked for
     // With a viscosity: the modified rating life's columns (cli/output/modified_columns.h), the
     // figures rounded for people beside them, and the whole hours behind Lnmh (NaN: none).
@@ -169,6 +171,7 @@ class Session {
         std::array<double, 7> values{};
     };
     bool keepSelections_ = false;
+    int lastSelected_ = -1;
     std::vector<KeptSelection> kept_;
     std::string keptTexts_;
 };

@@ -254,11 +254,41 @@ std::uint8_t copyCell(std::string_view value, char* out) {
     return classes;
 }
 
-// Whether fileText leaves the text as it is, judged anew only when it isn't the last one.
+// Whether displayText leaves the text as it is, its runs beyond ASCII judged once each. A
+// character of UTF-8 is all bytes from 0x80 up and ASCII bytes stand alone, so each run of
+// such bytes shows as it would alone; printable ASCII shows as it is and any other ASCII by
+// its code.
+bool shownAsItIs(std::string_view text, JudgedText& judged) {
+    // Enough for the words of every note and message; beyond, a run is judged each time.
+    constexpr std::size_t kKeptRuns = 4096;
+    const auto high = [](char ch) { return static_cast<unsigned char>(ch) >= 0x80; };
+    for (std::size_t i = 0; i < text.size();) {
+        const auto ch = static_cast<unsigned char>(text[i]);
+        if (ch >= 0x20 && ch < 0x7F) {
+            ++i;
+            continue;
+        }
+        if (!high(text[i])) return false;
+        const std::size_t end = static_cast<std::size_t>(
+            std::find_if_not(text.begin() + static_cast<std::ptrdiff_t>(i), text.end(), high) -
+            text.begin());
+        const std::string_view run = text.substr(i, end - i);
+        if (!judged.plainRuns.contains(run)) {
+            if (displayText(run) != run) return false;
+            if (judged.plainRuns.size() < kKeptRuns) judged.plainRuns.emplace(run);
+        }
+        i = end;
+    }
+    return true;
+}
+
+// Whether fileText leaves the text as it is, judged anew only when it isn't the last one:
+// fileText only adds to a text, so it is unchanged when the text starts like no formula and
+// shows as it is.
 bool unchangedForFile(std::string_view text, JudgedText& last) {
     if (text != last.text) {
         last.text = text;
-        last.unchanged = fileText(text) == text;
+        last.unchanged = !startsLikeFormula(text) && shownAsItIs(text, last);
     }
     return last.unchanged;
 }

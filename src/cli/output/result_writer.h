@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "cli/commands/session.h"
@@ -28,6 +31,16 @@ struct TableCell {
 struct JudgedText {
     std::string text;
     bool unchanged = false;
+    // The runs of bytes beyond ASCII («НЕЛЬЗЯ», «кН») already found to show as they are: a
+    // note whose figures change from row to row is the same words around them, and each word
+    // is judged once.
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const {
+            return std::hash<std::string_view>{}(s);
+        }
+    };
+    std::unordered_set<std::string, Hash, std::equal_to<>> plainRuns;
 };
 
 // The columns of the verdicts beside the life, for the commands that show them: Pmin and
