@@ -451,8 +451,12 @@ TEST(CliLubrication, HelpNamesTheOptions) {
         EXPECT_EQ(help.status, cli::kExitOk);
         for (const char* text :
              {"--nu ММ2/С", "Рабочая вязкость масла", "--nu40 ММ2/С", "--nu100 ММ2/С", "--temp °C",
-              "--cleanliness КЛАСС", "very-severe — очень сильное", "--ec ЧИСЛО", "--cu КН"})
+              "--cleanliness КЛАСС", "very-severe — очень сильное", "--ec ЧИСЛО"})
             EXPECT_NE(help.out.find(text), std::string::npos) << text;
+        // --cu is for one bearing: select and pair refuse it, and their help leaves it out.
+        const bool oneBearing =
+            std::string(command) == "life" || std::string(command) == "spectrum";
+        EXPECT_EQ(help.out.find("--cu КН") != std::string::npos, oneBearing);
     }
     EXPECT_NE(test::runCli({"spectrum", "--help"}).out.find("--steps ФАЙЛ|-"), std::string::npos);
     EXPECT_NE(test::runCli({"pair", "--help"}).out.find("--ka КН"), std::string::npos);

@@ -26,11 +26,11 @@ constexpr char kLifeFooter[] =
     "остальные считаются; тогда код выхода 1. Так же и строка с Fa/C0 больше 0.5\n"
     "(НЕЛЬЗЯ!!!): она выводится без P, L10h, L10 и Lnh (в JSON — null).\n"
     "Столбцы вывода: case (с --cases — номер строки в таблице случаев), type,\n"
-    "designation, d, D, B, C, C0, Fr, Fa, n, P, P0, L10h, L10, s0, Lnh (с --reliability),\n"
-    "note, method. P, P0 и L10h — те же тексты, что пишет окно (с --method iso281 у\n"
-    "шариковых P и долговечности — по ISO 281); L10, s0 и Lnh в table и text округлены\n"
-    "до 4 значащих цифр. В json числа — числа, а сообщение вроде «Очень много» — в\n"
-    "объекте messages по имени столбца.\n"
+    "designation, d, D, B, C, C0, Fr, Fa, n, P, P0, L10h, L10, s0, Lnh\n"
+    "(с --reliability), note, method. P, P0 и L10h — те же тексты, что пишет окно\n"
+    "(с --method iso281 у шариковых P и долговечности — по ISO 281); L10, s0 и Lnh\n"
+    "в table и text округлены до 4 значащих цифр. В json числа — числа, а сообщение\n"
+    "вроде «Очень много» — в объекте messages по имени столбца.\n"
     "С вязкостью (--nu или --nu40, --nu100 и --temp) и чистотой смазки (--cleanliness\n"
     "или --ec) за ними столбцы nu, nu1, kappa, P_ISO (у шариковых), eC, Cu, aISO и\n"
     "Lnmh — модифицированная долговечность Lnmh = a1·aISO·L10h по ISO 281:2007, у\n"
@@ -148,7 +148,7 @@ CLI::App* LifeCommand::declare(CLI::App& program) {
                "Расчет, сохраненный окном (.bearing-life.json):\n"
                "тип, подшипник, нагрузки и смазка — из него");
     declareOutput(life, args_);
-    declareLubrication(life, args_.lubrication);
+    declareLubrication(life, args_.lubrication, true);
     life->footer(kLifeFooter);
     return life;
 }

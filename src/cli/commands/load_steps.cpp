@@ -224,7 +224,7 @@ CLI::App* SpectrumCommand::declare(CLI::App& program) {
                "Разделитель таблицы шагов: tab, comma или semicolon\n"
                "(иначе по расширению, как у life --cases)");
     declareOutput(spectrum, args_);
-    declareLubrication(spectrum, args_.lubrication);
+    declareLubrication(spectrum, args_.lubrication, true);
     spectrum->footer(kSpectrumFooter);
     return spectrum;
 }

@@ -219,15 +219,15 @@ CLI::App* PairCommand::declare(CLI::App& program) {
     textOption(pair, "--fra", args_.fra, "КН", "Радиальная нагрузка на A, кН, не меньше 0");
     textOption(pair, "--frb", args_.frb, "КН", "Радиальная нагрузка на B, кН, не меньше 0");
     textOption(pair, "--ka", args_.ka, "КН",
-               "Внешняя осевая сила на валу Ka, кН: положительная — от A\n"
-               "к B, отрицательная — от B к A");
+               "Внешняя осевая сила на валу Ka, кН: положительная —\n"
+               "от A к B, отрицательная — от B к A");
     textOption(pair, "--arrangement", args_.arrangement, "СХЕМА",
-               "Схема установки (обязательно): face-to-face — враспор\n"
-               "(X), Ka ≥ 0 воспринимает B; back-to-back — врастяжку (O),\n"
-               "Ka ≥ 0 воспринимает A");
+               "Схема установки (обязательно): face-to-face —\n"
+               "враспор (X), Ka ≥ 0 воспринимает B; back-to-back —\n"
+               "врастяжку (O), Ka ≥ 0 воспринимает A");
     declareSpeed(pair, args_);
     declareOutput(pair, args_);
-    declareLubrication(pair, args_.lubrication);
+    declareLubrication(pair, args_.lubrication, false);
     pair->footer(kPairFooter);
     return pair;
 }

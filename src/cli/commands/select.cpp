@@ -284,7 +284,7 @@ void writeFits(const Found& found, const Wanted& w, ResultWriter& writer) {
 
 CLI::App* SelectCommand::declare(CLI::App& program) {
     CLI::App* select = program.add_subcommand(
-        "select", "Подбор подшипников, что выдерживают заданную долговечность");
+        "select", "Подбор подшипников, которые выдерживают заданную долговечность");
     declareCommon(select, args_, true);
     textOption(select, "--hours", args_.hours, "Ч",
                "Наименьшая долговечность, ч (L10h, а с --reliability —\n"
@@ -300,7 +300,7 @@ CLI::App* SelectCommand::declare(CLI::App& program) {
                "каталоге");
     textOption(select, "--limit", args_.limit, "N", "Вывести не больше N подшипников (N от 1)");
     declareOutput(select, args_);
-    declareLubrication(select, args_.lubrication);
+    declareLubrication(select, args_.lubrication, false);
     select->footer(kSelectFooter);
     return select;
 }

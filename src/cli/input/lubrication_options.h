@@ -42,8 +42,9 @@ struct ModifiedLifeOptions {
 std::string_view eCText(const ModifiedLifeOptions& options, double eC, std::string& other);
 
 // Declares the options on a command (--nu, --nu40, --nu100, --temp, --cleanliness, --ec, --cu);
-// `into` gets those given.
-void declareLubrication(CLI::App* command, LubricationArgs& into);
+// `into` gets those given. cuTaken: whether the command has a mode of one bearing, whose
+// catalogue Cu --cu replaces; else --cu is left out of its help.
+void declareLubrication(CLI::App* command, LubricationArgs& into, bool cuTaken);
 
 // Checks the options, read by the core's one reading of the modified life's inputs
 // (form/lubrication_inputs.h): none given is no modified life (empty, no problems). The
