@@ -11,6 +11,7 @@
 #include "calc/reliability.h"
 #include "calc/result_text.h"
 #include "catalogue/bearing_types.h"
+#include "cli/input/nearest.h"
 #include "cli/input/number_options.h"
 #include "cli/input/options.h"
 #include "cli/output/modified_columns.h"
@@ -96,7 +97,10 @@ std::optional<Order> order(const std::optional<std::string>& text, Problems& p) 
     if (!text || *text == "size") return Order::Size;
     if (*text == "life") return Order::Life;
     if (*text == "catalogue") return Order::Catalogue;
-    p.add("--sort: " + inQuotes(*text) + " — есть size, life, catalogue");
+    std::string why = "--sort: " + inQuotes(*text) + " — есть size, life, catalogue";
+    if (const auto near = nearestName(*text, {"size", "life", "catalogue"}))
+        why += "; может быть, " + *near + "?";
+    p.add(std::move(why));
     return std::nullopt;
 }
 
