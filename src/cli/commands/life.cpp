@@ -96,7 +96,12 @@ class LifeRows {
     // A row without a life (or a modified life, when asked for) is written, and said to have
     // failed.
     void add(std::size_t line) {
-        if (lubrication_) addModifiedLife(result_, *lubrication_, forPeople(c_.format));
+        if (lubrication_) {
+            addModifiedLife(result_, *lubrication_, forPeople(c_.format));
+            // --cu is for one bearing: its row is the only one.
+            const std::string warning = typedCuWarning(*lubrication_, result_.calc.c0);
+            if (!warning.empty()) say(0, {": ", warning});
+        }
         writer_.add(result_);
         if (!result_.calc.forbidden && !(lubrication_ && modifiedLifeRefused(result_))) return;
         say(line, {": ", inQuotes(result_.designation), ": ", result_.note});

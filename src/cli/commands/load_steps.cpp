@@ -138,6 +138,12 @@ class SpectrumSteps {
         bool noLife = !step.life;
         if (lubrication_) {
             const ModifiedLife m = addModifiedLife(r, *lubrication_, forPeople(c_.format));
+            // Every step is of the one bearing: a typed Cu's warning is said once.
+            if (!cuJudged_) {
+                cuJudged_ = true;
+                const std::string warning = typedCuWarning(*lubrication_, r.calc.c0);
+                if (!warning.empty()) io_.err << kProgram << ": " << warning << '\n';
+            }
             const SpectrumStep more = modifiedStep(*share, r, m);
             modified_.add(more);
             noLife = noLife || !more.life;
@@ -206,6 +212,7 @@ class SpectrumSteps {
     ResultWriter writer_;
     MinerSum basic_, modified_;
     bool failed_ = false;
+    bool cuJudged_ = false;  // whether a typed Cu has been looked at beside the bearing's C0
     std::size_t count_ = 0;
     Result result_;
 };

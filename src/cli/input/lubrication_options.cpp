@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 #include <cmath>
 
+#include "calc/fatigue_load_limit.h"
 #include "calc/reliability.h"
 #include "cli/input/nearest.h"
 #include "cli/input/number_options.h"
@@ -194,6 +195,14 @@ std::string_view eCText(const ModifiedLifeOptions& options, double eC, std::stri
         if (value == eC) return text;
     other = showNumber(eC);
     return other;
+}
+
+std::string typedCuWarning(const ModifiedLifeOptions& options, double c0) {
+    if (!options.inputs.cuTyped) return {};
+    const double cu = options.choice.cu;
+    if (!givenCuRefusal(cu, c0, true).empty()) return {};
+    const std::string warning = bearing::typedCuWarning(cu, c0);
+    return warning.empty() ? warning : "--cu: " + warning;
 }
 
 }  // namespace bearing::cli

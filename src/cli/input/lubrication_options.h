@@ -54,6 +54,12 @@ void declareLubrication(CLI::App* command, LubricationArgs& into, bool cuTaken);
 std::optional<ModifiedLifeOptions> lubricationChoice(const LubricationArgs& a, bool cuAllowed,
                                                      Problems& problems);
 
+// What is said of a --cu that looks like newtons beside the bearing's C0 (kN): «--cu: Cu = 5
+// кН больше C0/5 = 2.24 кН: похоже, …», said as a warning, the run going on. Empty when it
+// doesn't, when --cu wasn't given, and when the Cu is above C0, which the modified life
+// refuses with the same words.
+std::string typedCuWarning(const ModifiedLifeOptions& options, double c0);
+
 // The reliability of --reliability (none: 90 %) for the modified life.
 void useReliability(ModifiedLifeOptions& options, const std::optional<Reliability>& r);
 
