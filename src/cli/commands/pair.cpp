@@ -7,6 +7,7 @@
 
 #include "calc/result_text.h"
 #include "calc/tapered_pair.h"
+#include "catalogue/bearing_types.h"
 #include "cli/input/nearest.h"
 #include "cli/input/number_options.h"
 #include "cli/input/options.h"
@@ -160,6 +161,12 @@ PairLoads checked(const PairArgs& a, Problems& p) {
     return loads;
 }
 
+// A bearing of the pair as messages name it: «подшипник A «30206» (roll3.dat)».
+std::string bearingNamed(char name, const std::string& designation) {
+    return std::string("подшипник ") + name + ' ' + inQuotes(designation) + " (" +
+           std::string(bearingType(kTapered).fileName) + ")";
+}
+
 // Both rows, after the pair's axial loads are found; the exit status.
 int pairRows(Session& session, const PairArgs& a, const Common& c, const PairLoads& loads,
              Streams& io) {
@@ -173,12 +180,18 @@ int pairRows(Session& session, const PairArgs& a, const Common& c, const PairLoa
     Result r;
     session.calculate(*atA, {*a.fra, "0", *a.n}, c.reliability, false, r);
     const double yA = r.calc.y1;
+    const std::string designationA = r.designation;
     session.calculate(*atB, {*a.frb, "0", *a.n}, c.reliability, false, r);
     const double yB = r.calc.y1;
     const TaperedPair pair =
         taperedPairLoads(*loads.arrangement, *loads.frA, yA, *loads.frB, yB, *loads.ka);
     if (!pair.refusal.empty()) {
-        io.err << kProgram << ": pair: " << pair.refusal << '\n';
+        io.err << kProgram << ": pair: ";
+        if (pair.refusedBearing != 0)
+            io.err << bearingNamed(pair.refusedBearing,
+                                   pair.refusedBearing == 'A' ? designationA : r.designation)
+                   << ": ";
+        io.err << pair.refusal << '\n';
         return kExitPartly;
     }
     const std::string explanation = taperedPairExplanation(pair, *loads.ka);
@@ -197,8 +210,9 @@ int pairRows(Session& session, const PairArgs& a, const Common& c, const PairLoa
         const bool takesKa = *loads.ka != 0 && pair.bTakesKa == (name == 'B');
         describeRow(r, name, takesKa, *loads.arrangement, explanation);
         if (lubrication && modifiedLifeRefused(r)) {
-            io.err << kProgram << ": " << name << ' ' << inQuotes(r.designation) << ": " << r.note
-                   << '\n';
+            // The refusal alone: the note begins with the side, which the name says.
+            io.err << kProgram << ": pair: " << bearingNamed(name, r.designation) << ": "
+                   << (modified->refusal.empty() ? r.note : modified->refusal) << '\n';
             failed = true;
         }
         writer.add(r);
