@@ -2,11 +2,13 @@
 #include "cli/commands/command.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
 
 #include "calc/reliability.h"
+#include "catalogue/catalogue_check.h"
 #include "cli/input/number_options.h"
 #include "cli/input/options.h"
 #include "cli/input/text_input.h"
@@ -274,6 +276,20 @@ bool eachRow(TableInput& table, Streams& io, const std::function<void(const Case
         return false;
     }
     return true;
+}
+
+int withRecordsNotRead(const Session& session, int type, Streams& io, int status) {
+    if (session.count() < kMaxListItems) return status;
+    const std::string file(bearingTypes()[static_cast<std::size_t>(type)].fileName);
+    try {
+        const RecordsNotRead r = recordsNotRead(readThrough(file));
+        if (r.lines == 0) return status;
+        io.err << kProgram << ": " << file << ':' << r.firstLine << ": " << recordsNotReadText(r)
+               << '\n';
+    } catch (const FileError& e) {
+        io.err << kProgram << ": " << e.what() << '\n';
+    }
+    return std::max(status, kExitPartly);
 }
 
 void sayNotInCatalogue(const char* option, const std::string& designation, int type, Streams& io) {

@@ -186,7 +186,7 @@ int runLife(const LifeArgs& a, Streams& io) {
         const std::optional<int> bearing = a.bearing ? session.find(*a.bearing) : std::nullopt;
         if (a.bearing && !bearing) {
             sayNotInCatalogue("--bearing", *a.bearing, c.type, io);
-            return kExitError;
+            return withRecordsNotRead(session, c.type, io, kExitError);
         }
         // A table of cases names a designation many times: its selection is made once.
         session.keepSelections(fromTable);
@@ -201,7 +201,8 @@ int runLife(const LifeArgs& a, Streams& io) {
         } else if (!rows.table(*table)) {
             return kExitError;
         }
-        return rows.finish();
+        const int status = rows.finish();
+        return bearing ? status : withRecordsNotRead(session, c.type, io, status);
     });
 }
 

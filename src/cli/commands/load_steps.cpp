@@ -254,7 +254,7 @@ int SpectrumCommand::compute(Streams& io) {
         const std::optional<int> at = session.find(*a.bearing);
         if (!at) {
             sayNotInCatalogue("--bearing", *a.bearing, c->type, io);
-            return kExitError;
+            return withRecordsNotRead(session, c->type, io, kExitError);
         }
         SpectrumSteps steps(session, *at, *c, lubrication, table, io);
         if (!steps.steps(table)) return kExitError;

@@ -174,7 +174,7 @@ int pairRows(Session& session, const PairArgs& a, const Common& c, const PairLoa
     const std::optional<int> atB = session.find(*a.b);
     if (!atA) sayNotInCatalogue("--a", *a.a, positionOf(kTapered), io);
     if (!atB) sayNotInCatalogue("--b", *a.b, positionOf(kTapered), io);
-    if (!atA || !atB) return kExitError;
+    if (!atA || !atB) return withRecordsNotRead(session, positionOf(kTapered), io, kExitError);
     const bool report = c.format == Format::Text;
     // Each record's Y as its selection gives it: a calculation with no axial load.
     Result r;

@@ -337,7 +337,7 @@ int SelectCommand::compute(Streams& io) {
         Found found;
         gather(session, c, lubrication, w, writer, found);
         writeFits(found, w, writer);
-        if (writer.count() != 0) return kExitOk;
+        if (writer.count() != 0) return withRecordsNotRead(session, c.type, io, kExitOk);
         io.err << kProgram << ": в " << bearingTypes()[static_cast<std::size_t>(c.type)].fileName
                << " нет подшипника, что подходит под эти условия\n";
         sayNearest(found.near, w.hours, w.s0, w.d || w.D || w.B,
@@ -345,7 +345,7 @@ int SelectCommand::compute(Streams& io) {
                    : c.reliability ? "Lnh"
                                    : "L10h",
                    io);
-        return kExitPartly;
+        return withRecordsNotRead(session, c.type, io, kExitPartly);
     });
 }
 
