@@ -122,9 +122,13 @@ std::optional<Session> openSession(const InFolder& folder, const Common& c, Stre
     }
 }
 
-// What is said when a table can't be read on.
+// What is said when a table can't be read on, after the program's name.
+std::string unreadText(const char* option, const std::string& name, const std::string& why) {
+    return std::string(option) + ": " + inQuotes(name) + ": " + why;
+}
+
 void sayUnread(const char* option, const std::string& name, const std::string& why, Streams& io) {
-    io.err << kProgram << ": " << option << ": " << inQuotes(name) << ": " << why << '\n';
+    io.err << kProgram << ": " << unreadText(option, name, why) << '\n';
 }
 
 }  // namespace
@@ -272,7 +276,8 @@ bool eachRow(TableInput& table, Streams& io, const std::function<void(const Case
         while (const std::optional<CaseRow> row = table.rows->next())
             take(*row);
     } catch (const ReadError& e) {
-        sayUnread(table.option, table.name, e.what(), io);
+        table.failure = unreadText(table.option, table.name, e.what());
+        io.err << kProgram << ": " << table.failure << '\n';
         return false;
     }
     return true;

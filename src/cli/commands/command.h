@@ -117,6 +117,9 @@ struct TableInput {
     const char* option;
     std::string name;    // as typed
     std::string source;  // in messages about its rows: the name, or <stdin>
+    // What stopped the reading of its rows, as said after the program's name; empty while
+    // they read.
+    std::string failure;
     TableSource input;
     std::optional<CaseReader> rows;
 };
@@ -127,7 +130,7 @@ struct TableInput {
 bool openTable(TableInput& table, char delimiter, RowKey key, Streams& io);
 
 // Hands every row of the open table to `take` as it is read; false when the table can't be
-// read on, which has been said.
+// read on, which has been said and is kept in table.failure.
 bool eachRow(TableInput& table, Streams& io, const std::function<void(const CaseRow&)>& take);
 
 // The help of --bearing, which life and spectrum share.

@@ -62,9 +62,12 @@ class LifeRows {
         add(0);
     }
 
-    // Every row of the table of cases; false when it can't be read on, which has been said.
+    // Every row of the table of cases; false when it can't be read on, which has been said,
+    // and the output then ends saying it was broken off.
     bool table(TableInput& table) {
-        return eachRow(table, io_, [this](const CaseRow& row) { tableRow(row); });
+        if (eachRow(table, io_, [this](const CaseRow& row) { tableRow(row); })) return true;
+        writer_.breakOff(table.failure);
+        return false;
     }
 
     int finish() {

@@ -84,9 +84,13 @@ class SpectrumSteps {
           writer_(io.out, c.format, c.reliability.has_value(), true, kCasesTableBlock,
                   lubrication.has_value(), isType(c.type, BearingKind::Balls)) {}
 
-    // Every step of the table; false when it can't be read on, which has been said.
+    // Every step of the table; false when it can't be read on, which has been said. The
+    // output then ends saying it was broken off, with no combined row: a sum of part of the
+    // steps is no life of the spectrum.
     bool steps(TableInput& table) {
-        return eachRow(table, io_, [this](const CaseRow& row) { step(row); });
+        if (eachRow(table, io_, [this](const CaseRow& row) { step(row); })) return true;
+        writer_.breakOff(table.failure);
+        return false;
     }
 
     // The combined row, written after the steps; the exit status.
