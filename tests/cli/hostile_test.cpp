@@ -493,10 +493,62 @@ TEST(CliHostile, TableCellsAreCut) {
     for (const std::string& line : lines)
         EXPECT_LT(test::codePoints(line).size(), 200u) << line.substr(0, 80);
     EXPECT_NE(lines[1].find(std::string(39, 'W') + "…  "), std::string::npos);
-    // The full text stays in the machine formats.
+    // The machine formats keep 4096 characters of it (below).
     const test::CliRun tsv = test::runProgram(
         {"life", "--type", "balls", "--all", "--fr", "5", "--n", "1000", "--format", "tsv"});
-    EXPECT_EQ(test::parseTsv(tsv.out).at(0, "designation"), longName);
+    EXPECT_EQ(test::parseTsv(tsv.out).at(0, "designation"), std::string(4095, 'W') + "…");
+}
+
+// A designation beyond 4096 characters is cut to them with «…» and a note in every format, so
+// that a row stays a few times a sane record's size: a designation of 1 MiB of NUL bytes, each
+// shown by its code, would make a row of 10 MB. One of 4096 characters is whole.
+TEST(CliHostile, DesignationsAreBoundedInEveryFormat) {
+    test::TempDir dir;
+    const std::string nuls(std::size_t{1} << 20, '\0');
+    std::string cyrillic;
+    for (int i = 0; i < 5000; ++i)
+        cyrillic += "Ж";
+    std::string whole;
+    for (int i = 0; i < 4096; ++i)
+        whole += "Ж";
+    const std::string fields = "\t30000\t20000\t25\t52\t15\n";
+    test::writeCatalogue(nuls + fields + cyrillic + fields + whole + fields, "", "", "");
+    const std::string note = "обозначение длиннее 4096 символов: выведены первые 4095 и «…»";
+    std::string shownNuls;  // as tsv, csv, the table and the text show what can't be seen
+    for (int i = 0; i < 4095; ++i)
+        shownNuls += "⟨U+0000⟩";
+    const std::string cutCyrillic = cyrillic.substr(0, 4095 * 2) + "…";
+    auto run = [](const char* format) {
+        return test::runCli(
+            {"life", "--type", "balls", "--all", "--fr", "5", "--n", "1000", "--format", format});
+    };
+    for (const char* format : {"tsv", "csv", "json", "table", "text"}) {
+        SCOPED_TRACE(format);
+        const test::CliRun r = run(format);
+        EXPECT_EQ(r.status, cli::kExitOk) << r.err;
+        // Three rows of a few records' size, not of a megabyte.
+        EXPECT_LT(r.out.size(), 150000u);
+        if (std::string(format) == "table") continue;  // its cells are cut at 40 anyway
+        const std::string& out = r.out;
+        EXPECT_EQ(out.find("⟨U+0000⟩⟨U+0000⟩", out.find(shownNuls) + shownNuls.size()),
+                  std::string::npos);
+        std::size_t notes = 0;
+        for (std::size_t at = out.find(note); at != std::string::npos; at = out.find(note, at + 1))
+            ++notes;
+        EXPECT_EQ(notes, 2u);
+    }
+    const test::Table tsv = test::parseTsv(run("tsv").out);
+    EXPECT_EQ(tsv.at(0, "designation"), shownNuls + "…");
+    EXPECT_EQ(tsv.at(1, "designation"), cutCyrillic);
+    EXPECT_EQ(tsv.at(2, "designation"), whole);
+    EXPECT_EQ(tsv.at(0, "note"), note);
+    EXPECT_EQ(tsv.at(2, "note"), "");
+    const nlohmann::json json = nlohmann::json::parse(run("json").out);
+    EXPECT_EQ(json[0].at("designation"), std::string(4095, '\0') + "…");
+    EXPECT_EQ(json[1].at("designation"), cutCyrillic);
+    EXPECT_EQ(json[2].at("designation"), whole);
+    const std::string text = run("text").out;
+    EXPECT_NE(text.find("Примечание: " + note + "\n"), std::string::npos);
 }
 
 // A file that can't be read is told, and the check goes on with the others.

@@ -9,10 +9,12 @@
 #include "calc/result_text.h"
 #include "catalogue/list2_click.h"
 #include "cli/input/type_name.h"
+#include "cli/limits.h"
 #include "form/events.h"
 #include "form/report.h"
 #include "form/result_notes.h"
 #include "state/bearing_type.h"
+#include "state/characters.h"
 #include "state/numbers.h"
 
 namespace bearing::cli {
@@ -50,6 +52,24 @@ std::string lnhLine(const Reliability& r, const Result& out, const Calculation& 
 std::string peopleFigure(const std::string& text, double x) {
     if (!readWholeNumber(text)) return text;
     return roundedFigure(x, 4);
+}
+
+// The note of a designation cut to the bound of a row's designation.
+const std::string& designationCutNote() {
+    static const std::string note = "обозначение длиннее " + std::to_string(kDesignationChars) +
+                                    " символов: выведены первые " +
+                                    std::to_string(kDesignationChars - 1) + " и «…»";
+    return note;
+}
+
+// A designation beyond the bound cut to it, its last character «…»; whether it was. Bytes are
+// never fewer than characters, so a short one is passed at a glance.
+bool cutToBound(std::string& designation) {
+    if (designation.size() <= kDesignationChars) return false;
+    if (charsPrefix(designation, kDesignationChars) == designation.size()) return false;
+    designation.resize(charsPrefix(designation, kDesignationChars - 1));
+    designation += "…";
+    return true;
 }
 
 }  // namespace
@@ -168,6 +188,8 @@ void Session::calculate(int position, const Loads& loads, const std::optional<Re
     }
     if (calc.noC0) out.note = kNoC0Text;
     if (!s_.Text1[1].visible && calc.fa != 0) out.note = kAxialLoadIgnored;
+    const bool cut = cutToBound(out.designation);
+    if (cut) out.note += (out.note.empty() ? "" : "; ") + designationCutNote();
     // Only «Очень много» stands for a number: the whole hours, as the box rounds them.
     out.L10hHours = out.L10h == kVeryMuchText ? std::floor(f.hours + 0.5) : NAN;
     out.LnhHours = r && out.Lnh == kVeryMuchText ? reliableLifeHours(calc, r->a1) : NAN;
@@ -179,7 +201,7 @@ void Session::calculate(int position, const Loads& loads, const std::optional<Re
     }
     out.method = methodName(method_);
     out.report.clear();
-    if (withReport) writeReport(calc, iso.has_value(), r, out);
+    if (withReport) writeReport(calc, iso.has_value(), r, cut, out);
     out.calc = calc;
 }
 
@@ -202,7 +224,7 @@ void Session::boxTexts(Result& out) const {
 }
 
 void Session::writeReport(const Calculation& calc, bool byIso, const std::optional<Reliability>& r,
-                          Result& out) {
+                          bool cut, Result& out) {
     // The report of the figures given: by ISO, its P and life stand in the boxes' place
     // while the report is written.
     if (byIso) {
@@ -219,6 +241,7 @@ void Session::writeReport(const Calculation& calc, bool byIso, const std::option
     if (r && (!out.Lnh.empty() || calc.forbidden)) out.report += lnhLine(*r, out, calc);
     // The report says already why an overloaded bearing has no life.
     if (!out.note.empty() && !calc.forbidden) out.report += "Примечание: " + out.note + '\n';
+    if (cut && calc.forbidden) out.report += "Примечание: " + designationCutNote() + '\n';
 }
 
 std::string overloadedRowNote(const Calculation& calc) {

@@ -99,8 +99,9 @@ class Session {
     // The texts of the boxes and of the selection after «Расчет».
     void boxTexts(Result& out) const;
     // The plain-text report of the calculation: the window's, with the method, Lnh and note.
+    // cut: the designation was cut to the bound of a row's.
     void writeReport(const Calculation& calc, bool byIso, const std::optional<Reliability>& r,
-                     Result& out);
+                     bool cut, Result& out);
 
     FormState s_;
     int type_;
