@@ -251,8 +251,9 @@ TEST(CliHabits, MisspeltNamesAndArgumentsTooMany) {
 }
 
 // A misspelt option of the program itself, before a command or after one, and a misspelt
-// --sort value get the nearest name, as a misspelt command does.
-TEST(CliHabits, MisspeltProgramOptionsAndSortValues) {
+// value of a list (--sort, --type, --format, --method, --delimiter) get the nearest name, as a
+// misspelt command does.
+TEST(CliHabits, MisspeltProgramOptionsAndValues) {
     test::TempDir dir;
     catalogue();
     const std::string help = "Справка: bearing-life-cli --help\n";
@@ -289,6 +290,17 @@ TEST(CliHabits, MisspeltProgramOptionsAndSortValues) {
           "weight"},
          "bearing-life-cli: --sort: «weight» — есть size, life, catalogue\n"
          "Справка: bearing-life-cli select --help\n"},
+        {{"life", "--type", "bals", "--bearing", "B1", "--fr", "1", "--n", "100", "--format",
+          "jsno", "--method", "iso28"},
+         "bearing-life-cli: --type: «bals» — нет такого типа; есть balls, roll1, roll2, roll3 или "
+         "номер 1–4; может быть, balls?\n"
+         "bearing-life-cli: --format: «jsno» — нет такого формата; есть table, tsv, csv, json, "
+         "text; может быть, json?\n"
+         "bearing-life-cli: --method: «iso28» — нет такого метода; есть table, iso281; может "
+         "быть, iso281?\nСправка: bearing-life-cli life --help\n"},
+        {{"life", "--type", "balls", "--cases", "-", "--delimiter", "coma"},
+         "bearing-life-cli: --delimiter: «coma» — есть tab, comma, semicolon; может быть, "
+         "comma?\nСправка: bearing-life-cli life --help\n"},
     };
     for (const Case& c : cases) {
         std::string name;

@@ -9,6 +9,7 @@
 
 #include "calc/reliability.h"
 #include "catalogue/catalogue_check.h"
+#include "cli/input/nearest.h"
 #include "cli/input/number_options.h"
 #include "cli/input/options.h"
 #include "cli/input/text_input.h"
@@ -49,6 +50,12 @@ constexpr char kFormatHelp[] =
     "table — таблица для терминала (так по умолчанию на\n"
     "терминале), tsv (по умолчанию в файл или канал), csv,\n"
     "json, text — отчет, как «Копировать отчёт» в окне";
+
+// «; может быть, life?» after a refused value, when one of the names is that near; else empty.
+std::string nearestHint(const std::string& typed, const std::vector<std::string>& names) {
+    const std::optional<std::string> near = nearestName(typed, names);
+    return near ? "; может быть, " + *near + "?" : std::string();
+}
 
 std::string reliabilityValues() {
     std::string out;
@@ -174,7 +181,7 @@ Common common(const CommonArgs& a, bool loadsFromTable, Streams& io, Problems& p
         c.type = *t;
     } else {
         p.add("--type: " + inQuotes(*a.type) + " — нет такого типа; есть balls, roll1, roll2, " +
-              "roll3 или номер 1–4");
+              "roll3 или номер 1–4" + nearestHint(*a.type, {"balls", "roll1", "roll2", "roll3"}));
     }
     if (!loadsFromTable) {
         if (!a.fr) p.add("не указана радиальная нагрузка --fr (кН)");
@@ -198,14 +205,16 @@ Common common(const CommonArgs& a, bool loadsFromTable, Streams& io, Problems& p
             c.format = *f;
         } else {
             p.add("--format: " + inQuotes(*a.format) +
-                  " — нет такого формата; есть table, tsv, csv, json, text");
+                  " — нет такого формата; есть table, tsv, csv, json, text" +
+                  nearestHint(*a.format, {"table", "tsv", "csv", "json", "text"}));
         }
     }
     if (a.method) {
         if (const auto m = parseMethod(*a.method)) {
             c.method = *m;
         } else {
-            p.add("--method: " + inQuotes(*a.method) + " — нет такого метода; есть table, iso281");
+            p.add("--method: " + inQuotes(*a.method) + " — нет такого метода; есть table, iso281" +
+                  nearestHint(*a.method, {"table", "iso281"}));
         }
     }
     return c;
@@ -242,7 +251,8 @@ char tableDelimiter(const std::optional<std::string>& option, const std::string&
         if (*option == "tab" || *option == "\t") return '\t';
         if (*option == "comma" || *option == ",") return ',';
         if (*option == "semicolon" || *option == ";") return ';';
-        p.add("--delimiter: " + inQuotes(*option) + " — есть tab, comma, semicolon");
+        p.add("--delimiter: " + inQuotes(*option) + " — есть tab, comma, semicolon" +
+              nearestHint(*option, {"tab", "comma", "semicolon"}));
         return '\t';
     }
     std::string ext = std::filesystem::path(source).extension().string();
