@@ -133,8 +133,9 @@ class Session {
     // A row without figures: the factored loads are beyond the doubles.
     void refuse(Result& out) const;
     // The plain-text report of the calculation: the window's, with the method, Lnh and note.
+    // cut: the designation was cut to the bound of a row's.
     void writeReport(const Calculation& calc, bool byIso, const std::optional<Reliability>& r,
-                     Result& out);
+                     bool cut, Result& out);
 
     FormState s_;
     int type_;
