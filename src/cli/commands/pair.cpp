@@ -213,8 +213,7 @@ int pairRows(Session& session, const PairArgs& a, const Common& c, const PairLoa
         if (r.refused || (lubrication && modifiedLifeRefused(r))) {
             // The refusal alone: the note begins with the side, which the name says.
             io.err << kProgram << ": pair: " << bearingNamed(name, r.designation) << ": "
-                   << (modified && !modified->refusal.empty() ? modified->refusal : r.note)
-                   << '\n';
+                   << (modified && !modified->refusal.empty() ? modified->refusal : r.note) << '\n';
             failed = true;
         }
         writer.add(r);
