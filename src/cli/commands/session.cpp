@@ -246,6 +246,7 @@ std::string Session::verdicts(const Calculation& calc, const std::optional<Relia
     const bool least =
         m.verdict == MinimumLoadVerdict::Enough || m.verdict == MinimumLoadVerdict::Below;
     out.Pmin = least ? showNumber(m.least) : std::string();
+    out.PminRounded = least ? roundedFigure(m.least, 4) : std::string();
     const std::optional<double> s0 = s0min(calc.type, staticClass_);
     out.s0min = s0 ? showNumber(*s0) : std::string();
     out.fw = fw_ != 1 ? showNumber(fw_) : std::string();
@@ -270,12 +271,14 @@ void Session::refuse(Result& out) const {
     out.calc = Calculation{};
     out.calc.type = type_;
     for (std::string* column :
-         {&out.P,           &out.P0,        &out.L10h,        &out.L10,         &out.s0,
-          &out.Lnh,         &out.PRounded,  &out.L10Rounded,  &out.s0Rounded,   &out.LnhRounded,
-          &out.Pmin,        &out.s0min,     &out.Creq,        &out.CreqRounded, &out.nu,
-          &out.nu1,         &out.kappa,     &out.PISO,        &out.eC,          &out.Cu,
-          &out.aISO,        &out.Lnmh,      &out.nuRounded,   &out.nu1Rounded,  &out.kappaRounded,
-          &out.PISORounded, &out.CuRounded, &out.aISORounded, &out.LnmhRounded})
+         {&out.P,           &out.P0,           &out.L10h,        &out.L10,
+          &out.s0,          &out.Lnh,          &out.PRounded,    &out.L10Rounded,
+          &out.s0Rounded,   &out.LnhRounded,   &out.Pmin,        &out.PminRounded,
+          &out.s0min,       &out.Creq,         &out.CreqRounded, &out.nu,
+          &out.nu1,         &out.kappa,        &out.PISO,        &out.eC,
+          &out.Cu,          &out.aISO,         &out.Lnmh,        &out.nuRounded,
+          &out.nu1Rounded,  &out.kappaRounded, &out.PISORounded, &out.CuRounded,
+          &out.aISORounded, &out.LnmhRounded})
         column->clear();
     out.L10hHours = out.LnhHours = out.LnmhHours = NAN;
     out.fw = showNumber(fw_);

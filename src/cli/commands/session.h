@@ -65,7 +65,7 @@ struct Result {
     // The verdicts beside the life: the minimum load (kN) of the type's rule and the guideline
     // s0 of the application's class, empty where there is none; the load factor when it isn't
     // 1; with a required life, C_req (kN), empty where it can't be found.
-    std::string Pmin, s0min, fw, Creq, CreqRounded;
+    std::string Pmin, PminRounded, s0min, fw, Creq, CreqRounded;
     // Whether the row has no figures because the load factor can't be applied (note says why).
     bool refused = false;
 };

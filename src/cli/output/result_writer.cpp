@@ -44,7 +44,7 @@ constexpr std::array<Column, 31> kColumns = {{
     {"fw", &Result::fw, false},
     {"P", &Result::P, false, &Result::PRounded},
     // The minimum load of the type's rule.
-    {"Pmin", &Result::Pmin, false},
+    {"Pmin", &Result::Pmin, false, &Result::PminRounded},
     {"P0", &Result::P0, false},
     {"L10h", &Result::L10h, false, nullptr, &Result::L10hHours},
     {"L10", &Result::L10, false, &Result::L10Rounded},
