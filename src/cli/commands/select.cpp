@@ -153,7 +153,7 @@ CLI::App* SelectCommand::declare(CLI::App& program) {
     textOption(select, "--D", args_.D, "МИН:МАКС", "Наружный диаметр D");
     textOption(select, "--B", args_.B, "МИН:МАКС", "Ширина B (у конических — общая ширина T)");
     textOption(select, "--s0", args_.s0, "МИН",
-               "Наименьший запас статической прочности s0 = C0/P0");
+               "Наименьший запас статической грузоподъемности s0 = C0/P0");
     textOption(select, "--sort", args_.sort, "ПОРЯДОК",
                "size — от меньшего по D, B, d (так по умолчанию),\n"
                "life — от большей долговечности, catalogue — как в\n"
