@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "state/characters.h"
+#include "state/encoding.h"
 
 namespace {
 
@@ -29,24 +30,6 @@ std::optional<std::string> readFile(const char* path) {
     std::ostringstream all;
     all << in.rdbuf();
     return all.str();
-}
-
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
 }
 
 std::string withoutTags(const std::string& html) {
@@ -80,7 +63,7 @@ std::string headingId(const std::string& heading) {
         const bool punctuation = c < 0x80 ? !asciiWord
                                           : (c >= 0xA0 && c <= 0xBF) || c == 0xD7 ||
                                                 (c >= 0x2000 && c <= 0x206F) || c == 0xFFFD;
-        if (!punctuation) appendUtf8(id, c);
+        if (!punctuation) bearing::appendUtf8(c, id);
     }
     return id;
 }
