@@ -233,6 +233,28 @@ TEST(Selection, RecordsWithoutTheUsualFigures) {
               "«Z1»: L10h = 0 ч — на 100 % меньше 1000 ч");
 }
 
+// A shortfall is shown with the digits it takes to differ from 100 %: 37 h of 100000 h is
+// 99.963 % short, which three digits would round to «100 %», read as no life at all.
+TEST(Selection, ShortfallNeverRoundsToTheWhole) {
+    struct Case {
+        double life, hours;
+        const char* text;
+    };
+    const Case cases[] = {
+        {37, 100000, "«X»: L10h = 37 ч — на 99.96 % меньше 100000 ч"},
+        {1, 1000000, "«X»: L10h = 1 ч — на 99.9999 % меньше 1000000 ч"},
+        {0, 1000, "«X»: L10h = 0 ч — на 100 % меньше 1000 ч"},
+        {500, 1000, "«X»: L10h = 500 ч — на 50 % меньше 1000 ч"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Miss m;
+        m.designation = "X";
+        m.life = c.life;
+        EXPECT_EQ(missText(m, request(5, 0, 1000, c.hours)), c.text);
+    }
+}
+
 // The static safety: an explicit least s0 as C0/P0 reads, else the guideline of the class
 // (balls normal/normal 1, high/normal 2; rollers 1.5 and 3.5), else none.
 TEST(Selection, StaticSafetyExplicitOrByClass) {
