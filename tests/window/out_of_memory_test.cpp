@@ -27,8 +27,24 @@ void* operator new(std::size_t size) {
     throw std::bad_alloc();
 }
 
+// Every form of new and delete that the others would otherwise serve is replaced with them:
+// a sanitizer's own nothrow new (std::stable_sort's buffer) freed by this delete is a mismatch.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    const std::size_t limit = failFrom.load(std::memory_order_relaxed);
+    if (limit != 0 && size >= limit) return nullptr;
+    return std::malloc(size == 0 ? 1 : size);
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
+    return operator new(size, tag);
+}
+
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace bearing::test {
 namespace {
