@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: MIT
 // The one-pass peer of `life --all --format tsv`: reads one type's catalogue file and writes
-// the same 17 columns, byte for byte, straight from the fields: each number by its shortest
+// the same 19 columns, byte for byte, straight from the fields: each number by its shortest
 // digits when it has at most 15 significant ones, else rounded to 15, integers as integers,
-// plain from 1E-5 to below 1E+15. Nothing else the program does (its checks, its texts for
-// people, the window's procedures, notes): a record that would need a note (an overloaded
-// bearing, no C0, a roll1 case with Fa) or a load that the program would refuse is
+// plain from 1E-5 to below 1E+15. With them the minimum load (0.01·C for balls, 0.02·C for
+// cylindrical and tapered rollers, 0.01·C0 for spherical ones), the guideline s0 of the
+// default class (1 for balls, 1.5 for rollers) and the two notes that say when P is below
+// the one or s0 below the other, their figures rounded to 3 digits (more where 3 would read
+// as the limit). Nothing else the program does (its checks, its other texts for people, the
+// window's procedures): a record that would need another note (an overloaded bearing, no
+// C0, a rating of 0, a roll1 case with Fa) or a load that the program would refuse is
 // refused here, with status 2, so that the peer never passes for the program where it isn't.
 // tests/bench/life_peer_test.cpp checks its bytes against the program's.
 // Usage: bearing_life_peer FILE TYPE FR FA N   (TYPE: balls, roll1, roll2 or roll3)
@@ -68,26 +72,9 @@ char* shortDecimal(char* p, double m) {
     return nullptr;
 }
 
-// x as the program shows a number (see the header), at p; the end of what was written.
-char* put(char* p, double x) {
-    if (!std::isfinite(x)) refuse("a figure beyond the doubles");
-    if (x == 0) {
-        *p++ = '0';
-        return p;
-    }
-    if (x < 0) *p++ = '-';
-    const double m = std::fabs(x);
-    if (char* end = shortDecimal(p, m)) return end;
-    char buf[48];
-    char* end = std::to_chars(buf, buf + sizeof buf, m, std::chars_format::scientific).ptr;
-    std::string_view s(buf, static_cast<std::size_t>(end - buf));
-    const std::size_t e = s.find('e');
-    const std::size_t count = e == 1 ? 1 : e - 1;  // "d" or "d.ddd"
-    if (count > 15) {
-        // The exact value rounded to 15 digits, which is what the shortest ones round to.
-        end = std::to_chars(buf, buf + sizeof buf, m, std::chars_format::scientific, 14).ptr;
-        s = std::string_view(buf, static_cast<std::size_t>(end - buf));
-    }
+// Digits in scientific notation ("d.ddde+x", none negative) as the program shows them:
+// plain from 1E-5 to below 1E+15, else "d.dddE+xx", zeros at the right dropped.
+char* shown(char* p, std::string_view s) {
     const std::size_t at = s.find('e');
     char digits[20];
     std::size_t nd = 0;
@@ -123,6 +110,46 @@ char* put(char* p, double x) {
     const int a = std::abs(exponent);
     if (a < 10) *p++ = '0';
     return std::to_chars(p, p + 8, a).ptr;
+}
+
+// x as the program shows a number (see the header), at p; the end of what was written.
+char* put(char* p, double x) {
+    if (!std::isfinite(x)) refuse("a figure beyond the doubles");
+    if (x == 0) {
+        *p++ = '0';
+        return p;
+    }
+    if (x < 0) *p++ = '-';
+    const double m = std::fabs(x);
+    if (char* end = shortDecimal(p, m)) return end;
+    char buf[48];
+    char* end = std::to_chars(buf, buf + sizeof buf, m, std::chars_format::scientific).ptr;
+    std::string_view s(buf, static_cast<std::size_t>(end - buf));
+    const std::size_t e = s.find('e');
+    const std::size_t count = e == 1 ? 1 : e - 1;  // "d" or "d.ddd"
+    if (count > 15) {
+        // The exact value rounded to 15 digits, which is what the shortest ones round to.
+        end = std::to_chars(buf, buf + sizeof buf, m, std::chars_format::scientific, 14).ptr;
+        s = std::string_view(buf, static_cast<std::size_t>(end - buf));
+    }
+    return shown(p, s);
+}
+
+// x rounded to 3 significant digits, or more where fewer would not stay on x's side of the
+// limit, as the notes compare a figure with its limit («s0 = 0.995 меньше рекомендуемого 1»).
+char* against(char* p, double x, double limit) {
+    if (x == 0) return put(p, x);
+    const auto side = [limit](double v) { return (v > limit) - (v < limit); };
+    char buf[48];
+    for (int digits = 3; digits < 17; ++digits) {
+        char* end =
+            std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, digits - 1).ptr;
+        double rounded = 0;
+        std::from_chars(buf, end, rounded);
+        if (side(rounded) == side(x)) return shown(p, {buf, static_cast<std::size_t>(end - buf)});
+    }
+    char* end = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific).ptr;
+    return shown(p, {buf, static_cast<std::size_t>(end - buf)});
 }
 
 double field(const std::array<std::string_view, 10>& f, std::size_t i) {
@@ -174,6 +201,53 @@ struct Case {
     double fr, fa, n;
 };
 
+// The makers' minimum load: 0.01·C for balls, 0.02·C for cylindrical and tapered rollers,
+// 0.01·C0 for spherical ones; as its decimal text reads, which the column shows.
+struct Least {
+    double load;
+    const char* formula;
+};
+
+Least leastLoad(Type t, double c, double c0) {
+    const bool staticRating = t == Type::Roll2;
+    const double rating = staticRating ? c0 : c;
+    if (!(rating > 0)) refuse("a rating of 0 has no minimum load");
+    const int percent = t == Type::Balls || t == Type::Roll2 ? 1 : 2;
+    char text[48];
+    const double least = rating * percent / 100;
+    char* end = put(text, least);
+    double shownLeast = 0;
+    std::from_chars(text, end, shownLeast);
+    static constexpr const char* kFormulas[] = {"0.01·C", "0.02·C", "0.01·C0", "0.02·C"};
+    return {shownLeast, kFormulas[static_cast<int>(t)]};
+}
+
+// The notes of a row: P below the minimum load, s0 below the guideline of the default class.
+char* notes(char* p, const Case& k, double load, const Least& least, double s0, double s0min) {
+    const char* first = p;
+    if (load < least.load) {
+        const double shownLoad = load <= 1e-20 ? 0 : load;
+        p = copy(p, "P = ");
+        p = against(p, shownLoad, least.load);
+        p = copy(p, " кН меньше минимальной нагрузки ");
+        p = copy(p, least.formula);
+        p = copy(p, " = ");
+        p = against(p, least.load, shownLoad);
+        p = copy(p, " кН: тела качения проскальзывают, расчетная долговечность не достигается");
+    }
+    if (s0 < s0min) {
+        if (p != first) p = copy(p, "; ");
+        p = copy(p, "s0 = ");
+        p = against(p, s0, s0min);
+        p = copy(p, k.type == Type::Balls ? " меньше рекомендуемого 1 для шариковых"
+                                          : " меньше рекомендуемого 1.5 для роликовых");
+        p = copy(p,
+                 " подшипников (требования к бесшумности работы — нормальные, режим работы — "
+                 "нормальный): возможны остаточные деформации тел и дорожек качения");
+    }
+    return p;
+}
+
 void row(std::string& out, const Case& k, std::string_view line) {
     std::array<std::string_view, 10> f{};
     std::size_t count = 0;
@@ -189,7 +263,10 @@ void row(std::string& out, const Case& k, std::string_view line) {
     const double c = field(f, 1) / 1000, c0 = field(f, 2) / 1000;
     const Figures g =
         k.type == Type::Balls ? balls(c0, k.fr, k.fa) : rollers(k.type, f, k.fr, k.fa);
-    char text[1024];
+    if (!(c0 > 0)) refuse("no C0, no static safety");
+    const Least least = leastLoad(k.type, c, c0);
+    const double s0min = k.type == Type::Balls ? 1 : 1.5;
+    char text[2048];
     char* p = copy(text, k.name);
     *p++ = '\t';
     p = copy(p, f[0]);
@@ -203,7 +280,7 @@ void row(std::string& out, const Case& k, std::string_view line) {
     }
     *p++ = '\t';
     if (k.type != Type::Roll1) p = put(p, k.fa);
-    for (const double x : {k.n, g.p, g.p0}) {
+    for (const double x : {k.n, g.p, least.load, g.p0}) {
         *p++ = '\t';
         p = put(p, x);
     }
@@ -213,9 +290,14 @@ void row(std::string& out, const Case& k, std::string_view line) {
     p = hours > 1e6 ? copy(p, "Очень много") : put(p, hours);
     *p++ = '\t';
     p = put(p, revolutions);
+    const double s0 = c0 / g.p0;
     *p++ = '\t';
-    p = put(p, c0 / g.p0);
-    p = copy(p, "\t\ttable\n");
+    p = put(p, s0);
+    *p++ = '\t';
+    p = put(p, s0min);
+    *p++ = '\t';
+    p = notes(p, k, g.p, least, s0, s0min);
+    p = copy(p, "\ttable\n");
     out.append(text, p);
 }
 
@@ -239,7 +321,8 @@ int main(int argc, char** argv) {
         text.append(buffer, static_cast<std::size_t>(got));
     ::close(fd);
     std::string out =
-        "type\tdesignation\td\tD\tB\tC\tC0\tFr\tFa\tn\tP\tP0\tL10h\tL10\ts0\tnote\tmethod\n";
+        "type\tdesignation\td\tD\tB\tC\tC0\tFr\tFa\tn\tP\tPmin\tP0\tL10h\tL10\ts0\ts0min\tnote\t"
+        "method\n";
     out.reserve(text.size() * 3);
     std::string_view rest = text;
     while (!rest.empty()) {

@@ -54,9 +54,14 @@ ratio is least against least and median against median, so that a ratio compares
 moments of a shared machine. The peers:
 
 - `bench/life_peer.cpp`, a one-pass C++ program that writes the bytes of `life --all --format
-  tsv` for each type, all 17 columns, numbers by their shortest digits when they have at most
-  15 significant ones, else rounded to 15 (the test `life_peer_writes_the_programs_bytes`
-  compares its output with the program's on the sample and a generated catalogue);
+  tsv` for each type, all 19 columns, numbers by their shortest digits when they have at most
+  15 significant ones, else rounded to 15, with the minimum load, the guideline s0 and the
+  notes on a P below the one and an s0 below the other (the test
+  `life_peer_writes_the_programs_bytes` compares its output with the program's on the sample
+  and a generated catalogue). It refuses a record that needs any other note (overloaded, no
+  C0, a rating of 0); at the loads measured (Fr = 5 kN, Fa = 1 kN, none for roll1, n = 1000)
+  no record of the generated catalogues needs one, and the note on s0 stands in 5 to 12 % of
+  the rows of each type, written by both;
 - `bench/life_peer.awk`, an awk script with the four types' formulas writing type,
   designation, P and L10h;
 - `bench/miner_peer.py`, a Python script of the Miner sum over the same 10^6 load steps that
