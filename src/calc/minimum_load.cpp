@@ -68,7 +68,7 @@ MinimumLoad minimumLoad(const Calculation& k) {
     }
     // The share of a rating read from its text, taken as that decimal reads: 14.8 kN gives
     // 0.148 kN, not the 0.14800000000000002 of the division, so that P = 0.148 is no less.
-    m.least = readNumber(showNumber(m.rating * m.rule->percent / 100));
+    m.least = shownValue(m.rating * m.rule->percent / 100);
     if (!(m.p < m.least)) {
         m.verdict = MinimumLoadVerdict::Enough;
         m.note.clear();

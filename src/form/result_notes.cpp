@@ -68,8 +68,9 @@ bool isoLifeMuchShorter(const Calculation& k) {
     return share && *share < kMuchShorter;
 }
 
-std::string minimumLoadWarning(const Calculation& k) {
-    MinimumLoad m = minimumLoad(k);
+std::string minimumLoadWarning(const Calculation& k) { return minimumLoadWarning(minimumLoad(k)); }
+
+std::string minimumLoadWarning(MinimumLoad m) {
     const bool said =
         m.verdict == MinimumLoadVerdict::Below || m.verdict == MinimumLoadVerdict::NoRating;
     return said ? std::move(m.note) : std::string();

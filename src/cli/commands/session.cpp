@@ -75,6 +75,14 @@ Session::Session(int type, std::string typeName, Method method)
     for (const BearingType& t : bearingTypes())
         append(s_.List1, std::string(t.name));
     setSelection(s_, ListId::List1, type);
+    setStaticClass({});
+}
+
+void Session::setStaticClass(StaticClass c) {
+    staticClass_ = c;
+    // The same for every record of the type.
+    const std::optional<double> s0 = s0min(type_, c);
+    s0minText_ = s0 ? showNumber(*s0) : std::string();
 }
 
 int Session::count() const { return bearing::count(s_.List2); }
@@ -220,12 +228,15 @@ void Session::calculate(int position, const Loads& loads, const std::optional<Re
 
 std::string Session::verdicts(const Calculation& calc, const std::optional<Reliability>& r,
                               Result& out) const {
-    const MinimumLoad m = minimumLoad(calc);
+    MinimumLoad m = minimumLoad(calc);
     const bool least =
         m.verdict == MinimumLoadVerdict::Enough || m.verdict == MinimumLoadVerdict::Below;
-    out.Pmin = least ? showNumber(m.least) : std::string();
-    const std::optional<double> s0 = s0min(calc.type, staticClass_);
-    out.s0min = s0 ? showNumber(*s0) : std::string();
+    if (least) {
+        assignNumber(out.Pmin, m.least);
+    } else {
+        out.Pmin.clear();
+    }
+    out.s0min = s0minText_;
     out.fw = fw_ != 1 ? showNumber(fw_) : std::string();
     out.Creq.clear();
     out.CreqRounded.clear();
@@ -237,7 +248,7 @@ std::string Session::verdicts(const Calculation& calc, const std::optional<Relia
             out.CreqRounded = roundedFigure(c.c, 4);
         }
     }
-    std::string warnings = minimumLoadWarning(calc);
+    std::string warnings = minimumLoadWarning(std::move(m));
     const std::string safety = staticSafetyWarning(calc, staticClass_);
     if (!safety.empty()) warnings += (warnings.empty() ? "" : "; ") + safety;
     return warnings;

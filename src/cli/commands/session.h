@@ -95,7 +95,7 @@ class Session {
         fw_ = fw;
         loadsRead_ = false;
     }
-    void setStaticClass(StaticClass c) { staticClass_ = c; }
+    void setStaticClass(StaticClass c);
     void setRequiredLife(std::optional<double> hours) { requiredHours_ = hours; }
 
     // The position of the first record whose designation is this one, spaces around either
@@ -160,6 +160,7 @@ class Session {
     BoxLoads givenLoads_;      // before fw
     std::string loadRefusal_;  // why fw can't be applied to the loads; empty when it can
     StaticClass staticClass_;
+    std::string s0minText_;  // the guideline s0 of the type and class, as its column shows it
     std::optional<double> requiredHours_;
     // What List2_Click wrote for each record selected so far: its texts in keptTexts_, its
     // numbers in `values` (bit i of `present`: values[i] has a number).
