@@ -184,8 +184,12 @@ void Session::calculate(int position, const Loads& loads, const std::optional<Re
         refuse(out);
         return;
     }
-    // «Расчет» itself, and the numbers it wrote its results from.
-    Calculation calc = clickCalculation(s_, boxLoads_);
+    // «Расчет» itself, and the numbers it wrote its results from. The selection's texts read
+    // as the numbers it showed, found without reading them.
+    const std::array<double, 5> shown = list2ClickFigures(s_);
+    const BoxRatings ratings{shownValue(shown[0]), shownValue(shown[1]), shownValue(shown[2]),
+                             shownValue(shown[3])};
+    Calculation calc = clickCalculation(s_, boxLoads_, ratings);
     const std::optional<IsoBallLife> iso = byIso(calc);
     boxTexts(out);
     if (iso) {
