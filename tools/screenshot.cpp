@@ -17,6 +17,7 @@
 #include "form/report_file.h"
 #include "state/form_state.h"
 #include "window/application.h"
+#include "window/chart_loader.h"
 #include "window/form1.h"
 #include "window/messenger.h"
 #include "worked_case.h"
@@ -69,6 +70,9 @@ class SavingMessenger : public bearing::MessageBoxMessenger {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // The chart's plugin from the build, as the program finds it beside itself: the report's
+    // chart is on the page.
+    bearing::useChartPluginFile(QStringLiteral(BEARING_CHART_PLUGIN_FILE));
     bearing::setUpApplication();
     if (argc != 2 && argc != 3) {
         std::fprintf(stderr, "usage: %s OUTPUT.png [REPORT.pdf]\n", argv[0]);

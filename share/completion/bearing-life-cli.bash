@@ -1,12 +1,13 @@
 # SPDX-License-Identifier: MIT
-# Bash completion for bearing-life-cli: its commands, each command's options, the values of
-# the options that take a word from a list, folders after -C and files after --cases,
-# --steps and --from.
+# Bash completion for bearing-life-cli: its commands and the options it takes before one,
+# each command's options (those its --help lists), the values of the options that take a
+# word from a list, folders after -C and files after --cases, --steps and --from.
 
 _bearing_life_cli() {
     local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD - 1]}
     local command="" i words
-    local lubrication="--nu --nu40 --nu100 --temp --cleanliness --ec --cu"
+    # --cu only where one bearing is computed: select and pair refuse it.
+    local lubrication="--nu --nu40 --nu100 --temp --cleanliness --ec"
     for ((i = 1; i < COMP_CWORD; i++)); do
         case ${COMP_WORDS[i]} in
             life | select | spectrum | pair | check) command=${COMP_WORDS[i]} && break ;;
@@ -37,16 +38,22 @@ _bearing_life_cli() {
             --fra | --frb | --ka | --nu | --nu40 | --nu100 | --temp | --ec | --cu | --fw) return ;;
         *)
             case $command in
-                "") words="life select spectrum pair check --help --version" ;;
+                "")
+                    # What the program takes before a command, offered once a dash is typed.
+                    if [[ $cur == -* ]]; then
+                        words="-C --format --help --version"
+                    else
+                        words="life select spectrum pair check"
+                    fi ;;
                 life) words="-C --type --bearing --all --cases --delimiter --from --fr --fa --n
                              --hours --method --reliability --format --fw --quiet-running
-                             --operation $lubrication --help" ;;
+                             --operation $lubrication --cu --help" ;;
                 select) words="-C --type --fr --fa --n --hours --d --D --B --s0 --sort
                                --limit --method --reliability --format --fw --quiet-running
                                --operation $lubrication --help" ;;
                 spectrum) words="-C --type --bearing --steps --delimiter --method
                                  --reliability --format --fw --quiet-running --operation
-                                 $lubrication --help" ;;
+                                 $lubrication --cu --help" ;;
                 pair) words="-C --type --a --b --fra --frb --ka --arrangement --n --method
                              --reliability --format --fw --quiet-running --operation
                              $lubrication --help" ;;

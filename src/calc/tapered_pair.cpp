@@ -24,17 +24,27 @@ std::string badInput(const char* name, double x, const char* rule) {
     return std::string(name) + " = " + roundedFigure(x) + ": " + rule;
 }
 
-std::string refusalOf(double frA, double yA, double frB, double yB, double ka) {
-    if (!(std::isfinite(frA) && frA >= 0))
-        return badInput("Fr A", frA, "радиальная нагрузка должна быть не меньше 0");
-    if (!(std::isfinite(frB) && frB >= 0))
-        return badInput("Fr B", frB, "радиальная нагрузка должна быть не меньше 0");
-    if (!(std::isfinite(yA) && yA > 0))
-        return badInput("Y A", yA, "коэффициент должен быть больше 0");
-    if (!(std::isfinite(yB) && yB > 0))
-        return badInput("Y B", yB, "коэффициент должен быть больше 0");
-    if (!std::isfinite(ka)) return badInput("Ka", ka, "осевая сила должна быть числом");
+// What is wrong with one bearing's inputs; empty when nothing is.
+std::string bearingRefusal(double fr, double y) {
+    if (!(std::isfinite(fr) && fr >= 0))
+        return badInput("Fr", fr, "радиальная нагрузка должна быть не меньше 0");
+    if (!(std::isfinite(y) && y > 0)) return badInput("Y", y, "коэффициент должен быть больше 0");
     return {};
+}
+
+// The refusal of the inputs, and the bearing it is about (0: the pair's Ka).
+void refuseInputs(TaperedPair& p, double frA, double yA, double frB, double yB, double ka) {
+    p.refusal = bearingRefusal(frA, yA);
+    if (!p.refusal.empty()) {
+        p.refusedBearing = 'A';
+        return;
+    }
+    p.refusal = bearingRefusal(frB, yB);
+    if (!p.refusal.empty()) {
+        p.refusedBearing = 'B';
+        return;
+    }
+    if (!std::isfinite(ka)) p.refusal = badInput("Ka", ka, "осевая сила должна быть числом");
 }
 
 }  // namespace
@@ -60,7 +70,7 @@ std::string arrangementText(Arrangement a) {
 TaperedPair taperedPairLoads(Arrangement arrangement, double frA, double yA, double frB, double yB,
                              double ka) {
     TaperedPair p;
-    p.refusal = refusalOf(frA, yA, frB, yB, ka);
+    refuseInputs(p, frA, yA, frB, yB, ka);
     if (!p.refusal.empty()) return p;
     p.fiA = 0.5 * frA / yA;
     p.fiB = 0.5 * frB / yB;
@@ -92,6 +102,8 @@ TaperedPair taperedPairLoads(Arrangement arrangement, double frA, double yA, dou
 }
 
 std::string taperedPairExplanation(const TaperedPair& p, double ka) {
+    if (p.refusedBearing != 0)
+        return std::string("подшипник ") + p.refusedBearing + ": " + p.refusal;
     if (!p.refusal.empty()) return p.refusal;
     const char* taker = p.bTakesKa ? "B" : "A";
     const char* other = p.bTakesKa ? "A" : "B";

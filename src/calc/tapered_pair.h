@@ -48,6 +48,9 @@ struct TaperedPair {
     // plus |Ka|; otherwise it carries the other's induced force plus |Ka|.
     bool ownInducedForce = false;
     std::string refusal;  // empty when the figures above hold
+    // The bearing, 'A' or 'B', whose input the refusal is about («Y = 0: …», which a caller
+    // says beside the bearing's name); 0 when it is about the pair.
+    char refusedBearing = 0;
 };
 
 // The makers' rule with T the bearing that takes Ka and U the other:

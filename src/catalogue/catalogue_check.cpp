@@ -734,13 +734,34 @@ CatalogueCheck checkCatalogue(const BearingType& type, const TappedFile& file, i
         }
         checker.check(text, cutter.lineNumber());
     }
-    if (c.notRead > 0) {
+    if (c.notRead > 0)
         add(c.problems, firstNotRead, kWarning,
-            "отсюда не читаются строки с записями: " + std::to_string(c.notRead) +
-                " (в списке не больше " + std::to_string(recordLimit) + " записей)");
-    }
+            recordsNotReadText({firstNotRead, c.notRead}, recordLimit));
     c.ends = cutter.ends();
     return c;
+}
+
+RecordsNotRead recordsNotRead(const TappedFile& file, int recordLimit) {
+    ReadText read;
+    readText(file, read);
+    LineCutter cutter(read.text);
+    RecordsNotRead r;
+    int records = 0;
+    // As the loader and the check count them: an empty line is no record.
+    while (const auto line = cutter.next()) {
+        if (line->empty()) continue;
+        if (records < recordLimit) {
+            ++records;
+        } else if (r.lines++ == 0) {
+            r.firstLine = cutter.lineNumber();
+        }
+    }
+    return r;
+}
+
+std::string recordsNotReadText(const RecordsNotRead& r, int recordLimit) {
+    return "отсюда не читаются строки с записями: " + std::to_string(r.lines) +
+           " (в списке не больше " + std::to_string(recordLimit) + " записей)";
 }
 
 }  // namespace bearing

@@ -51,4 +51,15 @@ struct CatalogueCheck {
 CatalogueCheck checkCatalogue(const BearingType& type, const TappedFile& file,
                               int recordLimit = kMaxListItems);
 
+// The records of a file that the list's limit leaves out, as the reader took the file.
+struct RecordsNotRead {
+    std::size_t firstLine = 0;  // the line of the first one left out; 0: every record is read
+    std::size_t lines = 0;      // the lines of records left out
+};
+RecordsNotRead recordsNotRead(const TappedFile& file, int recordLimit = kMaxListItems);
+
+// What the check says of them, at their first line: «отсюда не читаются строки с записями: 3
+// (в списке не больше 32767 записей)».
+std::string recordsNotReadText(const RecordsNotRead& r, int recordLimit = kMaxListItems);
+
 }  // namespace bearing

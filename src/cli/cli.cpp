@@ -147,9 +147,22 @@ std::optional<int> parse(CLI::App& app, const std::vector<std::string>& args, St
     return std::nullopt;
 }
 
+// The program's own options, which stand before a command.
+const std::vector<std::string>& programOptions() {
+    static const std::vector<std::string> names = {"-C", "--format", "--help", "--version"};
+    return names;
+}
+
 // No command: what was typed instead, or that one is needed.
-int sayNoCommand(const std::vector<std::string>& extras, Streams& io) {
-    if (!extras.empty()) {
+int sayNoCommand(const std::vector<std::string>& extras, const std::vector<std::string>& args,
+                 Streams& io) {
+    if (!extras.empty() && extras[0].starts_with("-") && !afterDashes(args, extras[0])) {
+        const std::string name = extras[0].substr(0, extras[0].find('='));
+        io.err << kProgram << ": нет параметра " << inQuotes(name);
+        if (const auto near = nearestName(name, programOptions()))
+            io.err << "; может быть, " << *near << '?';
+        io.err << '\n';
+    } else if (!extras.empty()) {
         io.err << kProgram << ": нет команды " << inQuotes(extras[0]);
         if (const auto near =
                 nearestName(extras[0], {"life", "select", "spectrum", "pair", "check"})) {
@@ -183,7 +196,7 @@ bool sayMisplaced(const CLI::App& app, const CLI::App& chosen, const Command& co
                    << terminalText(name) << " …\n";
         } else {
             io.err << "нет параметра " << inQuotes(name);
-            if (const auto near = nearestName(name, {"-C", "--format", "--help", "--version"}))
+            if (const auto near = nearestName(name, programOptions()))
                 io.err << "; может быть, " << *near << '?';
             io.err << '\n';
         }
@@ -195,17 +208,29 @@ bool sayMisplaced(const CLI::App& app, const CLI::App& chosen, const Command& co
     return misplaced;
 }
 
+// What is said of an option the command doesn't have: the nearest of its own, else the
+// nearest of the program's (--version), which stands before the command.
+void sayNoOption(const CLI::App& chosen, const std::string& name, Streams& io) {
+    io.err << "нет параметра " << inQuotes(name);
+    if (const auto near = nearestName(name, optionNames(chosen))) {
+        io.err << "; может быть, " << *near << '?';
+    } else if (const auto before = nearestName(name, programOptions())) {
+        if (*before == name) {
+            io.err << "; это параметр программы: " << kProgram << ' ' << name;
+        } else {
+            io.err << "; может быть, " << kProgram << ' ' << *before << '?';
+        }
+    }
+    io.err << '\n';
+}
+
 // The arguments the command didn't take: an option it doesn't have, or one too many.
 int sayExtras(const CLI::App& chosen, const std::vector<std::string>& extras,
               const std::vector<std::string>& args, Streams& io) {
     for (const std::string& x : extras) {
         io.err << kProgram << ": " << chosen.get_name() << ": ";
         if (x.starts_with("-") && !afterDashes(args, x)) {
-            const std::string name = x.substr(0, x.find('='));
-            io.err << "нет параметра " << inQuotes(name);
-            if (const auto near = nearestName(name, optionNames(chosen)))
-                io.err << "; может быть, " << *near << '?';
-            io.err << '\n';
+            sayNoOption(chosen, x.substr(0, x.find('=')), io);
         } else {
             io.err << "лишний аргумент " << inQuotes(x) << '\n';
         }
@@ -241,7 +266,7 @@ int run(const std::vector<std::string>& args, Streams& io) {
     std::vector<std::string> extras =
         at != subcommands.end() ? (*at)->remaining() : app.remaining();
     std::erase(extras, "--");
-    if (at == subcommands.end()) return sayNoCommand(extras, io);
+    if (at == subcommands.end()) return sayNoCommand(extras, args, io);
     const CLI::App& chosen = **at;
     Command& command = *commands[static_cast<std::size_t>(at - subcommands.begin())];
     const bool misplaced = sayMisplaced(app, chosen, command, before, args, io);

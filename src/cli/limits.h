@@ -16,6 +16,11 @@ inline constexpr std::size_t kLineByteLimit = ReadLimits{}.lineBytes;
 // (a device, an endless pipe) can keep the program going.
 inline constexpr std::size_t kCasesByteLimit = std::size_t{64} << 20;
 
+// The most characters of a designation that a row of any format shows: a longer one (a
+// catalogue line of NUL bytes, 16 MiB long) is cut with "…" and a note, so a row stays
+// within a few times a sane record's size. The window shows it whole.
+inline constexpr std::size_t kDesignationChars = 4096;
+
 // The rows of a table of cases on which the table format measures its columns; cells of later
 // rows that are wider are cut with "…".
 inline constexpr std::size_t kCasesTableBlock = 1000;

@@ -82,7 +82,7 @@ ReportSection resultsSection(const FormState& after, const Calculation& k, Stati
     if (const std::string guideline = s0GuidelineText(k.type, c); !guideline.empty())
         results.lines.push_back(line("Рекомендуемое s0", guideline));
     if (const std::string warning = staticSafetyWarning(k, c); !warning.empty())
-        results.lines.push_back({"Статическая надежность", ": ", warning, {}});
+        results.lines.push_back({"Запас статической грузоподъемности", ": ", warning, {}});
     if (const std::string warning = minimumLoadWarning(k); !warning.empty())
         results.lines.push_back({"Минимальная нагрузка", ": ", warning, {}});
     return results;

@@ -156,15 +156,17 @@ TEST(TaperedPair, RefusesWhatHasNoForce) {
     struct Case {
         double frA, yA, frB, yB, ka;
         const char* refusal;
+        char bearing;  // the one the refusal is about, 0: the pair
     };
     const Case cases[] = {
-        {-1, 1.6, 6, 1.5, 0, "Fr A = -1: радиальная нагрузка должна быть не меньше 0"},
-        {8, 1.6, 6, 0, 0, "Y B = 0: коэффициент должен быть больше 0"},
-        {8, 1.6, 6, 1.5, std::nan(""), "Ka = Не определено: осевая сила должна быть числом"},
+        {-1, 1.6, 6, 1.5, 0, "Fr = -1: радиальная нагрузка должна быть не меньше 0", 'A'},
+        {8, 1.6, 6, 0, 0, "Y = 0: коэффициент должен быть больше 0", 'B'},
+        {8, 0, 6, -1, 0, "Y = 0: коэффициент должен быть больше 0", 'A'},
+        {8, 1.6, 6, 1.5, std::nan(""), "Ka = Не определено: осевая сила должна быть числом", 0},
         // FiA = 0.5·1e308/1e-10 leaves the doubles, and so would FaB.
-        {1e308, 1e-10, 6, 1.5, 0, "осевые нагрузки пары вне диапазона чисел"},
+        {1e308, 1e-10, 6, 1.5, 0, "осевые нагрузки пары вне диапазона чисел", 0},
         // FiA = 1.7e308 and Ka as large on B: FiA + Ka leaves them.
-        {1.7e308, 0.5, 6, 1.5, 1.7e308, "осевые нагрузки пары вне диапазона чисел"},
+        {1.7e308, 0.5, 6, 1.5, 1.7e308, "осевые нагрузки пары вне диапазона чисел", 0},
     };
     for (const ArrangementName& arrangement : arrangements()) {
         // Ka on B: from A towards B face to face, the other way back to back.
@@ -175,7 +177,10 @@ TEST(TaperedPair, RefusesWhatHasNoForce) {
             const TaperedPair p =
                 taperedPairLoads(arrangement.arrangement, c.frA, c.yA, c.frB, c.yB, ka);
             EXPECT_EQ(p.refusal, c.refusal);
-            EXPECT_EQ(taperedPairExplanation(p, ka), c.refusal);
+            EXPECT_EQ(p.refusedBearing, c.bearing);
+            EXPECT_EQ(taperedPairExplanation(p, ka),
+                      c.bearing == 0 ? std::string(c.refusal)
+                                     : std::string("подшипник ") + c.bearing + ": " + c.refusal);
         }
     }
 }

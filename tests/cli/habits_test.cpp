@@ -252,5 +252,69 @@ TEST(CliHabits, MisspeltNamesAndArgumentsTooMany) {
     EXPECT_EQ(check.err, "");
 }
 
+// A misspelt option of the program itself, before a command or after one, and a misspelt
+// value of a list (--sort, --type, --format, --method, --delimiter) get the nearest name, as a
+// misspelt command does.
+TEST(CliHabits, MisspeltProgramOptionsAndValues) {
+    test::TempDir dir;
+    catalogue();
+    const std::string help = "Справка: bearing-life-cli --help\n";
+    struct Case {
+        std::vector<std::string> args;
+        std::string err;
+    };
+    const Case cases[] = {
+        {{"--verison"},
+         "bearing-life-cli: нет параметра «--verison»; может быть, --version?\n" + help},
+        {{"--hlep"}, "bearing-life-cli: нет параметра «--hlep»; может быть, --help?\n" + help},
+        {{"--fromat=json"},
+         "bearing-life-cli: нет параметра «--fromat»; может быть, --format?\n" + help},
+        {{"--zzz"}, "bearing-life-cli: нет параметра «--zzz»\n" + help},
+        {{"--", "--verison"},
+         "bearing-life-cli: нет команды «--verison»; есть life, select, "
+         "spectrum, pair и check\n" +
+             help},
+        {{"life", "--verison"},
+         "bearing-life-cli: life: нет параметра «--verison»; может быть, bearing-life-cli "
+         "--version?\nСправка: bearing-life-cli life --help\n"},
+        {{"check", "--version"},
+         "bearing-life-cli: check: нет параметра «--version»; это параметр программы: "
+         "bearing-life-cli --version\nСправка: bearing-life-cli check --help\n"},
+        {{"select", "--type", "balls", "--fr", "1", "--n", "100", "--hours", "10", "--sort",
+          "lfie"},
+         "bearing-life-cli: --sort: «lfie» — есть size, life, catalogue; может быть, life?\n"
+         "Справка: bearing-life-cli select --help\n"},
+        {{"select", "--type", "balls", "--fr", "1", "--n", "100", "--hours", "10", "--sort",
+          "catalog"},
+         "bearing-life-cli: --sort: «catalog» — есть size, life, catalogue; может быть, "
+         "catalogue?\nСправка: bearing-life-cli select --help\n"},
+        {{"select", "--type", "balls", "--fr", "1", "--n", "100", "--hours", "10", "--sort",
+          "weight"},
+         "bearing-life-cli: --sort: «weight» — есть size, life, catalogue\n"
+         "Справка: bearing-life-cli select --help\n"},
+        {{"life", "--type", "bals", "--bearing", "B1", "--fr", "1", "--n", "100", "--format",
+          "jsno", "--method", "iso28"},
+         "bearing-life-cli: --type: «bals» — нет такого типа; есть balls, roll1, roll2, roll3 или "
+         "номер 1–4; может быть, balls?\n"
+         "bearing-life-cli: --format: «jsno» — нет такого формата; есть table, tsv, csv, json, "
+         "text; может быть, json?\n"
+         "bearing-life-cli: --method: «iso28» — нет такого метода; есть table, iso281; может "
+         "быть, iso281?\nСправка: bearing-life-cli life --help\n"},
+        {{"life", "--type", "balls", "--cases", "-", "--delimiter", "coma"},
+         "bearing-life-cli: --delimiter: «coma» — есть tab, comma, semicolon; может быть, "
+         "comma?\nСправка: bearing-life-cli life --help\n"},
+    };
+    for (const Case& c : cases) {
+        std::string name;
+        for (const std::string& a : c.args)
+            name += a + " ";
+        SCOPED_TRACE(name);
+        const test::CliRun run = test::runProgram(c.args);
+        EXPECT_EQ(run.status, cli::kExitError);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, c.err);
+    }
+}
+
 }  // namespace
 }  // namespace bearing

@@ -16,6 +16,8 @@
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -86,33 +88,32 @@ TEST(CliHostile, OptionsBeforeTheCommand) {
               "Справка: bearing-life-cli check --help\n");
 }
 
-// A terminal that hangs up after three rows: the read fails, and nothing is reported as done.
-TEST(CliHostile, AReadErrorIsNoEnd) {
-    test::TempDir dir;
-    test::writeCatalogue(kRows, "", "", "");
+// The built program reading standard input from a terminal that hangs up once the program
+// has read the text and waits for more: its status, output and error (status -1 when the
+// terminal could not be made).
+test::CliRun hangUpAfter(const std::string& text, const std::vector<std::string>& args) {
+    test::CliRun run;
     const int master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-    ASSERT_GE(master, 0);
-    ASSERT_EQ(::grantpt(master), 0);
-    ASSERT_EQ(::unlockpt(master), 0);
+    if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0) return run;
     const int slave = ::open(::ptsname(master), O_RDWR | O_NOCTTY | O_CLOEXEC);
-    ASSERT_GE(slave, 0);
-    const std::string out = (dir.path() / "out").string();
+    if (slave < 0) return run;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, slave, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, "err", O_WRONLY | O_CREAT, 0600);
-    std::vector<std::string> storage = {BEARING_CLI_PATH, "life",    "--type",
-                                        "balls",          "--cases", "-"};
+    posix_spawn_file_actions_addopen(&actions, 1, "out", O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, "err", O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    std::vector<std::string> storage = {BEARING_CLI_PATH};
+    storage.insert(storage.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (std::string& a : storage)
         argv.push_back(a.data());
     argv.push_back(nullptr);
     pid_t pid = 0;
-    ASSERT_EQ(posix_spawn(&pid, BEARING_CLI_PATH, &actions, nullptr, argv.data(), environ), 0);
+    const bool started =
+        posix_spawn(&pid, BEARING_CLI_PATH, &actions, nullptr, argv.data(), environ) == 0;
     posix_spawn_file_actions_destroy(&actions);
-    const std::string rows = "designation\tFr\tn\nB1\t5\t1000\nB1\t5\t1000\nB1\t5\t1000\n";
-    ASSERT_EQ(::write(master, rows.data(), rows.size()), static_cast<ssize_t>(rows.size()));
+    if (!started || ::write(master, text.data(), text.size()) != static_cast<ssize_t>(text.size()))
+        return run;
     // The hang-up comes once the program has read the rows and waits in read(2) for more: a
     // terminal hung up before the read is an end of file.
     const std::string syscall = "/proc/" + std::to_string(pid) + "/syscall";
@@ -128,13 +129,57 @@ TEST(CliHostile, AReadErrorIsNoEnd) {
     ::close(slave);
     ::close(master);  // the program's read now fails with EIO
     int wstatus = 0;
-    ASSERT_EQ(::waitpid(pid, &wstatus, 0), pid);
-    ASSERT_TRUE(WIFEXITED(wstatus));
-    EXPECT_EQ(WEXITSTATUS(wstatus), cli::kExitError);
-    std::ifstream errFile("err");
-    const std::string err{std::istreambuf_iterator<char>(errFile), {}};
-    EXPECT_EQ(err, "bearing-life-cli: --cases: «-»: ошибка чтения: ошибка ввода-вывода\n");
-    EXPECT_EQ(std::filesystem::file_size(out), 0u);
+    if (::waitpid(pid, &wstatus, 0) != pid || !WIFEXITED(wstatus)) return run;
+    run.status = WEXITSTATUS(wstatus);
+    std::ifstream outFile("out"), errFile("err");
+    run.out.assign(std::istreambuf_iterator<char>(outFile), {});
+    run.err.assign(std::istreambuf_iterator<char>(errFile), {});
+    return run;
+}
+
+// A terminal that hangs up after three rows: the read fails, and nothing is reported as done:
+// the rows read are written, and every format ends saying where it broke off (JSON closed and
+// valid, its last object the failure; the others a last line); the exit status is 2.
+TEST(CliHostile, AReadErrorIsNoEnd) {
+    test::TempDir dir;
+    test::writeCatalogue(kRows, "", "", "");
+    const std::string rows = "designation\tFr\tn\nB1\t5\t1000\nB1\t5\t1000\nB1\t5\t1000\n";
+    const std::string why = "--cases: «-»: ошибка чтения: ошибка ввода-вывода";
+    const std::string said = "вывод прерван: " + why;
+    for (const char* format : {"tsv", "csv", "table", "text", "json"}) {
+        SCOPED_TRACE(format);
+        const test::CliRun run =
+            hangUpAfter(rows, {"life", "--type", "balls", "--cases", "-", "--format", format});
+        EXPECT_EQ(run.status, cli::kExitError);
+        EXPECT_EQ(run.err, "bearing-life-cli: " + why + "\n");
+        if (std::string(format) == "json") {
+            const nlohmann::json array = nlohmann::json::parse(run.out);
+            ASSERT_EQ(array.size(), 4u);
+            EXPECT_EQ(array[2].at("L10h"), 3600);
+            EXPECT_EQ(array.back(), nlohmann::json({{"failure", said}}));
+            continue;
+        }
+        const std::vector<std::string> lines = test::linesOf(run.out);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.back(), std::string(format) == "csv" ? said + "\r" : said);
+        if (std::string(format) == "tsv") {
+            // The rows before it read as a table.
+            const test::Table t =
+                test::parseTsv(run.out.substr(0, run.out.size() - said.size() - 1));
+            ASSERT_EQ(t.rows.size(), 3u);
+            EXPECT_EQ(t.at(2, "L10h"), "3600");
+        }
+    }
+    // A spectrum broken off gives no combined row: a sum of part of the steps is no life of
+    // the spectrum.
+    const test::CliRun steps =
+        hangUpAfter("share\tFr\tn\n1\t5\t1000\n1\t6\t1000\n",
+                    {"spectrum", "--type", "balls", "--bearing", "B1", "--steps", "-"});
+    EXPECT_EQ(steps.status, cli::kExitError);
+    const std::vector<std::string> stepLines = test::linesOf(steps.out);
+    ASSERT_EQ(stepLines.size(), 4u);
+    EXPECT_EQ(stepLines.back(), "вывод прерван: --steps: «-»: ошибка чтения: ошибка ввода-вывода");
+    EXPECT_EQ(steps.out.find("итого"), std::string::npos);
 
     // Closed or unreadable standard input says so.
     const std::vector<std::string> fromStdin = {"life", "--type", "balls", "--cases", "-"};
@@ -155,6 +200,52 @@ TEST(CliHostile, AReadErrorIsNoEnd) {
         EXPECT_EQ(run.err, c.err);
     }
     ::close(folder);
+}
+
+// Standard input beyond the 64 MiB limit, from a pipe, whose size isn't known beforehand: the
+// rows read within it are written, and every format ends saying where it broke off, as for a
+// read error; status 2. The rows have a long column that isn't read: few rows, every byte
+// counted.
+TEST(CliHostile, InputBeyondTheLimitEndsEveryFormatSayingSo) {
+    test::TempDir dir;
+    test::writeCatalogue(kRows, "", "", "");
+    std::string huge = "designation\tFr\tn\tother\n";
+    const std::string row = "B1\t5\t1000\t" + std::string(std::size_t{1} << 20, 'x') + "\n";
+    while (huge.size() <= (std::size_t{64} << 20))
+        huge += row;
+    const std::string why = "--cases: «-»: больше 67108864 байт";
+    const std::string said = "вывод прерван: " + why;
+    // Every format's ending is the same code as for the read error above: two formats.
+    for (const char* format : {"tsv", "json"}) {
+        SCOPED_TRACE(format);
+        std::istringstream in(huge);
+        std::ostringstream out, err;
+        const int status = cli::runCli(
+            {"life", "--type", "balls", "--cases", "-", "--format", format}, {in, out, err});
+        EXPECT_EQ(status, cli::kExitError);
+        EXPECT_EQ(err.str(), "bearing-life-cli: " + why + "\n");
+        const std::string text = out.str();
+        if (std::string(format) == "json") {
+            const nlohmann::json array = nlohmann::json::parse(text);
+            // 63 rows of a little more than 1 MiB, and the header, fit within 64 MiB.
+            ASSERT_EQ(array.size(), 64u);
+            EXPECT_EQ(array[0].at("L10h"), 3600);
+            EXPECT_EQ(array.back(), nlohmann::json({{"failure", said}}));
+            continue;
+        }
+        const std::vector<std::string> lines = test::linesOf(text);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.back(), std::string(format) == "csv" ? said + "\r" : said);
+    }
+    // A read error before the header is complete leaves nothing written.
+    std::istringstream early("designation\tFr");
+    early.setstate(std::ios::badbit);
+    std::ostringstream nothing, err;
+    EXPECT_EQ(cli::runCli({"life", "--type", "balls", "--cases", "-", "--format", "json"},
+                          {early, nothing, err}),
+              cli::kExitError);
+    EXPECT_EQ(nothing.str(), "");
+    EXPECT_EQ(err.str(), "bearing-life-cli: --cases: «-»: ошибка чтения\n");
 }
 
 // A write that fails is told with its reason, and the program stops there.
@@ -413,10 +504,62 @@ TEST(CliHostile, TableCellsAreCut) {
     for (const std::string& line : lines)
         EXPECT_LT(test::codePoints(line).size(), 200u) << line.substr(0, 80);
     EXPECT_NE(lines[1].find(std::string(39, 'W') + "…  "), std::string::npos);
-    // The full text stays in the machine formats.
+    // The machine formats keep 4096 characters of it (below).
     const test::CliRun tsv = test::runProgram(
         {"life", "--type", "balls", "--all", "--fr", "5", "--n", "1000", "--format", "tsv"});
-    EXPECT_EQ(test::parseTsv(tsv.out).at(0, "designation"), longName);
+    EXPECT_EQ(test::parseTsv(tsv.out).at(0, "designation"), std::string(4095, 'W') + "…");
+}
+
+// A designation beyond 4096 characters is cut to them with «…» and a note in every format, so
+// that a row stays a few times a sane record's size: a designation of 1 MiB of NUL bytes, each
+// shown by its code, would make a row of 10 MB. One of 4096 characters is whole.
+TEST(CliHostile, DesignationsAreBoundedInEveryFormat) {
+    test::TempDir dir;
+    const std::string nuls(std::size_t{1} << 20, '\0');
+    std::string cyrillic;
+    for (int i = 0; i < 5000; ++i)
+        cyrillic += "Ж";
+    std::string whole;
+    for (int i = 0; i < 4096; ++i)
+        whole += "Ж";
+    const std::string fields = "\t30000\t20000\t25\t52\t15\n";
+    test::writeCatalogue(nuls + fields + cyrillic + fields + whole + fields, "", "", "");
+    const std::string note = "обозначение длиннее 4096 символов: выведены первые 4095 и «…»";
+    std::string shownNuls;  // as tsv, csv, the table and the text show what can't be seen
+    for (int i = 0; i < 4095; ++i)
+        shownNuls += "⟨U+0000⟩";
+    const std::string cutCyrillic = cyrillic.substr(0, 4095 * 2) + "…";
+    auto run = [](const char* format) {
+        return test::runCli(
+            {"life", "--type", "balls", "--all", "--fr", "5", "--n", "1000", "--format", format});
+    };
+    for (const char* format : {"tsv", "csv", "json", "table", "text"}) {
+        SCOPED_TRACE(format);
+        const test::CliRun r = run(format);
+        EXPECT_EQ(r.status, cli::kExitOk) << r.err;
+        // Three rows of a few records' size, not of a megabyte.
+        EXPECT_LT(r.out.size(), 150000u);
+        if (std::string(format) == "table") continue;  // its cells are cut at 40 anyway
+        const std::string& out = r.out;
+        EXPECT_EQ(out.find("⟨U+0000⟩⟨U+0000⟩", out.find(shownNuls) + shownNuls.size()),
+                  std::string::npos);
+        std::size_t notes = 0;
+        for (std::size_t at = out.find(note); at != std::string::npos; at = out.find(note, at + 1))
+            ++notes;
+        EXPECT_EQ(notes, 2u);
+    }
+    const test::Table tsv = test::parseTsv(run("tsv").out);
+    EXPECT_EQ(tsv.at(0, "designation"), shownNuls + "…");
+    EXPECT_EQ(tsv.at(1, "designation"), cutCyrillic);
+    EXPECT_EQ(tsv.at(2, "designation"), whole);
+    EXPECT_EQ(tsv.at(0, "note"), note);
+    EXPECT_EQ(tsv.at(2, "note"), "");
+    const nlohmann::json json = nlohmann::json::parse(run("json").out);
+    EXPECT_EQ(json[0].at("designation"), std::string(4095, '\0') + "…");
+    EXPECT_EQ(json[1].at("designation"), cutCyrillic);
+    EXPECT_EQ(json[2].at("designation"), whole);
+    const std::string text = run("text").out;
+    EXPECT_NE(text.find("Примечание: " + note + "\n"), std::string::npos);
 }
 
 // A file that can't be read is told, and the check goes on with the others.

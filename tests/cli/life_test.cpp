@@ -11,6 +11,7 @@
 #include "cli/cli_support.h"
 #include "form/events.h"
 #include "form/report.h"
+#include "state/form_state.h"
 #include "support/temp_dir.h"
 
 namespace bearing {
@@ -432,6 +433,59 @@ TEST(CliLife, AnOverloadedBearingsReportGivesTheReasonInPlaceOfEachFigure) {
 
 // Loads below 0 and a speed of 0 or less make no physical sense and are refused; zero loads
 // are ordinary.
+// A catalogue of more records than the list takes: the window reads the first 32767, and so
+// do the commands that go through every record, which then say where they stop, as check
+// does, and exit 1 rather than give a cut result as whole. An empty line is no record, so
+// 32767 records with empty lines after them are read whole.
+TEST(CliLife, RecordsBeyondTheListSayWhereTheyStop) {
+    test::TempDir dir;
+    std::string full;
+    for (int i = 1; i <= kMaxListItems; ++i)
+        full += "B" + std::to_string(i) + "\t30000\t20000\t25\t52\t15\n";
+    // The 32768th record is on line 32769, after an empty line.
+    const std::string beyond = full + "\nX1\t30000\t20000\t25\t52\t15\nX2\t1\t1\t1\t2\t1\n";
+    const std::string stop =
+        "bearing-life-cli: balls.dat:32769: отсюда не читаются строки с "
+        "записями: 2 (в списке не больше 32767 записей)\n";
+    const std::vector<std::string> loads = {"--type", "balls", "--fr", "1", "--n", "100"};
+    auto args = [&](std::vector<std::string> head, std::vector<std::string> tail) {
+        head.insert(head.end(), loads.begin(), loads.end());
+        head.insert(head.end(), tail.begin(), tail.end());
+        return head;
+    };
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        const char* input;
+        int whole, cut;  // the exit status without the records beyond and with them
+        bool written;    // whether standard output has anything (TSV: its header at least)
+    };
+    const Case cases[] = {
+        {"life --all", args({"life", "--all"}, {}), "", cli::kExitOk, cli::kExitPartly, true},
+        {"select", args({"select"}, {"--hours", "1"}), "", cli::kExitOk, cli::kExitPartly, true},
+        {"select without a fit", args({"select"}, {"--hours", "1e30"}), "", cli::kExitPartly,
+         cli::kExitPartly, true},
+        {"life --cases",
+         {"life", "--type", "balls", "--cases", "-"},
+         "designation\tFr\tn\nB1\t1\t100\n",
+         cli::kExitOk,
+         cli::kExitPartly,
+         true},
+        {"a bearing not in the list", args({"life", "--bearing", "X1"}, {}), "", cli::kExitError,
+         cli::kExitError, false},
+    };
+    for (const bool withBeyond : {false, true}) {
+        test::writeCatalogue(withBeyond ? beyond : full + "\n\n\n", "", "", "");
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (withBeyond ? ", records beyond" : ""));
+            const test::CliRun run = test::runCli(c.args, c.input);
+            EXPECT_EQ(run.status, withBeyond ? c.cut : c.whole) << run.err;
+            EXPECT_EQ(run.err.ends_with(stop), withBeyond) << run.err;
+            EXPECT_EQ(!run.out.empty(), c.written);
+        }
+    }
+}
+
 TEST(CliLife, LoadsAndSpeedThatMakeNoSense) {
     test::TempDir dir;
     workedCatalogue();

@@ -276,6 +276,51 @@ TEST(CliLubrication, RefusalsAndTheirExitStatus) {
     EXPECT_NE(refused.out.find("\"Lnmh\": null"), std::string::npos);
 }
 
+// A --cu above a fifth of C0 looks like newtons: it is used, with a warning on standard
+// error and the exit status unchanged; above C0 it is refused, with the same words, and no
+// warning beside. B1 has C0 = 20 kN, so the edge is 4 kN.
+TEST(CliLubrication, TypedCuThatLooksLikeNewtonsIsWarnedOf) {
+    test::TempDir dir;
+    lubricatedCatalogue();
+    const std::string warning =
+        "bearing-life-cli: --cu: Cu = 5 кН больше C0/5 = 4 кН: похоже, Cu задан в Н, а "
+        "задается он в кН\n";
+    struct Case {
+        const char* cu;
+        int status;
+        std::string err;
+        const char* usedCu;  // the Cu column
+    };
+    const Case cases[] = {
+        {"5", cli::kExitOk, warning, "5"},
+        {"4", cli::kExitOk, "", "4"},
+        {"0.9", cli::kExitOk, "", "0.9"},
+        {"25", cli::kExitPartly,
+         "bearing-life-cli: «B1»: Cu = 25 кН больше C0 = 20 кН: предел усталостной нагрузки "
+         "меньше статической грузоподъемности; похоже, Cu задан в Н, а задается он в кН\n",
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cu);
+        const test::CliRun run =
+            test::runCli({"life", "--type", "balls", "--bearing", "B1", "--fr", "5", "--n", "1000",
+                          "--nu", "46", "--ec", "1", "--cu", c.cu});
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_EQ(test::parseTsv(run.out).at(0, "Cu"), c.usedCu);
+    }
+    // Every step of a spectrum is of the one bearing: the warning is said once, also when the
+    // first row is not read.
+    const test::CliRun steps =
+        test::runCli({"spectrum", "--type", "balls", "--bearing", "B1", "--steps", "-", "--nu",
+                      "46", "--ec", "1", "--cu", "5"},
+                     "share\tFr\tn\nx\t5\t1000\n1\t5\t1000\n1\t6\t1000\n");
+    EXPECT_EQ(steps.status, cli::kExitPartly);
+    const std::size_t first = steps.err.find(warning);
+    EXPECT_NE(first, std::string::npos) << steps.err;
+    EXPECT_EQ(steps.err.find(warning, first + 1), std::string::npos) << steps.err;
+}
+
 TEST(CliLubrication, SelectComparesTheModifiedLife) {
     test::TempDir dir;
     lubricatedCatalogue();
@@ -452,8 +497,12 @@ TEST(CliLubrication, HelpNamesTheOptions) {
         EXPECT_EQ(help.status, cli::kExitOk);
         for (const char* text :
              {"--nu ММ2/С", "Рабочая вязкость масла", "--nu40 ММ2/С", "--nu100 ММ2/С", "--temp °C",
-              "--cleanliness КЛАСС", "very-severe — очень сильное", "--ec ЧИСЛО", "--cu КН"})
+              "--cleanliness КЛАСС", "very-severe — очень сильное", "--ec ЧИСЛО"})
             EXPECT_NE(help.out.find(text), std::string::npos) << text;
+        // --cu is for one bearing: select and pair refuse it, and their help leaves it out.
+        const bool oneBearing =
+            std::string(command) == "life" || std::string(command) == "spectrum";
+        EXPECT_EQ(help.out.find("--cu КН") != std::string::npos, oneBearing);
     }
     EXPECT_NE(test::runCli({"spectrum", "--help"}).out.find("--steps ФАЙЛ|-"), std::string::npos);
     EXPECT_NE(test::runCli({"pair", "--help"}).out.find("--ka КН"), std::string::npos);

@@ -184,6 +184,56 @@ TEST(CliPair, ABearingWithoutLoad) {
     EXPECT_EQ(unloaded.find("Lnmh = "), std::string::npos) << thin.out;
 }
 
+// A refusal about one bearing names it, with its file, once: not «A «TA»: A; …», not a
+// «Y A = 0» without the bearing.
+TEST(CliPair, MessagesNameTheBearingAndTheFileOnce) {
+    test::TempDir dir;
+    test::writeCatalogue("B1\t30000\t20000\t25\t52\t15\n", "", "",
+                         "TA\t40000\t30000\t0.37\t1.6\t0.9\t20\t47\t15.25\n"
+                         "NODIM\t40000\t30000\t0.37\t0\t0.9\t20\t47\t15.25\n");
+    auto with = [](const char* a, const char* b, std::vector<std::string> more) {
+        std::vector<std::string> args = {
+            "pair",        "--type", "roll3", "--a",  a,   "--b", b,    "--fra",
+            "3",           "--frb",  "2",     "--ka", "1", "--n", "10", "--arrangement",
+            "back-to-back"};
+        args.insert(args.end(), more.begin(), more.end());
+        return args;
+    };
+    const std::string yZero = ": Y = 0: коэффициент должен быть больше 0\n";
+    // 1 mm²/s at 10 rev/min is far too thin for TA: κ below 0.1 on both sides.
+    const std::string thin = "κ = ν/ν1 = ";
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        std::string err;
+    };
+    const Case cases[] = {
+        {"A without Y", with("NODIM", "TA", {}),
+         "bearing-life-cli: pair: подшипник A «NODIM» (roll3.dat)" + yZero},
+        {"B without Y", with("TA", "NODIM", {}),
+         "bearing-life-cli: pair: подшипник B «NODIM» (roll3.dat)" + yZero},
+        {"both without Y: A's is said", with("NODIM", "NODIM", {}),
+         "bearing-life-cli: pair: подшипник A «NODIM» (roll3.dat)" + yZero},
+        {"an oil too thin", with("TA", "TA", {"--nu", "1", "--ec", "1"}),
+         "bearing-life-cli: pair: подшипник A «TA» (roll3.dat): " + thin},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const test::CliRun run = test::runCli(c.args);
+        EXPECT_EQ(run.status, cli::kExitPartly);
+        EXPECT_TRUE(run.err.starts_with(c.err)) << run.err;
+        // The side is named once a line.
+        for (const std::string& line : test::linesOf(run.err)) {
+            EXPECT_EQ(line.find("A; "), std::string::npos) << line;
+            EXPECT_EQ(line.find("B; "), std::string::npos) << line;
+        }
+    }
+    const test::CliRun thinRun = test::runCli(with("TA", "TA", {"--nu", "1", "--ec", "1"}));
+    EXPECT_NE(thinRun.err.find("\nbearing-life-cli: pair: подшипник B «TA» (roll3.dat): " + thin),
+              std::string::npos)
+        << thinRun.err;
+}
+
 TEST(CliPair, Refusals) {
     struct Case {
         const char* name;

@@ -32,6 +32,29 @@ TEST(CliProgram, HelpAndVersionInRussian) {
     EXPECT_EQ(version.out, std::string("bearing-life-cli ") + BEARING_VERSION + "\n");
 }
 
+// The help of the program and of every command it lists fits a terminal of 80 columns,
+// counted in characters (the texts are Russian, two bytes a letter).
+TEST(CliProgram, EveryHelpFitsEightyColumns) {
+    const test::CliRun program = test::runProgram({"--help"});
+    std::vector<std::string> commands;
+    bool listed = false;
+    for (const std::string& line : test::linesOf(program.out)) {
+        if (line == "Команды:") listed = true;
+        if (listed && line.empty()) break;
+        if (listed && line.starts_with("  ") && line[2] != ' ')
+            commands.push_back(line.substr(2, line.find(' ', 2) - 2));
+    }
+    EXPECT_EQ(commands, (std::vector<std::string>{"life", "select", "spectrum", "pair", "check"}));
+    commands.insert(commands.begin(), "");
+    for (const std::string& command : commands) {
+        SCOPED_TRACE(command);
+        const test::CliRun help = command.empty() ? program : test::runProgram({command, "--help"});
+        EXPECT_EQ(help.status, cli::kExitOk);
+        for (const std::string& line : test::linesOf(help.out))
+            EXPECT_LE(test::codePoints(line).size(), 80u) << line;
+    }
+}
+
 // Each command's help names its options, in the usage lines and with a line of their own.
 TEST(CliProgram, HelpNamesTheOptions) {
     struct Case {

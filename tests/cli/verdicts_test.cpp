@@ -85,6 +85,18 @@ TEST(CliVerdicts, TheMinimumLoadOfEachType) {
     }
 }
 
+// Pmin is a figure for people in the table (4 significant digits) and whole in the files:
+// 0.01·12.34567 kN.
+TEST(CliVerdicts, TheMinimumLoadRoundedForPeopleOnly) {
+    test::TempDir dir;
+    test::writeCatalogue("BX\t12345.67\t20000\t25\t52\t15\n", "", "", "");
+    const test::CliRun tsv = test::runCli(life("balls", "BX", "5", "0"));
+    EXPECT_EQ(test::parseTsv(tsv.out).at(0, "Pmin"), "0.1234567");
+    const test::CliRun table = test::runCli(life("balls", "BX", "5", "0", {"--format", "table"}));
+    EXPECT_NE(table.out.find("  0.1235  "), std::string::npos) << table.out;
+    EXPECT_EQ(table.out.find("0.1234567"), std::string::npos) << table.out;
+}
+
 // s0 against the guideline of the class given, ball and roller columns.
 TEST(CliVerdicts, TheStaticSafetyByClass) {
     struct Case {

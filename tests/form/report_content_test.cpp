@@ -231,5 +231,50 @@ TEST(ReportContent, TextSectionSplitsEachLineAtItsFirstSeparator) {
     EXPECT_EQ(reportText(r), "Т\nLnmh = 1200 ч\nκ = ν/ν1 = 2.04\nCu: оценка\nбез знака\n");
 }
 
+// The guideline s0 the report gives, by class and by ball or roller bearing, and the line
+// that says it falls short; 6206 (C0 11.2 kN) at Fr = 10 kN has P0 = 10 kN, s0 = 1.12.
+TEST(ReportContent, TheGuidelineS0OfTheClass) {
+    struct Case {
+        int type;
+        StaticClass c;
+        const char* guideline;
+        bool short_;
+    };
+    const char* const kNormal = "требования к бесшумности работы — нормальные, режим работы — ";
+    const Case cases[] = {
+        {0, {}, "1 (", false},
+        {0, {QuietRunning::High, Operation::Smooth}, "2 (", true},
+        {0, {QuietRunning::Normal, Operation::Shock}, "не менее 1.5 (", true},
+        // The roller types take the roller column: 1.5 for normal and normal.
+        {1, {}, "1.5 (", true},
+        {1, {QuietRunning::Unimportant, Operation::Normal}, "1 (", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.guideline);
+        FormState s = boxes(c.type, "10", "0", "1000", "20.3", "11.2");
+        s.Label3 = {Label{"30"}, Label{"62"}, Label{"16"}};
+        const Calculation k = calculate(s);
+        Command1_Click(s);
+        ReportApplication a;
+        a.staticClass = c.c;
+        const ReportContent r = calculationReportContent(s, k, "X", "6206", nullptr, a);
+        const std::vector<ReportLine>& lines = r.sections.at(2).lines;
+        const auto guideline = std::find_if(lines.begin(), lines.end(), [](const ReportLine& l) {
+            return l.label == "Рекомендуемое s0";
+        });
+        ASSERT_NE(guideline, lines.end());
+        EXPECT_TRUE(guideline->value.starts_with(c.guideline)) << guideline->value;
+        if (c.c.quietRunning == QuietRunning::Normal && c.c.operation == Operation::Normal) {
+            EXPECT_NE(guideline->value.find(std::string(kNormal) + "нормальный)"),
+                      std::string::npos);
+        }
+        const bool said = std::any_of(lines.begin(), lines.end(), [](const ReportLine& l) {
+            return l.label == "Запас статической грузоподъемности" &&
+                   l.value.starts_with("s0 = 1.12 меньше рекомендуемого");
+        });
+        EXPECT_EQ(said, c.short_);
+    }
+}
+
 }  // namespace
 }  // namespace bearing

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The bash completion of bearing-life-cli, loaded as bash-completion loads it: it is the
-# completion of the command, completes the commands, each command's options (every one its
-# --help lists), the listed values of --type, --format, --method, --sort, --delimiter and
-# --cleanliness, and folders after -C.
+# completion of the command, completes the commands, the options taken before a command and
+# each command's options (exactly those its --help lists), the listed values of --type,
+# --format, --method, --sort, --delimiter and --cleanliness, and folders after -C.
 # completion_test.sh COMPLETION_FILE BEARING_LIFE_CLI
 set -uo pipefail
 completion=$1 cli=$(realpath "$2")
@@ -21,7 +21,7 @@ offered() {
     COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
     COMPREPLY=()
     _bearing_life_cli
-    printf '%s\n' "${COMPREPLY[@]}" | sort | tr '\n' ' ' | sed 's/ $//'
+    printf '%s\n' "${COMPREPLY[@]}" | LC_ALL=C sort | tr '\n' ' ' | sed 's/ $//'
 }
 expect() {
     local want=$1
@@ -37,9 +37,14 @@ mkdir -p "$folder/каталог" "$folder/катушки" "$folder/с проб�
 touch "$folder/кадр.txt"
 cd "$folder" || exit 1
 
-expect "--help --version check life pair select spectrum" bearing-life-cli ""
+expect "check life pair select spectrum" bearing-life-cli ""
 expect "life" bearing-life-cli li
-expect "--help --version" bearing-life-cli --
+expect "--format --help --version -C" bearing-life-cli -
+expect "--format --help --version" bearing-life-cli --
+expect "--format" bearing-life-cli --fo
+expect "csv json table text tsv" bearing-life-cli --format ""
+expect "каталог катушки" bearing-life-cli -C ка
+expect "--help" bearing-life-cli -C . --h
 expect "--type" bearing-life-cli life --ty
 expect "balls roll1 roll2 roll3" bearing-life-cli life --type ""
 expect "roll1 roll2 roll3" bearing-life-cli select -C . --type ro
@@ -61,14 +66,22 @@ expect "кадр.txt" bearing-life-cli spectrum --steps кад
 expect "кадр.txt" bearing-life-cli life --from кад
 expect "spectrum" bearing-life-cli sp
 
-# Every option that a command's --help lists is offered after that command (-h,--help as
-# --help).
-for command in life select spectrum pair check; do
-    all=" $(offered bearing-life-cli "$command" -) "
-    while read -r option; do
-        [[ $all == *" $option "* ]] || fail "$command: $option is not offered"
-    done < <("$cli" "$command" --help | grep -oE '^ +-[-A-Za-z0-9]+(,--[a-z]+)?' |
-        sed 's/^ *//; s/^-h,//')
+# The options a --help lists under «Параметры:», each line's first word (-h,--help as
+# --help), sorted as offered sorts them.
+listed() {
+    "$cli" "$@" --help | awk '/^Параметры:$/ { on = 1; next } on && /^$/ { on = 0 }
+        on && /^  -/ { print $1 }' | sed 's/^-h,//' | LC_ALL=C sort | tr '\n' ' ' | sed 's/ $//'
+}
+
+# What is offered at a dash is what the parser declares, no more and no less: before a
+# command the program's own options, after one that command's (pair and select, which
+# refuse --cu, list and offer none).
+for command in "" life select spectrum pair check; do
+    want=$(listed $command)
+    [[ -n $want ]] || fail "${command:-the program}: --help lists no options"
+    # shellcheck disable=SC2086
+    got=$(offered bearing-life-cli $command -)
+    [[ $got == "$want" ]] || fail "${command:-the program}: offers '$got', --help lists '$want'"
 done
 
 if ((failures > 0)); then

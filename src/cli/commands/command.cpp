@@ -2,11 +2,14 @@
 #include "cli/commands/command.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
 
 #include "calc/reliability.h"
+#include "catalogue/catalogue_check.h"
+#include "cli/input/nearest.h"
 #include "cli/input/number_options.h"
 #include "cli/input/options.h"
 #include "cli/input/text_input.h"
@@ -21,18 +24,21 @@ namespace bearing::cli {
 namespace {
 
 constexpr char kTypeHelp[] =
-    "Тип подшипника: balls — шариковые радиальные, roll1 —\n"
-    "роликовые цилиндрические, roll2 — роликовые сферические,\n"
-    "roll3 — роликовые конические; или номер 1–4";
+    "Тип подшипника: balls — шариковые радиальные,\n"
+    "roll1 — роликовые цилиндрические, roll2 —\n"
+    "роликовые сферические, roll3 — роликовые конические;\n"
+    "или номер 1–4";
 constexpr char kFrHelp[] = "Радиальная нагрузка Fr, кН, не меньше 0";
 constexpr char kFaHelp[] =
-    "Осевая нагрузка Fa, кН (для конических — результирующая\n"
-    "осевая нагрузка на подшипник; у цилиндрических не\n"
-    "учитывается); не меньше 0, по умолчанию 0";
+    "Осевая нагрузка Fa, кН (для конических —\n"
+    "результирующая осевая нагрузка на подшипник;\n"
+    "у цилиндрических не учитывается); не меньше 0,\n"
+    "по умолчанию 0";
 constexpr char kNHelp[] = "Частота вращения n, об/мин, больше 0";
 constexpr char kReliabilityHelp[] =
-    "Надежность, %, для Lnh = a1·L10h по ISO 281: 90, 95, 96,\n"
-    "97, 98, 99, 99.2, 99.4, 99.6, 99.8, 99.9, 99.92, 99.94, 99.95";
+    "Надежность, %, для Lnh = a1·L10h по ISO 281: 90, 95,\n"
+    "96, 97, 98, 99, 99.2, 99.4, 99.6, 99.8, 99.9, 99.92,\n"
+    "99.94, 99.95";
 constexpr char kMethodHelp[] =
     "Коэффициенты e и Y шариковых: table — таблица окна,\n"
     "шесть полос Fa/C0 (по умолчанию, кроме select; цифра в\n"
@@ -44,6 +50,12 @@ constexpr char kFormatHelp[] =
     "table — таблица для терминала (так по умолчанию на\n"
     "терминале), tsv (по умолчанию в файл или канал), csv,\n"
     "json, text — отчет, как «Копировать отчёт» в окне";
+
+// «; может быть, life?» after a refused value, when one of the names is that near; else empty.
+std::string nearestHint(const std::string& typed, const std::vector<std::string>& names) {
+    const std::optional<std::string> near = nearestName(typed, names);
+    return near ? "; может быть, " + *near + "?" : std::string();
+}
 
 std::string reliabilityValues() {
     std::string out;
@@ -117,9 +129,13 @@ std::optional<Session> openSession(const InFolder& folder, const Common& c, Stre
     }
 }
 
-// What is said when a table can't be read on.
+// What is said when a table can't be read on, after the program's name.
+std::string unreadText(const char* option, const std::string& name, const std::string& why) {
+    return std::string(option) + ": " + inQuotes(name) + ": " + why;
+}
+
 void sayUnread(const char* option, const std::string& name, const std::string& why, Streams& io) {
-    io.err << kProgram << ": " << option << ": " << inQuotes(name) << ": " << why << '\n';
+    io.err << kProgram << ": " << unreadText(option, name, why) << '\n';
 }
 
 }  // namespace
@@ -165,7 +181,7 @@ Common common(const CommonArgs& a, bool loadsFromTable, Streams& io, Problems& p
         c.type = *t;
     } else {
         p.add("--type: " + inQuotes(*a.type) + " — нет такого типа; есть balls, roll1, roll2, " +
-              "roll3 или номер 1–4");
+              "roll3 или номер 1–4" + nearestHint(*a.type, {"balls", "roll1", "roll2", "roll3"}));
     }
     if (!loadsFromTable) {
         if (!a.fr) p.add("не указана радиальная нагрузка --fr (кН)");
@@ -189,14 +205,16 @@ Common common(const CommonArgs& a, bool loadsFromTable, Streams& io, Problems& p
             c.format = *f;
         } else {
             p.add("--format: " + inQuotes(*a.format) +
-                  " — нет такого формата; есть table, tsv, csv, json, text");
+                  " — нет такого формата; есть table, tsv, csv, json, text" +
+                  nearestHint(*a.format, {"table", "tsv", "csv", "json", "text"}));
         }
     }
     if (a.method) {
         if (const auto m = parseMethod(*a.method)) {
             c.method = *m;
         } else {
-            p.add("--method: " + inQuotes(*a.method) + " — нет такого метода; есть table, iso281");
+            p.add("--method: " + inQuotes(*a.method) + " — нет такого метода; есть table, iso281" +
+                  nearestHint(*a.method, {"table", "iso281"}));
         }
     }
     return c;
@@ -233,7 +251,8 @@ char tableDelimiter(const std::optional<std::string>& option, const std::string&
         if (*option == "tab" || *option == "\t") return '\t';
         if (*option == "comma" || *option == ",") return ',';
         if (*option == "semicolon" || *option == ";") return ';';
-        p.add("--delimiter: " + inQuotes(*option) + " — есть tab, comma, semicolon");
+        p.add("--delimiter: " + inQuotes(*option) + " — есть tab, comma, semicolon" +
+              nearestHint(*option, {"tab", "comma", "semicolon"}));
         return '\t';
     }
     std::string ext = std::filesystem::path(source).extension().string();
@@ -267,10 +286,25 @@ bool eachRow(TableInput& table, Streams& io, const std::function<void(const Case
         while (const std::optional<CaseRow> row = table.rows->next())
             take(*row);
     } catch (const ReadError& e) {
-        sayUnread(table.option, table.name, e.what(), io);
+        table.failure = unreadText(table.option, table.name, e.what());
+        io.err << kProgram << ": " << table.failure << '\n';
         return false;
     }
     return true;
+}
+
+int withRecordsNotRead(const Session& session, int type, Streams& io, int status) {
+    if (session.count() < kMaxListItems) return status;
+    const std::string file(bearingTypes()[static_cast<std::size_t>(type)].fileName);
+    try {
+        const RecordsNotRead r = recordsNotRead(readThrough(file));
+        if (r.lines == 0) return status;
+        io.err << kProgram << ": " << file << ':' << r.firstLine << ": " << recordsNotReadText(r)
+               << '\n';
+    } catch (const FileError& e) {
+        io.err << kProgram << ": " << e.what() << '\n';
+    }
+    return std::max(status, kExitPartly);
 }
 
 void sayNotInCatalogue(const char* option, const std::string& designation, int type, Streams& io) {

@@ -119,6 +119,9 @@ struct TableInput {
     const char* option;
     std::string name;    // as typed
     std::string source;  // in messages about its rows: the name, or <stdin>
+    // What stopped the reading of its rows, as said after the program's name; empty while
+    // they read.
+    std::string failure;
     TableSource input;
     std::optional<CaseReader> rows;
 };
@@ -129,11 +132,18 @@ struct TableInput {
 bool openTable(TableInput& table, char delimiter, RowKey key, Streams& io);
 
 // Hands every row of the open table to `take` as it is read; false when the table can't be
-// read on, which has been said.
+// read on, which has been said and is kept in table.failure.
 bool eachRow(TableInput& table, Streams& io, const std::function<void(const CaseRow&)>& take);
 
 // The help of --bearing, which life and spectrum share.
 inline constexpr char kBearingHelp[] = "Обозначение подшипника (пробелы по краям не в счет)";
+
+// When the type's catalogue fills the list and its file holds more records, which the window
+// leaves out too: says where they begin as `check` does («balls.dat:32768: отсюда не
+// читаются строки с записями: 3 (в списке не больше 32767 записей)»), and gives kExitPartly;
+// else `status` (kExitError stays). For a command that goes through every record, or didn't
+// find one; run in the catalogue folder.
+int withRecordsNotRead(const Session& session, int type, Streams& io, int status);
 
 // What is said when the designation given with an option isn't in the type's catalogue.
 void sayNotInCatalogue(const char* option, const std::string& designation, int type, Streams& io);

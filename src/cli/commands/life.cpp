@@ -27,8 +27,12 @@ constexpr char kLifeFooter[] =
     "остальные считаются; тогда код выхода 1. Так же и строка с Fa/C0 больше 0.5\n"
     "(НЕЛЬЗЯ!!!): она выводится без P, L10h, L10 и Lnh (в JSON — null).\n"
     "Столбцы вывода: case (с --cases — номер строки в таблице случаев), type,\n"
-    "designation, d, D, B, C, C0, Fr, Fa, n, P, P0, L10h, L10, s0, Lnh (с --reliability),\n"
-    "note, method. P, P0 и L10h — те же тексты, что пишет окно (с --method iso281 у\n"
+    "designation, d, D, B, C, C0, Fr, Fa, n, fw (с --fw, отличным от 1), P, Pmin, P0,\n"
+    "L10h, L10, s0, s0min, Lnh (с --reliability), Creq (с --hours), note, method.\n"
+    "Pmin — минимальная нагрузка (0.01·C шариковых, 0.02·C цилиндрических и\n"
+    "конических, 0.01·C0 сферических), s0min — рекомендуемый s0 по --quiet-running и\n"
+    "--operation; P меньше Pmin и s0 меньше s0min сказаны в note, код выхода прежний.\n"
+    "P, P0 и L10h — те же тексты, что пишет окно (с --method iso281 у\n"
     "шариковых P и долговечности — по ISO 281); L10, s0 и Lnh в table и text округлены\n"
     "до 4 значащих цифр. В json числа — числа, а сообщение вроде «Очень много» — в\n"
     "объекте messages по имени столбца.\n"
@@ -63,9 +67,12 @@ class LifeRows {
         add(0);
     }
 
-    // Every row of the table of cases; false when it can't be read on, which has been said.
+    // Every row of the table of cases; false when it can't be read on, which has been said,
+    // and the output then ends saying it was broken off.
     bool table(TableInput& table) {
-        return eachRow(table, io_, [this](const CaseRow& row) { tableRow(row); });
+        if (eachRow(table, io_, [this](const CaseRow& row) { tableRow(row); })) return true;
+        writer_.breakOff(table.failure);
+        return false;
     }
 
     int finish() {
@@ -97,8 +104,12 @@ class LifeRows {
     // A row without a life (or a modified life, when asked for) is written, and said to have
     // failed.
     void add(std::size_t line) {
-        if (lubrication_ && !result_.refused)
+        if (lubrication_ && !result_.refused) {
             addModifiedLife(result_, *lubrication_, forPeople(c_.format));
+            // --cu is for one bearing: its row is the only one.
+            const std::string warning = typedCuWarning(*lubrication_, result_.calc.c0);
+            if (!warning.empty()) say(0, {": ", warning});
+        }
         writer_.add(result_);
         if (!result_.refused && !result_.calc.forbidden &&
             !(lubrication_ && modifiedLifeRefused(result_)))
@@ -157,7 +168,7 @@ CLI::App* LifeCommand::declare(CLI::App& program) {
                "--reliability — для Lnh)");
     declareOutput(life, args_);
     declareApplication(life, args_.application);
-    declareLubrication(life, args_.lubrication);
+    declareLubrication(life, args_.lubrication, true);
     life->footer(kLifeFooter);
     return life;
 }
@@ -192,7 +203,7 @@ int runLife(const LifeArgs& a, Streams& io) {
         const std::optional<int> bearing = a.bearing ? session.find(*a.bearing) : std::nullopt;
         if (a.bearing && !bearing) {
             sayNotInCatalogue("--bearing", *a.bearing, c.type, io);
-            return kExitError;
+            return withRecordsNotRead(session, c.type, io, kExitError);
         }
         // A table of cases names a designation many times: its selection is made once.
         session.keepSelections(fromTable);
@@ -211,7 +222,8 @@ int runLife(const LifeArgs& a, Streams& io) {
         } else if (!rows.table(*table)) {
             return kExitError;
         }
-        return rows.finish();
+        const int status = rows.finish();
+        return bearing ? status : withRecordsNotRead(session, c.type, io, status);
     });
 }
 

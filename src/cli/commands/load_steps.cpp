@@ -84,9 +84,13 @@ class SpectrumSteps {
           writer_(io.out, c.format, c.reliability.has_value(), true, kCasesTableBlock,
                   lubrication.has_value(), isType(c.type, BearingKind::Balls), extra) {}
 
-    // Every step of the table; false when it can't be read on, which has been said.
+    // Every step of the table; false when it can't be read on, which has been said. The
+    // output then ends saying it was broken off, with no combined row: a sum of part of the
+    // steps is no life of the spectrum.
     bool steps(TableInput& table) {
-        return eachRow(table, io_, [this](const CaseRow& row) { step(row); });
+        if (eachRow(table, io_, [this](const CaseRow& row) { step(row); })) return true;
+        writer_.breakOff(table.failure);
+        return false;
     }
 
     // The combined row, written after the steps; the exit status.
@@ -140,6 +144,12 @@ class SpectrumSteps {
             modified_.add(step);  // no loads, no modified life: the same reason
         } else if (lubrication_) {
             const ModifiedLife m = addModifiedLife(r, *lubrication_, forPeople(c_.format));
+            // Every step is of the one bearing: a typed Cu's warning is said once.
+            if (!cuJudged_) {
+                cuJudged_ = true;
+                const std::string warning = typedCuWarning(*lubrication_, r.calc.c0);
+                if (!warning.empty()) io_.err << kProgram << ": " << warning << '\n';
+            }
             const SpectrumStep more = modifiedStep(*share, r, m);
             modified_.add(more);
             noLife = noLife || !more.life;
@@ -208,6 +218,7 @@ class SpectrumSteps {
     ResultWriter writer_;
     MinerSum basic_, modified_;
     bool failed_ = false;
+    bool cuJudged_ = false;  // whether a typed Cu has been looked at beside the bearing's C0
     std::size_t count_ = 0;
     Result result_;
 };
@@ -227,7 +238,7 @@ CLI::App* SpectrumCommand::declare(CLI::App& program) {
                "(иначе по расширению, как у life --cases)");
     declareOutput(spectrum, args_);
     declareApplication(spectrum, args_.application);
-    declareLubrication(spectrum, args_.lubrication);
+    declareLubrication(spectrum, args_.lubrication, true);
     spectrum->footer(kSpectrumFooter);
     return spectrum;
 }
@@ -251,7 +262,7 @@ int SpectrumCommand::compute(Streams& io) {
         const std::optional<int> at = session.find(*a.bearing);
         if (!at) {
             sayNotInCatalogue("--bearing", *a.bearing, c->type, io);
-            return kExitError;
+            return withRecordsNotRead(session, c->type, io, kExitError);
         }
         session.setLoadFactor(application.fw);
         session.setStaticClass(application.staticClass);

@@ -7,6 +7,7 @@
 
 #include "calc/result_text.h"
 #include "calc/tapered_pair.h"
+#include "catalogue/bearing_types.h"
 #include "cli/input/nearest.h"
 #include "cli/input/number_options.h"
 #include "cli/input/options.h"
@@ -160,6 +161,12 @@ PairLoads checked(const PairArgs& a, Problems& p) {
     return loads;
 }
 
+// A bearing of the pair as messages name it: «подшипник A «30206» (roll3.dat)».
+std::string bearingNamed(char name, const std::string& designation) {
+    return std::string("подшипник ") + name + ' ' + inQuotes(designation) + " (" +
+           std::string(bearingType(kTapered).fileName) + ")";
+}
+
 // Both rows, after the pair's axial loads are found; the exit status.
 int pairRows(Session& session, const PairArgs& a, const Common& c, const PairLoads& loads,
              bool factored, Streams& io) {
@@ -167,18 +174,24 @@ int pairRows(Session& session, const PairArgs& a, const Common& c, const PairLoa
     const std::optional<int> atB = session.find(*a.b);
     if (!atA) sayNotInCatalogue("--a", *a.a, positionOf(kTapered), io);
     if (!atB) sayNotInCatalogue("--b", *a.b, positionOf(kTapered), io);
-    if (!atA || !atB) return kExitError;
+    if (!atA || !atB) return withRecordsNotRead(session, positionOf(kTapered), io, kExitError);
     const bool report = c.format == Format::Text;
     // Each record's Y as its selection gives it: a calculation with no axial load.
     Result r;
     session.calculate(*atA, {*a.fra, "0", *a.n}, c.reliability, false, r);
     const double yA = r.calc.y1;
+    const std::string designationA = r.designation;
     session.calculate(*atB, {*a.frb, "0", *a.n}, c.reliability, false, r);
     const double yB = r.calc.y1;
     const TaperedPair pair =
         taperedPairLoads(*loads.arrangement, *loads.frA, yA, *loads.frB, yB, *loads.ka);
     if (!pair.refusal.empty()) {
-        io.err << kProgram << ": pair: " << pair.refusal << '\n';
+        io.err << kProgram << ": pair: ";
+        if (pair.refusedBearing != 0)
+            io.err << bearingNamed(pair.refusedBearing,
+                                   pair.refusedBearing == 'A' ? designationA : r.designation)
+                   << ": ";
+        io.err << pair.refusal << '\n';
         return kExitPartly;
     }
     const std::string explanation = taperedPairExplanation(pair, *loads.ka);
@@ -198,8 +211,9 @@ int pairRows(Session& session, const PairArgs& a, const Common& c, const PairLoa
         const bool takesKa = *loads.ka != 0 && pair.bTakesKa == (name == 'B');
         describeRow(r, name, takesKa, *loads.arrangement, explanation);
         if (r.refused || (lubrication && modifiedLifeRefused(r))) {
-            io.err << kProgram << ": " << name << ' ' << inQuotes(r.designation) << ": " << r.note
-                   << '\n';
+            // The refusal alone: the note begins with the side, which the name says.
+            io.err << kProgram << ": pair: " << bearingNamed(name, r.designation) << ": "
+                   << (modified && !modified->refusal.empty() ? modified->refusal : r.note) << '\n';
             failed = true;
         }
         writer.add(r);
@@ -220,16 +234,16 @@ CLI::App* PairCommand::declare(CLI::App& program) {
     textOption(pair, "--fra", args_.fra, "КН", "Радиальная нагрузка на A, кН, не меньше 0");
     textOption(pair, "--frb", args_.frb, "КН", "Радиальная нагрузка на B, кН, не меньше 0");
     textOption(pair, "--ka", args_.ka, "КН",
-               "Внешняя осевая сила на валу Ka, кН: положительная — от A\n"
-               "к B, отрицательная — от B к A");
+               "Внешняя осевая сила на валу Ka, кН: положительная —\n"
+               "от A к B, отрицательная — от B к A");
     textOption(pair, "--arrangement", args_.arrangement, "СХЕМА",
-               "Схема установки (обязательно): face-to-face — враспор\n"
-               "(X), Ka ≥ 0 воспринимает B; back-to-back — врастяжку (O),\n"
-               "Ka ≥ 0 воспринимает A");
+               "Схема установки (обязательно): face-to-face —\n"
+               "враспор (X), Ka ≥ 0 воспринимает B; back-to-back —\n"
+               "врастяжку (O), Ka ≥ 0 воспринимает A");
     declareSpeed(pair, args_);
     declareOutput(pair, args_);
     declareApplication(pair, args_.application);
-    declareLubrication(pair, args_.lubrication);
+    declareLubrication(pair, args_.lubrication, false);
     pair->footer(kPairFooter);
     return pair;
 }

@@ -12,6 +12,7 @@
 #include "calc/result_text.h"
 #include "catalogue/bearing_types.h"
 #include "cli/input/application_options.h"
+#include "cli/input/nearest.h"
 #include "cli/input/number_options.h"
 #include "cli/input/options.h"
 #include "cli/output/modified_columns.h"
@@ -81,7 +82,10 @@ std::optional<SelectionOrder> order(const std::optional<std::string>& text, Prob
     if (!text || *text == "size") return SelectionOrder::Size;
     if (*text == "life") return SelectionOrder::Life;
     if (*text == "catalogue") return SelectionOrder::Catalogue;
-    p.add("--sort: " + inQuotes(*text) + " — есть size, life, catalogue");
+    std::string why = "--sort: " + inQuotes(*text) + " — есть size, life, catalogue";
+    if (const auto near = nearestName(*text, {"size", "life", "catalogue"}))
+        why += "; может быть, " + *near + "?";
+    p.add(std::move(why));
     return std::nullopt;
 }
 
@@ -149,14 +153,14 @@ CLI::App* SelectCommand::declare(CLI::App& program) {
     textOption(select, "--D", args_.D, "МИН:МАКС", "Наружный диаметр D");
     textOption(select, "--B", args_.B, "МИН:МАКС", "Ширина B (у конических — общая ширина T)");
     textOption(select, "--s0", args_.s0, "МИН",
-               "Наименьший запас статической прочности s0 = C0/P0");
+               "Наименьший запас статической грузоподъемности s0 = C0/P0");
     textOption(select, "--sort", args_.sort, "ПОРЯДОК",
                "size — от меньшего по D, B, d (так по умолчанию),\n"
                "life — от большей долговечности, catalogue — как в\n"
                "каталоге");
     textOption(select, "--limit", args_.limit, "N", "Вывести не больше N подшипников (N от 1)");
     declareOutput(select, args_);
-    declareLubrication(select, args_.lubrication);
+    declareLubrication(select, args_.lubrication, false);
     declareApplication(select, args_.application);
     select->footer(kSelectFooter);
     return select;
@@ -211,9 +215,9 @@ int SelectCommand::compute(Streams& io) {
                             ExtraColumns{true, application.fw != 1, true});
         writer.setHeading(selectHeading(c, lubrication.has_value(), request.hours));
         writeFits(session, c, lubrication, sel, *most, writer);
-        if (writer.count() != 0) return kExitOk;
+        if (writer.count() != 0) return withRecordsNotRead(session, c.type, io, kExitOk);
         sayNoFit(sel, request, c.type, io);
-        return kExitPartly;
+        return withRecordsNotRead(session, c.type, io, kExitPartly);
     });
 }
 

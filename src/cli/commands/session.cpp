@@ -12,11 +12,13 @@
 #include "calc/result_text.h"
 #include "catalogue/list2_click.h"
 #include "cli/input/type_name.h"
+#include "cli/limits.h"
 #include "form/display_text.h"
 #include "form/events.h"
 #include "form/report.h"
 #include "form/result_notes.h"
 #include "state/bearing_type.h"
+#include "state/characters.h"
 #include "state/numbers.h"
 
 namespace bearing::cli {
@@ -64,6 +66,24 @@ std::string requiredRatingLine(const Calculation& calc, double hours,
     if (r) line += " при надежности " + r->percent + " %";
     if (!c.refusal.empty()) return line + ": " + c.refusal + '\n';
     return line + " = " + withUnit(roundedFigure(c.c, 4), "кН") + '\n';
+}
+
+// The note of a designation cut to the bound of a row's designation.
+const std::string& designationCutNote() {
+    static const std::string note = "обозначение длиннее " + std::to_string(kDesignationChars) +
+                                    " символов: выведены первые " +
+                                    std::to_string(kDesignationChars - 1) + " и «…»";
+    return note;
+}
+
+// A designation beyond the bound cut to it, its last character «…»; whether it was. Bytes are
+// never fewer than characters, so a short one is passed at a glance.
+bool cutToBound(std::string& designation) {
+    if (designation.size() <= kDesignationChars) return false;
+    if (charsPrefix(designation, kDesignationChars) == designation.size()) return false;
+    designation.resize(charsPrefix(designation, kDesignationChars - 1));
+    designation += "…";
+    return true;
 }
 
 }  // namespace
@@ -212,6 +232,8 @@ void Session::calculate(int position, const Loads& loads, const std::optional<Re
     }
     if (calc.noC0) out.note = kNoC0Text;
     if (!s_.Text1[1].visible && calc.fa != 0) out.note = kAxialLoadIgnored;
+    const bool cut = cutToBound(out.designation);
+    if (cut) out.note += (out.note.empty() ? "" : "; ") + designationCutNote();
     // Only «Очень много» stands for a number: the whole hours, as the box rounds them.
     out.L10hHours = out.L10h == kVeryMuchText ? std::floor(f.hours + 0.5) : NAN;
     out.LnhHours = r && out.Lnh == kVeryMuchText ? reliableLifeHours(calc, r->a1) : NAN;
@@ -222,16 +244,16 @@ void Session::calculate(int position, const Loads& loads, const std::optional<Re
         out.LnhRounded = r ? peopleFigure(out.Lnh, reliableLifeHours(calc, r->a1)) : std::string();
     }
     out.method = methodName(method_);
-    const std::string warnings = verdicts(calc, r, out);
+    const std::string warnings = verdicts(calc, r, rounded_ || withReport, out);
     out.report.clear();
-    if (withReport) writeReport(calc, iso.has_value(), r, out);
+    if (withReport) writeReport(calc, iso.has_value(), r, cut, out);
     // The report gives the verdicts in lines of their own; the note has them after the others.
     if (!warnings.empty()) out.note += (out.note.empty() ? "" : "; ") + warnings;
     out.calc = calc;
 }
 
 std::string Session::verdicts(const Calculation& calc, const std::optional<Reliability>& r,
-                              Result& out) const {
+                              bool rounded, Result& out) const {
     MinimumLoad m = minimumLoad(calc);
     const bool least =
         m.verdict == MinimumLoadVerdict::Enough || m.verdict == MinimumLoadVerdict::Below;
@@ -240,6 +262,7 @@ std::string Session::verdicts(const Calculation& calc, const std::optional<Relia
     } else {
         out.Pmin.clear();
     }
+    out.PminRounded = least && rounded ? roundedFigure(m.least, 4) : std::string();
     out.s0min = s0minText_;
     out.fw = fw_ != 1 ? showNumber(fw_) : std::string();
     out.Creq.clear();
@@ -263,12 +286,14 @@ void Session::refuse(Result& out) const {
     out.calc = Calculation{};
     out.calc.type = type_;
     for (std::string* column :
-         {&out.P,           &out.P0,        &out.L10h,        &out.L10,         &out.s0,
-          &out.Lnh,         &out.PRounded,  &out.L10Rounded,  &out.s0Rounded,   &out.LnhRounded,
-          &out.Pmin,        &out.s0min,     &out.Creq,        &out.CreqRounded, &out.nu,
-          &out.nu1,         &out.kappa,     &out.PISO,        &out.eC,          &out.Cu,
-          &out.aISO,        &out.Lnmh,      &out.nuRounded,   &out.nu1Rounded,  &out.kappaRounded,
-          &out.PISORounded, &out.CuRounded, &out.aISORounded, &out.LnmhRounded})
+         {&out.P,           &out.P0,           &out.L10h,        &out.L10,
+          &out.s0,          &out.Lnh,          &out.PRounded,    &out.L10Rounded,
+          &out.s0Rounded,   &out.LnhRounded,   &out.Pmin,        &out.PminRounded,
+          &out.s0min,       &out.Creq,         &out.CreqRounded, &out.nu,
+          &out.nu1,         &out.kappa,        &out.PISO,        &out.eC,
+          &out.Cu,          &out.aISO,         &out.Lnmh,        &out.nuRounded,
+          &out.nu1Rounded,  &out.kappaRounded, &out.PISORounded, &out.CuRounded,
+          &out.aISORounded, &out.LnmhRounded})
         column->clear();
     out.L10hHours = out.LnhHours = out.LnmhHours = NAN;
     out.fw = showNumber(fw_);
@@ -297,7 +322,7 @@ void Session::boxTexts(Result& out) const {
 }
 
 void Session::writeReport(const Calculation& calc, bool byIso, const std::optional<Reliability>& r,
-                          Result& out) {
+                          bool cut, Result& out) {
     // The report of the figures given: by ISO, its P and life stand in the boxes' place
     // while the report is written.
     if (byIso) {
@@ -316,6 +341,7 @@ void Session::writeReport(const Calculation& calc, bool byIso, const std::option
     if (requiredHours_) out.report += requiredRatingLine(calc, *requiredHours_, r);
     // The report says already why an overloaded bearing has no life.
     if (!out.note.empty() && !calc.forbidden) out.report += "Примечание: " + out.note + '\n';
+    if (cut && calc.forbidden) out.report += "Примечание: " + designationCutNote() + '\n';
 }
 
 std::string overloadedRowNote(const Calculation& calc) {

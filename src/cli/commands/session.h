@@ -65,7 +65,7 @@ struct Result {
     // The verdicts beside the life: the minimum load (kN) of the type's rule and the guideline
     // s0 of the application's class, empty where there is none; the load factor when it isn't
     // 1; with a required life, C_req (kN), empty where it can't be found.
-    std::string Pmin, s0min, fw, Creq, CreqRounded;
+    std::string Pmin, PminRounded, s0min, fw, Creq, CreqRounded;
     // Whether the row has no figures because the load factor can't be applied (note says why).
     bool refused = false;
 };
@@ -128,13 +128,15 @@ class Session {
     void boxTexts(Result& out) const;
     // The minimum load, the guideline s0 and C_req into their columns; their notes, for after
     // the others.
-    std::string verdicts(const Calculation& calc, const std::optional<Reliability>& r,
+    // `rounded`: with the figures rounded for people.
+    std::string verdicts(const Calculation& calc, const std::optional<Reliability>& r, bool rounded,
                          Result& out) const;
     // A row without figures: the factored loads are beyond the doubles.
     void refuse(Result& out) const;
     // The plain-text report of the calculation: the window's, with the method, Lnh and note.
+    // cut: the designation was cut to the bound of a row's.
     void writeReport(const Calculation& calc, bool byIso, const std::optional<Reliability>& r,
-                     Result& out);
+                     bool cut, Result& out);
 
     FormState s_;
     int type_;

@@ -3,10 +3,12 @@
 
 #include <algorithm>
 #include <array>
+#include <exception>
 #include <memory>
 #include <optional>
 
 #include "cli/input/number_options.h"
+#include "cli/input/text_input.h"
 #include "cli/input/text_stream.h"
 #include "state/numbers.h"
 
@@ -40,6 +42,8 @@ class RecordReader {
   private:
     bool next(Record& r) {
         haveRecord();
+        // The records read whole before a failure are given first; a part of one is no record.
+        if (failure_ && !wholeRecord()) std::rethrow_exception(failure_);
         rest_ = std::string_view(buffer_).substr(at_);
         if (rest_.empty()) return false;
         r.line = line_;
@@ -69,11 +73,19 @@ class RecordReader {
         }
         while (!ended_ && !wholeRecord()) {
             const std::size_t target = 2 * std::max<std::size_t>(buffer_.size() - at_, 1 << 16);
-            while (buffer_.size() - at_ < target)
-                if (source_ == nullptr || !source_->more(buffer_)) {
-                    ended_ = true;
-                    break;
-                }
+            while (buffer_.size() - at_ < target && !ended_)
+                ended_ = source_ == nullptr || !readOn();
+        }
+    }
+
+    // Reads more of the source into the buffer; false at its end. A failure ends it too, and
+    // is kept for when the records read before it are taken.
+    bool readOn() {
+        try {
+            return source_->more(buffer_);
+        } catch (const ReadError&) {
+            failure_ = std::current_exception();
+            return false;
         }
     }
 
@@ -195,6 +207,7 @@ class RecordReader {
     std::string buffer_;
     std::size_t at_ = 0;
     bool ended_ = false;
+    std::exception_ptr failure_;  // what ended the source, when it failed
     bool keepAll_ = false;
     std::string_view rest_;
     char delimiter_;

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "cli/input/lubrication_options.h"
 
+#include <CLI/CLI.hpp>
 #include <cmath>
 
+#include "calc/fatigue_load_limit.h"
 #include "calc/reliability.h"
 #include "cli/input/nearest.h"
 #include "cli/input/number_options.h"
@@ -23,7 +25,7 @@ std::string classNames() {
 
 }  // namespace
 
-void declareLubrication(CLI::App* c, LubricationArgs& a) {
+void declareLubrication(CLI::App* c, LubricationArgs& a, bool cuTaken) {
     textOption(c, "--nu", a.nu, "ММ2/С",
                "Рабочая вязкость масла ν, мм²/с, больше 0: с ней\n"
                "выводится модифицированная долговечность Lnmh\n"
@@ -46,11 +48,14 @@ void declareLubrication(CLI::App* c, LubricationArgs& a) {
     textOption(c, "--ec", a.ec, "ЧИСЛО",
                "Коэффициент загрязнения eC от 0 до 1, вместо\n"
                "--cleanliness");
-    textOption(c, "--cu", a.cu, "КН",
-               "Предел усталостной нагрузки Cu, кН, больше 0, вместо\n"
-               "каталожного (только с --bearing); без него — из\n"
-               "каталога, а если там нет — оценка по C0 (ISO 281,\n"
-               "приложение B; Pu изготовителя часто ниже)");
+    CLI::Option* cu = textOption(c, "--cu", a.cu, "КН",
+                                 "Предел усталостной нагрузки Cu, кН, больше 0, вместо\n"
+                                 "каталожного (только с --bearing); без него — из\n"
+                                 "каталога, а если там нет — оценка по C0 (ISO 281,\n"
+                                 "приложение B; Pu изготовителя часто ниже)");
+    // A command of many bearings still takes the option, to say why it can't use it, but
+    // neither its help nor the completion offers it.
+    if (!cuTaken) cu->group("");
 }
 
 namespace {
@@ -190,6 +195,14 @@ std::string_view eCText(const ModifiedLifeOptions& options, double eC, std::stri
         if (value == eC) return text;
     other = showNumber(eC);
     return other;
+}
+
+std::string typedCuWarning(const ModifiedLifeOptions& options, double c0) {
+    if (!options.inputs.cuTyped) return {};
+    const double cu = options.choice.cu;
+    if (!givenCuRefusal(cu, c0, true).empty()) return {};
+    const std::string warning = bearing::typedCuWarning(cu, c0);
+    return warning.empty() ? warning : "--cu: " + warning;
 }
 
 }  // namespace bearing::cli

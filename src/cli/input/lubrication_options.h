@@ -42,8 +42,9 @@ struct ModifiedLifeOptions {
 std::string_view eCText(const ModifiedLifeOptions& options, double eC, std::string& other);
 
 // Declares the options on a command (--nu, --nu40, --nu100, --temp, --cleanliness, --ec, --cu);
-// `into` gets those given.
-void declareLubrication(CLI::App* command, LubricationArgs& into);
+// `into` gets those given. cuTaken: whether the command has a mode of one bearing, whose
+// catalogue Cu --cu replaces; else --cu is left out of its help.
+void declareLubrication(CLI::App* command, LubricationArgs& into, bool cuTaken);
 
 // Checks the options, read by the core's one reading of the modified life's inputs
 // (form/lubrication_inputs.h): none given is no modified life (empty, no problems). The
@@ -52,6 +53,12 @@ void declareLubrication(CLI::App* command, LubricationArgs& into);
 // reliability is 90 % until useReliability says otherwise.
 std::optional<ModifiedLifeOptions> lubricationChoice(const LubricationArgs& a, bool cuAllowed,
                                                      Problems& problems);
+
+// What is said of a --cu that looks like newtons beside the bearing's C0 (kN): «--cu: Cu = 5
+// кН больше C0/5 = 2.24 кН: похоже, …», said as a warning, the run going on. Empty when it
+// doesn't, when --cu wasn't given, and when the Cu is above C0, which the modified life
+// refuses with the same words.
+std::string typedCuWarning(const ModifiedLifeOptions& options, double c0);
 
 // The reliability of --reliability (none: 90 %) for the modified life.
 void useReliability(ModifiedLifeOptions& options, const std::optional<Reliability>& r);

@@ -48,7 +48,8 @@ std::size_t TextStream::read(char* buffer, std::size_t size) {
     } else {
         in_->read(buffer, static_cast<std::streamsize>(size));
         n = static_cast<std::size_t>(in_->gcount());
-        if (in_->bad()) throw ReadError("ошибка чтения");
+        // What came before the failure is read; the failure is told at the next read.
+        if (in_->bad() && n == 0) throw ReadError("ошибка чтения");
     }
     total_ += n;
     if (total_ > limit_) throw ReadError("больше " + std::to_string(limit_) + " байт");

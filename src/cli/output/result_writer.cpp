@@ -44,7 +44,7 @@ constexpr std::array<Column, 31> kColumns = {{
     {"fw", &Result::fw, false},
     {"P", &Result::P, false, &Result::PRounded},
     // The minimum load of the type's rule.
-    {"Pmin", &Result::Pmin, false},
+    {"Pmin", &Result::Pmin, false, &Result::PminRounded},
     {"P0", &Result::P0, false},
     {"L10h", &Result::L10h, false, nullptr, &Result::L10hHours},
     {"L10", &Result::L10, false, &Result::L10Rounded},
@@ -495,6 +495,40 @@ void ResultWriter::flushIfFull() {
 void ResultWriter::write() {
     out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
     buffer_.clear();
+    if (!out_.good()) throw OutputFailed();
+}
+
+void ResultWriter::breakOff(std::string_view why) {
+    if (finished_) return;
+    finished_ = true;
+    if (format_ == Format::Table && widths_.empty()) writeKept();
+    const std::string line = "вывод прерван: " + std::string(why);
+    switch (format_) {
+        case Format::Json:
+            buffer_ += count_ == 0 ? "\n  {" : ",\n  {";
+            appendJsonString(buffer_, "failure", JsonLineEnds::ByCode);
+            buffer_ += ": ";
+            appendJsonString(buffer_, line, JsonLineEnds::ByCode);
+            buffer_ += "}\n]\n";
+            break;
+        case Format::Csv:
+            csvCell(buffer_, fileText(line));
+            buffer_ += "\r\n";
+            break;
+        case Format::Tsv:
+            tsvCell(buffer_, fileText(line));
+            buffer_ += '\n';
+            break;
+        case Format::Table:
+            buffer_ += terminalText(line) + '\n';
+            break;
+        case Format::Text:
+            if (count_ > 0) buffer_ += '\n';
+            buffer_ += terminalText(line) + '\n';
+            break;
+    }
+    write();
+    out_.flush();
     if (!out_.good()) throw OutputFailed();
 }
 

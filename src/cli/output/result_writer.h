@@ -81,6 +81,10 @@ class ResultWriter {
     // Writes what is kept and what is left in the buffer; nothing is written without it but
     // what a full buffer sent on. A failed write, here or on the way, throws OutputFailed.
     void finish();
+    // Instead of finish, when the input broke off: what is kept and left, then a last line
+    // «вывод прерван: <why>» (JSON: a last object {"failure": …}, the array closed), so that
+    // a result cut short never reads as whole.
+    void breakOff(std::string_view why);
 
   private:
     void flushIfFull();
