@@ -400,10 +400,40 @@ JsonRead readJson(std::string_view text, const JsonLimits& limits) {
     return Reader(text, limits).run();
 }
 
+namespace {
+
+// The end of the run from `i` of characters that a JSON string holds as they are: printable
+// ASCII but the quote and the backslash, and the Cyrillic letters of U+0400 to U+047F (lead
+// byte 0xD0 or 0xD1 and a continuation byte), none of which is shown by its code. Nearly every
+// text is such runs, copied at once.
+std::size_t plainRunEnd(std::string_view text, std::size_t i) {
+    while (i < text.size()) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        if (b >= 0x20 && b < 0x7F && b != '"' && b != '\\') {
+            ++i;
+            continue;
+        }
+        if ((b == 0xD0 || b == 0xD1) && i + 1 < text.size() &&
+            (static_cast<unsigned char>(text[i + 1]) & 0xC0) == 0x80) {
+            i += 2;
+            continue;
+        }
+        break;
+    }
+    return i;
+}
+
+}  // namespace
+
 void appendJsonString(std::string& out, std::string_view text, JsonLineEnds lineEnds) {
     out += '"';
     std::size_t i = 0;
     while (i < text.size()) {
+        if (const std::size_t end = plainRunEnd(text, i); end > i) {
+            out.append(text, i, end - i);
+            i = end;
+            continue;
+        }
         char32_t c = 0;
         const std::size_t length = decodeUtf8(text, i, c);
         if (length == 0) {
