@@ -403,8 +403,7 @@ JsonRead readJson(std::string_view text, const JsonLimits& limits) {
 namespace {
 
 // The end of the run from `i` of characters that a JSON string holds as they are: printable
-// ASCII but the quote and the backslash, and the Cyrillic letters of U+0400 to U+047F (lead
-// byte 0xD0 or 0xD1 and a continuation byte), none of which is shown by its code. Nearly every
+// ASCII but the quote and the backslash, and Cyrillic letters (cyrillicRunEnd). Nearly every
 // text is such runs, copied at once.
 std::size_t plainRunEnd(std::string_view text, std::size_t i) {
     while (i < text.size()) {
@@ -413,12 +412,9 @@ std::size_t plainRunEnd(std::string_view text, std::size_t i) {
             ++i;
             continue;
         }
-        if ((b == 0xD0 || b == 0xD1) && i + 1 < text.size() &&
-            (static_cast<unsigned char>(text[i + 1]) & 0xC0) == 0x80) {
-            i += 2;
-            continue;
-        }
-        break;
+        const std::size_t letters = cyrillicRunEnd(text, i);
+        if (letters == i) break;
+        i = letters;
     }
     return i;
 }

@@ -289,7 +289,8 @@ bool shownAsItIs(std::string_view text, JudgedText& judged) {
             std::find_if_not(text.begin() + static_cast<std::ptrdiff_t>(i), text.end(), high) -
             text.begin());
         const std::string_view run = text.substr(i, end - i);
-        if (!judged.plainRuns.contains(run)) {
+        // A word of Cyrillic letters alone shows as it is, and is known without looking it up.
+        if (cyrillicRunEnd(run, 0) != run.size() && !judged.plainRuns.contains(run)) {
             if (displayText(run) != run) return false;
             if (judged.plainRuns.size() < kKeptRuns) judged.plainRuns.emplace(run);
         }
