@@ -19,6 +19,9 @@
 #include <string>
 #include <vector>
 
+#include "state/characters.h"
+#include "state/encoding.h"
+
 namespace {
 
 std::optional<std::string> readFile(const char* path) {
@@ -27,37 +30,6 @@ std::optional<std::string> readFile(const char* path) {
     std::ostringstream all;
     all << in.rdbuf();
     return all.str();
-}
-
-// The code point of the UTF-8 sequence at `i`, which it steps over; 0xFFFD for a broken one.
-char32_t nextCodePoint(const std::string& s, std::size_t& i) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-    const unsigned char lead = byte(i);
-    std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    if (i + length > s.size()) length = 1;
-    char32_t c = length == 1 ? lead : lead & (0x3F >> (length - 1));
-    for (std::size_t k = 1; k < length; ++k)
-        c = (c << 6) | (byte(i + k) & 0x3F);
-    i += length;
-    return length == 1 && lead >= 0x80 ? 0xFFFD : c;
-}
-
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
 }
 
 std::string withoutTags(const std::string& html) {
@@ -78,7 +50,7 @@ std::string headingId(const std::string& heading) {
     const std::string text = withoutTags(heading);
     std::string id;
     for (std::size_t i = 0; i < text.size();) {
-        char32_t c = nextCodePoint(text, i);
+        char32_t c = bearing::nextCodePoint(text, i);
         if (c >= U'A' && c <= U'Z') c += 0x20;
         if (c >= 0x410 && c <= 0x42F) c += 0x20;  // А…Я
         if (c == 0x401) c = 0x451;                // Ё
@@ -91,7 +63,7 @@ std::string headingId(const std::string& heading) {
         const bool punctuation = c < 0x80 ? !asciiWord
                                           : (c >= 0xA0 && c <= 0xBF) || c == 0xD7 ||
                                                 (c >= 0x2000 && c <= 0x206F) || c == 0xFFFD;
-        if (!punctuation) appendUtf8(id, c);
+        if (!punctuation) bearing::appendUtf8(c, id);
     }
     return id;
 }

@@ -98,11 +98,6 @@ class Appender {
     char* end_;
 };
 
-void appendUtf8(char32_t u, std::string& out) {
-    char bytes[4];
-    out.append(bytes, putUtf8(u, bytes));
-}
-
 constexpr char32_t kReplacement = 0xFFFD;
 
 bool isHighSurrogate(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
@@ -148,6 +143,11 @@ constexpr std::array<Utf8Form, 128> kCp1251HighUtf8 = [] {
 }();
 
 }  // namespace
+
+void appendUtf8(char32_t u, std::string& out) {
+    char bytes[4];
+    out.append(bytes, putUtf8(u, bytes));
+}
 
 void appendCp1251AsUtf8(std::string_view bytes, std::string& out) {
     Appender to(out, bytes.size() * 3);

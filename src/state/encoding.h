@@ -34,6 +34,9 @@ bool isValidUtf8(std::string_view bytes);
 // most the last three bytes, a character cut off, are left out.
 std::size_t wholeCharactersLength(std::string_view utf8);
 
+// Appends one code point as UTF-8 (at most 4 bytes) to out.
+void appendUtf8(char32_t u, std::string& out);
+
 // Appends the UTF-8 form of Windows-1251 bytes to out. Byte 0x98, which that code page leaves
 // undefined, becomes U+FFFD.
 void appendCp1251AsUtf8(std::string_view bytes, std::string& out);

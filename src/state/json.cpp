@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "state/characters.h"
+#include "state/encoding.h"
 
 namespace bearing {
 namespace {
@@ -39,24 +40,6 @@ std::string sizeText(std::size_t n) {
         return std::to_string(n >> 20) + " МиБ";
     if (n >= 1024 && n % 1024 == 0) return std::to_string(n >> 10) + " КиБ";
     return std::to_string(n) + " байт";
-}
-
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
 }
 
 // Lower-case digits, as the command line's JSON has always written them.
@@ -237,7 +220,7 @@ class Reader {
                                        "(\\uDC00–\\uDFFF)");
             u = 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00);
         }
-        appendUtf8(out, u);
+        appendUtf8(u, out);
         return true;
     }
 
