@@ -68,7 +68,9 @@ bool isoLifeMuchShorter(const Calculation& k) {
     return share && *share < kMuchShorter;
 }
 
-std::string minimumLoadWarning(const Calculation& k) { return minimumLoadWarning(minimumLoad(k)); }
+std::string minimumLoadWarning(const Calculation& k) {
+    return minimumLoadWarning(minimumLoad(k, MinimumLoadNotes::Said));
+}
 
 std::string minimumLoadWarning(MinimumLoad m) {
     const bool said =

@@ -254,7 +254,8 @@ void Session::calculate(int position, const Loads& loads, const std::optional<Re
 
 std::string Session::verdicts(const Calculation& calc, const std::optional<Reliability>& r,
                               bool rounded, Result& out) const {
-    MinimumLoad m = minimumLoad(calc);
+    // Its note is told only below the minimum load or without a rating.
+    MinimumLoad m = minimumLoad(calc, MinimumLoadNotes::Said);
     const bool least =
         m.verdict == MinimumLoadVerdict::Enough || m.verdict == MinimumLoadVerdict::Below;
     if (least) {
