@@ -2,7 +2,11 @@
 // A child process of the first-load benchmark: in the working directory the benchmark made
 // (tarvel.cfg and a roll2.dat of 32767 lines), it starts as the program does, reads the type
 // list, then chooses roll2 twice: the first load in a fresh process, and a reload. It writes
-// "first <seconds> reload <seconds> records <n>" to its standard output.
+// "first <seconds> reload <seconds> records <n>" to its standard output, then the minor page
+// faults of each ("faults <first> <reload>"): the two loads run the same instructions, and
+// what the first costs beyond the reload is memory that the process touches for the first time.
+
+#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
@@ -13,11 +17,21 @@
 
 namespace {
 
-// Seconds that one List1_Click with roll2 chosen takes.
-double timedLoad(bearing::FormState& s) {
+long minorFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
+// Seconds that one List1_Click with roll2 chosen takes, and the minor page faults it makes.
+double timedLoad(bearing::FormState& s, long& faults) {
+    const long before = minorFaults();
     const auto start = std::chrono::steady_clock::now();
     bearing::List1_Click(s);
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    faults = minorFaults() - before;
+    return seconds;
 }
 
 }  // namespace
@@ -26,8 +40,11 @@ int main() {
     bearing::FormState s;
     bearing::Form_Load(s);
     s.List1.selection = 2;  // roll2
-    const double first = timedLoad(s);
-    const double reload = timedLoad(s);
+    long firstFaults = 0;
+    long reloadFaults = 0;
+    const double first = timedLoad(s, firstFaults);
+    const double reload = timedLoad(s, reloadFaults);
     std::printf("first %.9f reload %.9f records %d\n", first, reload, bearing::count(s.List2));
+    std::printf("faults %ld %ld\n", firstFaults, reloadFaults);
     return 0;
 }

@@ -13,7 +13,8 @@
 #   spectrum, 10^6 steps, against a Python script of the same Miner sum (bench/miner_peer.py);
 #   the window's start to its first paint (bench/startup_probe.cpp) against a bare Qt Widgets
 #     program (bench/bare_probe.cpp), offscreen; the first load of a catalogue in a fresh
-#     process against its reload (bench/load_probe.cpp).
+#     process against its reload (bench/load_probe.cpp), and in the window, from the click on
+#     roll2 to List2 painted, the first against a reload (bench/startup_probe.cpp reload).
 # Usage: peers.sh CLI FLOOR [ROUNDS] [OTHER_CLI]: FLOOR is bench/'s bearing_floor_peer, beside
 # which the other peers and probes are built; with OTHER_CLI (an earlier build), its life,
 # select and check run in the same rounds and are given beside.
@@ -114,10 +115,19 @@ for ((r = 0; r < rounds; r++)); do
     for name in $(printf '%s\n' "${!cmd[@]}" | shuf); do run "$name"; done
     # The first load in a fresh process against its reload, in the same rounds.
     (cd "$dir" && "$bench/bearing_load_probe" 2>/dev/null) >>"$dir/load_probe" || true
+    if [[ -n "${cmd[startup]:-}" ]]; then
+        (cd "$dir" && QT_QPA_PLATFORM=offscreen "$bench/bearing_startup_probe" reload 2>/dev/null) \
+            >>"$dir/window_load" || true
+    fi
 done
 awk -v dir="$dir" '$1 == "first" {
     print $2 * 1e6 >> (dir "/times/first_load"); print $4 * 1e6 >> (dir "/times/reload") }' \
     "$dir/load_probe"
+if [[ -s "$dir/window_load" ]]; then
+    awk -v dir="$dir" '$1 == "first" {
+        print $2 * 1e6 >> (dir "/times/window_first_load");
+        print $4 * 1e6 >> (dir "/times/window_reload") }' "$dir/window_load"
+fi
 
 least() { sort -n "$dir/times/$1" | head -n 1; }
 median() { sort -n "$dir/times/$1" | awk '{ v[NR] = $1 } END { print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
@@ -174,6 +184,10 @@ if [[ -n "${cmd[startup]:-}" ]]; then
     row "window start to its first paint, offscreen, vs a bare Qt Widgets program" startup startup_bare 1.2
 fi
 row "first load of 32767 roll2 records in a fresh process vs its reload (\`List1_Click\`)" first_load reload "-"
+if [[ -s "$dir/times/window_first_load" ]]; then
+    row "window: first click on roll2 (32767 records) to List2 painted vs the same after roll1, offscreen" \
+        window_first_load window_reload 1.3
+fi
 if [[ -n "$other" ]]; then
     for what in life select check; do
         base=$what

@@ -37,7 +37,10 @@ constexpr double kRadialFactor = 0.56;
 
 IsoBallFactors isoBallFactors(double fr, double fa, double c0, double f0) {
     const bool withF0 = std::isfinite(f0) && f0 > 0;
-    const double at = withF0 ? f0 * fa / c0 : fa / c0;
+    double at = withF0 ? f0 * fa / c0 : fa / c0;
+    // f0·Fa can pass the largest double where f0·Fa/C0 is an ordinary figure (f0 and C0 both
+    // near it): the ratio first then, or the band would jump to the last row.
+    if (withF0 && !std::isfinite(f0 * fa)) at = f0 * (fa / c0);
     const auto key = [withF0](const Row& r) { return withF0 ? r.relativeLoad : r.catalogue; };
     Row lo = kTable.front();
     Row hi = kTable.front();

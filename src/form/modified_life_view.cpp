@@ -24,8 +24,10 @@ std::string calculationLine(const FormState& s, const GuardMemory& m) {
     const Calculation& k = *m.last;
     std::string text = "Для расчета: " + (m.lastBearing ? cutText(m.lastDesignation)
                                                         : std::string("подшипник не выбран"));
-    text += ", P = " + withUnit(loadText(k.p), "кН") + ", n = " + showNumber(k.n) +
-            " об/мин, dm = " + roundedFigure(k.dm, 4) + " мм";
+    // Without C0 a ball bearing's P has no band: the life box says «Нет Co», and so does this.
+    text += (k.noC0 ? std::string(", нет C0: P не определена")
+                    : ", P = " + withUnit(loadText(k.p), "кН")) +
+            ", n = " + showNumber(k.n) + " об/мин, dm = " + roundedFigure(k.dm, 4) + " мм";
     const std::vector<std::string> changes = changesSince(s, m);
     for (std::size_t i = 0; i < changes.size(); ++i)
         text += (i == 0 ? "\nПосле него изменено: " : ", ") + changes[i];

@@ -336,8 +336,9 @@ std::string missText(const Miss& m, const SelectionRequest& r) {
                " меньше 0.1 (ν1 = " + withUnit(roundedFigure(m.nu1), "мм²/с") + ")";
     text += std::string(requiredLifeName(r.life)) + " = ";
     if (m.why == Shortfall::Life)
+        // A shortfall of 99.96 % is not rounded to 100 %, which would read as no life at all.
         return text + withUnit(showNumber(m.life), "ч") + " — на " +
-               roundedFigure((r.hours - m.life) / r.hours * 100) + " % меньше " +
+               figureAgainst((r.hours - m.life) / r.hours * 100, 100) + " % меньше " +
                showNumber(r.hours) + " ч";
     text += withUnit(m.lifeText, "ч") + ", но ";
     if (!m.note.empty()) return text + m.note;

@@ -8,6 +8,7 @@
 #include <QTranslator>
 
 #include "window/controls.h"
+#include "window/deferred_icons.h"
 #include "window/fonts.h"
 #include "window/icon.h"
 
@@ -18,6 +19,7 @@ void setUpApplication() {
     QApplication::setOrganizationName(QString::fromLatin1(kWindowClass));
     QApplication::setApplicationName(QString::fromLatin1(kWindowClass));
     keepNoQtDialogHistory();
+    deferMenuBarOverflowIcon();
     QApplication::setDesktopFileName(QString::fromLatin1(kDesktopFileName));
     QApplication::setWindowIcon(form1Icon());
     // A new text box lays its text out once in the default font before it takes its own: the

@@ -20,7 +20,7 @@ struct PdfReport {
     ReportContent content;
     LifeCurves curves;
     std::string when;     // date and time, as the page shows them
-    std::string version;  // the program and its version, "bearing-life 1.2.0"
+    std::string version;  // the program and its version, "bearing-life 1.3.0"
     std::string folder;   // the catalogue folder
     std::string file;     // the chosen type's catalogue file, "balls.dat"
 };

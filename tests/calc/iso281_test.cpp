@@ -37,6 +37,12 @@ TEST(IsoBallFactors, TableThreeInterpolatedAndClamped) {
         {"Fa/Fr not above e", 1, 0.028, 1, 0, 0.22, 1, 0},
         {"no radial load: purely axial", 0, 1, 10, 0, 0.28 + 0.02 * (0.016 / 0.026), 0.56,
          1.55 - 0.10 * (0.016 / 0.026)},
+        // f0·Fa/C0 = 2, 0.899 of the way from 1.38 to 2.07, however large f0 and C0 are:
+        // f0·Fa alone passes the largest double.
+        {"f0 = C0 = 1.8E+308, Fa = 2", 0, 2, 1.7976931348623157e308, 1.7976931348623157e308,
+         0.30 + 0.04 * (0.62 / 0.69), 0.56, 1.45 - 0.14 * (0.62 / 0.69)},
+        {"f0 = C0 = 1E+308, Fa = 2", 0, 2, 1e308, 1e308, 0.30 + 0.04 * (0.62 / 0.69), 0.56,
+         1.45 - 0.14 * (0.62 / 0.69)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -361,6 +361,26 @@ TEST(ModifiedLifeView, BeforeAnyCalculationThereIsNothingToShow) {
     EXPECT_EQ(modifiedLifeReportLines(s, m, typedViscosity("46")), "");
 }
 
+// A ball bearing without C0 under an axial load has no P, as the life box's «Нет Co» says: the
+// line of what the figures belong to gives none either, only with C0 the 5 kN of Fr alone.
+TEST(ModifiedLifeView, WithoutC0TheCalculationLineGivesNoP) {
+    struct Case {
+        const char *c0, *fa, *line;
+    };
+    const Case cases[] = {
+        {"0", "1", "Для расчета: 205, нет C0: P не определена, n = 1000 об/мин, dm = 38.5 мм"},
+        {"20", "", "Для расчета: 205, P = 5 кН, n = 1000 об/мин, dm = 38.5 мм"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        Calculated k = calculated("5", c.fa);
+        k.s.Text3.text = c.c0;
+        noteState(k.m, k.s);
+        raiseNoted(k.s, k.m, Control::Command1, Event::Click);
+        EXPECT_EQ(modifiedLifeView(k.s, k.m, typedViscosity("46")).calculation, c.line);
+    }
+}
+
 TEST(ModifiedLifeView, TheFiguresStayThoseOfTheLastCalculation) {
     Calculated k = calculated();
     k.s.Text1[0].text = "6";  // typed since; not calculated

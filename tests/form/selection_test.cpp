@@ -117,6 +117,29 @@ TEST(Selection, RequiredRatingBesideTheModifiedLife) {
     EXPECT_NEAR(sel.fits[0].aIso, m.aIso, 1e-9 * m.aIso);
 }
 
+// A catalogue Cu (N) above C0 is refused as the check refuses it: that record has no Lnmh to
+// compare, so it is neither among the fits nor first by life, however large its C; alone, it
+// is why none fits. B1 is the record of the test above.
+TEST(Selection, ACatalogueCuAboveC0GivesNoModifiedLife) {
+    const char* b1 = "B1\t15000\t10000\t25\t52\t15\t\t450\n";
+    const char* b2 = "B2\t30000\t10000\t25\t52\t15\t\t25000\n";
+    SelectionRequest r = request(3, 0.6, 3000, 200);
+    r.life = RequiredLife::Lnmh;
+    r.order = SelectionOrder::Life;
+    LubricationChoice oil;
+    oil.nu = 46;
+    oil.eC = 0.2;
+    r.lubrication = oil;
+    const Selection both = selectBearings(loaded(0, std::string(b1) + b2), r);
+    EXPECT_EQ(designations(both.fits), std::vector<std::string>{"B1"});
+    const Selection alone = selectBearings(loaded(0, b2), r);
+    EXPECT_TRUE(alone.fits.empty());
+    EXPECT_EQ(alone.noFit, NoFit::Overloaded);
+    EXPECT_EQ(alone.noLife,
+              "«B2»: Lnmh: Cu = 25000 Н больше C0 = 10000 Н: предел усталостной нагрузки меньше "
+              "статической грузоподъемности");
+}
+
 // Below the minimum load (0.01·C balls, 0.02·C cylindrical and tapered, 0.01·C0 spherical) a
 // bearing is left out however long its life, and said so among the nearest.
 TEST(Selection, BelowTheMinimumLoadIsLeftOut) {
@@ -231,6 +254,28 @@ TEST(Selection, RecordsWithoutTheUsualFigures) {
     ASSERT_EQ(zero.nearest.size(), 1u);
     EXPECT_EQ(missText(zero.nearest[0], request(5, 0, 1000, 1000)),
               "«Z1»: L10h = 0 ч — на 100 % меньше 1000 ч");
+}
+
+// A shortfall is shown with the digits it takes to differ from 100 %: 37 h of 100000 h is
+// 99.963 % short, which three digits would round to «100 %», read as no life at all.
+TEST(Selection, ShortfallNeverRoundsToTheWhole) {
+    struct Case {
+        double life, hours;
+        const char* text;
+    };
+    const Case cases[] = {
+        {37, 100000, "«X»: L10h = 37 ч — на 99.96 % меньше 100000 ч"},
+        {1, 1000000, "«X»: L10h = 1 ч — на 99.9999 % меньше 1000000 ч"},
+        {0, 1000, "«X»: L10h = 0 ч — на 100 % меньше 1000 ч"},
+        {500, 1000, "«X»: L10h = 500 ч — на 50 % меньше 1000 ч"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Miss m;
+        m.designation = "X";
+        m.life = c.life;
+        EXPECT_EQ(missText(m, request(5, 0, 1000, c.hours)), c.text);
+    }
 }
 
 // The static safety: an explicit least s0 as C0/P0 reads, else the guideline of the class

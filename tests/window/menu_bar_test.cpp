@@ -8,9 +8,11 @@
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
+#include <QToolButton>
 
 #include "form/command_line.h"
 #include "form/menu_texts.h"
@@ -78,6 +80,26 @@ TEST_F(MenuBarTest, MenusAndTheirItemsHaveNamesForScreenReaders) {
         EXPECT_EQ(a->child(i)->text(QAccessible::Name), c.title);
         EXPECT_EQ(menu(c.menu)->accessibleName(), c.title);
         EXPECT_EQ(spokenItems(menu(c.menu)), c.items);
+    }
+}
+
+// The overflow button, shown when the menus don't fit, draws the style's own icon at every
+// size, though the icon is read only when first drawn.
+TEST_F(MenuBarTest, TheOverflowButtonDrawsTheStylesIcon) {
+    auto* overflow = bar()->findChild<QToolButton*>("qt_menubar_ext_button");
+    ASSERT_NE(overflow, nullptr);
+    auto* style = qobject_cast<QProxyStyle*>(QApplication::style());
+    ASSERT_NE(style, nullptr);
+    const QIcon expected =
+        style->baseStyle()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+    ASSERT_FALSE(expected.isNull());
+    EXPECT_FALSE(overflow->icon().isNull());
+    EXPECT_EQ(overflow->icon().availableSizes(), expected.availableSizes());
+    for (const int size : {8, 16, 24, 32}) {
+        SCOPED_TRACE(size);
+        EXPECT_EQ(overflow->icon().pixmap(size).toImage(), expected.pixmap(size).toImage());
+        EXPECT_EQ(overflow->icon().pixmap(size, QIcon::Disabled).toImage(),
+                  expected.pixmap(size, QIcon::Disabled).toImage());
     }
 }
 
