@@ -98,17 +98,26 @@ BoxLoads readLoads(const FormState& s) {
 Calculation calculate(const FormState& s) { return calculate(s, readLoads(s)); }
 
 Calculation calculate(const FormState& s, const BoxLoads& loads) {
+    return calculate(s, loads, readRatings(s));
+}
+
+BoxRatings readRatings(const FormState& s) {
+    return {readNumber(s.Text2.text), readNumber(s.Text3.text), readNumber(s.Label3[0].caption),
+            readNumber(s.Label3[1].caption)};
+}
+
+Calculation calculate(const FormState& s, const BoxLoads& loads, const BoxRatings& ratings) {
     Calculation k;
     k.fa = loads.fa;
     k.fr = loads.fr;
-    k.c0 = readNumber(s.Text3.text);
-    k.c = readNumber(s.Text2.text);
+    k.c0 = ratings.c0;
+    k.c = ratings.c;
     k.n = loads.n;
     k.perHour = k.n * 60 + 0.1;
     k.type = s.List1.selection;
     if (chosenType(k.type)) {
         k.cu = num(s.selCu) / 1000;
-        k.dm = (readNumber(s.Label3[0].caption) + readNumber(s.Label3[1].caption)) / 2;
+        k.dm = (ratings.d + ratings.D) / 2;
     }
     // One test per type, each on the position as it stands then.
     if (isType(s.List1.selection, BearingKind::Balls)) balls(k, s);

@@ -55,6 +55,16 @@ BoxLoads readLoads(const FormState& s);
 // calculate, with the loads already read from the boxes as they stand.
 Calculation calculate(const FormState& s, const BoxLoads& loads);
 
+// The numbers of the boxes C and C0 and of the captions d and D as calculate reads them. A
+// caller that knows them without the texts (the numbers the selection showed, as shownValue
+// finds what their texts read as) hands them over.
+struct BoxRatings {
+    double c = 0, c0 = 0, d = 0, D = 0;
+};
+BoxRatings readRatings(const FormState& s);
+// calculate, with the loads and the ratings already read.
+Calculation calculate(const FormState& s, const BoxLoads& loads, const BoxRatings& ratings);
+
 // Figures beside the specified results, for the tooltips and reports.
 struct LifeFigures {
     double revolutions = 0;  // L10, millions of revolutions: (C/P)^p

@@ -13,7 +13,11 @@ void Command1_Click(FormState& s) { clickCalculation(s); }
 Calculation clickCalculation(FormState& s) { return clickCalculation(s, readLoads(s)); }
 
 Calculation clickCalculation(FormState& s, const BoxLoads& loads) {
-    const Calculation k = calculate(s, loads);
+    return clickCalculation(s, loads, readRatings(s));
+}
+
+Calculation clickCalculation(FormState& s, const BoxLoads& loads, const BoxRatings& ratings) {
+    const Calculation k = calculate(s, loads, ratings);
     if (chosenType(k.type)) {
         if (k.forbidden) s.Text1[1].text = kForbiddenText;
         s.Text4.text = k.noC0 ? kNoC0Text : loadText(k.p);

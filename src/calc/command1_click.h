@@ -17,4 +17,8 @@ Calculation clickCalculation(FormState& s);
 // they hold now.
 Calculation clickCalculation(FormState& s, const BoxLoads& loads);
 
+// The same, with the boxes C and C0 and the captions d and D read too (readRatings), or their
+// numbers known as they would read.
+Calculation clickCalculation(FormState& s, const BoxLoads& loads, const BoxRatings& ratings);
+
 }  // namespace bearing

@@ -37,9 +37,13 @@ double contaminationFactor(Cleanliness cleanliness, double dm) {
     return dm < kLargeBearingDm ? c.smallBearing : c.largeBearing;
 }
 
-std::string contaminationFactorRefusal(double eC, std::string_view shown) {
+bool contaminationFactorHolds(double eC) {
     // Written so that NaN fails too.
-    if (eC >= 0 && eC <= 1) return {};
+    return eC >= 0 && eC <= 1;
+}
+
+std::string contaminationFactorRefusal(double eC, std::string_view shown) {
+    if (contaminationFactorHolds(eC)) return {};
     return inQuotes(shown) + " — коэффициент загрязнения должен быть от 0 до 1";
 }
 

@@ -32,5 +32,7 @@ double contaminationFactor(Cleanliness cleanliness, double dm);
 // Why an explicit eC can't be used (not a number from 0 to 1), quoting it as `shown` (as typed,
 // or rounded), or empty when it can: the rule's one wording.
 std::string contaminationFactorRefusal(double eC, std::string_view shown);
+// Whether the rule takes the eC, for a caller that writes `shown` only for a refusal.
+bool contaminationFactorHolds(double eC);
 
 }  // namespace bearing

@@ -26,14 +26,32 @@ constexpr char kNotChecked[] = ", минимальная нагрузка не �
 
 std::string kN(std::string figure) { return withUnit(std::move(figure), "кН"); }
 
-// Why there is no P to compare, or empty when there is one.
-std::string noLoad(const Calculation& k) {
-    if (k.noC0) return std::string("нет C0: P не определена") + kNotChecked;
-    if (k.forbidden)
-        return "Fa/C0 = " + figureAgainst(k.fa / k.c0, 0.5) +
-               " больше 0.5: подшипник перегружен осевой нагрузкой" + kNotChecked;
-    if (!std::isfinite(k.p)) return std::string("P не определена") + kNotChecked;
-    if (k.p < 0) return "P = " + kN(roundedFigure(k.p)) + " меньше 0" + kNotChecked;
+// Why there is no P to compare.
+enum class NoLoad { None, NoC0, Forbidden, Undefined, Negative };
+
+NoLoad noLoadOf(const Calculation& k) {
+    if (k.noC0) return NoLoad::NoC0;
+    if (k.forbidden) return NoLoad::Forbidden;
+    if (!std::isfinite(k.p)) return NoLoad::Undefined;
+    if (k.p < 0) return NoLoad::Negative;
+    return NoLoad::None;
+}
+
+// What a person is told of it; empty for None.
+std::string noLoadText(NoLoad why, const Calculation& k) {
+    switch (why) {
+        case NoLoad::NoC0:
+            return std::string("нет C0: P не определена") + kNotChecked;
+        case NoLoad::Forbidden:
+            return "Fa/C0 = " + figureAgainst(k.fa / k.c0, 0.5) +
+                   " больше 0.5: подшипник перегружен осевой нагрузкой" + kNotChecked;
+        case NoLoad::Undefined:
+            return std::string("P не определена") + kNotChecked;
+        case NoLoad::Negative:
+            return "P = " + kN(roundedFigure(k.p)) + " меньше 0" + kNotChecked;
+        case NoLoad::None:
+            break;
+    }
     return {};
 }
 
@@ -47,16 +65,19 @@ const MinimumLoadRule* minimumLoadRule(int type) {
     return nullptr;
 }
 
-MinimumLoad minimumLoad(const Calculation& k) {
+MinimumLoad minimumLoad(const Calculation& k, MinimumLoadNotes notes) {
     MinimumLoad m;
     m.p = k.p;
     m.rule = minimumLoadRule(k.type);
     if (m.rule == nullptr) {
-        m.note = std::string("тип подшипника не выбран") + kNotChecked;
+        if (notes == MinimumLoadNotes::All)
+            m.note = std::string("тип подшипника не выбран") + kNotChecked;
         return m;
     }
-    m.note = noLoad(k);
-    if (!m.note.empty()) return m;
+    if (const NoLoad why = noLoadOf(k); why != NoLoad::None) {
+        if (notes == MinimumLoadNotes::All) m.note = noLoadText(why, k);
+        return m;
+    }
     const bool staticRating = m.rule->rating == MinimumLoadRating::C0;
     m.rating = staticRating ? k.c0 : k.c;
     const std::string ratingName = staticRating ? "C0" : "C";
@@ -68,7 +89,7 @@ MinimumLoad minimumLoad(const Calculation& k) {
     }
     // The share of a rating read from its text, taken as that decimal reads: 14.8 kN gives
     // 0.148 kN, not the 0.14800000000000002 of the division, so that P = 0.148 is no less.
-    m.least = readNumber(showNumber(m.rating * m.rule->percent / 100));
+    m.least = shownValue(m.rating * m.rule->percent / 100);
     if (!(m.p < m.least)) {
         m.verdict = MinimumLoadVerdict::Enough;
         m.note.clear();

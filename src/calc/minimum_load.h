@@ -53,6 +53,11 @@ struct MinimumLoad {
 // minimum load of its type, with the note that says why when it isn't Enough:
 // «P = 0.1 кН меньше минимальной нагрузки 0.01·C = 0.148 кН: тела качения проскальзывают,
 // расчетная долговечность не достигается».
-MinimumLoad minimumLoad(const Calculation& calc);
+//
+// With Said, the note of NoLoad is left empty: a caller that tells a person only of a P below
+// the minimum load or of no rating (the bearing's other notes say why there is no P) doesn't
+// have it written for every overloaded row.
+enum class MinimumLoadNotes { All, Said };
+MinimumLoad minimumLoad(const Calculation& calc, MinimumLoadNotes notes = MinimumLoadNotes::All);
 
 }  // namespace bearing

@@ -45,8 +45,9 @@ double referenceViscosity(double n, double dm) {
 
 ViscosityRatio viscosityRatio(double nu, double n, double dm) {
     ViscosityRatio r;
-    if (const std::string refusal = viscosityRefusal(nu, roundedFigure(nu)); !refusal.empty()) {
-        r.refusal = "ν: " + refusal;
+    // The figure for people is written only for the refusal that quotes it.
+    if (!viscosityHolds(nu)) {
+        r.refusal = "ν: " + viscosityRefusal(nu, roundedFigure(nu));
         return r;
     }
     if (!positive(n)) {
@@ -106,10 +107,9 @@ ModifiedLife modifiedLife(const Calculation& calc, const Lubrication& lub) {
         m.refusal = "P = " + loadText(rated.p) + ": нагрузка должна быть больше 0";
         return m;
     }
-    if (const std::string refusal =
-            contaminationFactorRefusal(lub.eC, figureAgainst(lub.eC, lub.eC < 0 ? 0 : 1));
-        !refusal.empty()) {
-        m.refusal = "eC: " + refusal;
+    if (!contaminationFactorHolds(lub.eC)) {
+        m.refusal =
+            "eC: " + contaminationFactorRefusal(lub.eC, figureAgainst(lub.eC, lub.eC < 0 ? 0 : 1));
         return m;
     }
     const double dm = lub.dm != 0 ? lub.dm : calc.dm;

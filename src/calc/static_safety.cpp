@@ -74,10 +74,18 @@ std::optional<Operation> operationNamed(std::string_view name) {
 
 const OperationName& operationName(Operation o) { return kOperations[place(o)]; }
 
-std::string staticClassText(StaticClass c) {
-    return "требования к бесшумности работы — " +
-           std::string(quietRunningName(c.quietRunning).russianName) + ", режим работы — " +
-           std::string(operationName(c.operation).russianName);
+const std::string& staticClassText(StaticClass c) {
+    // Every row below its guideline quotes its class: the nine texts are made once.
+    static const std::array<std::string, 9> kTexts = [] {
+        std::array<std::string, 9> texts;
+        for (const QuietRunningName& q : kQuietRunnings)
+            for (const OperationName& o : kOperations)
+                texts[place(q.quietRunning) * 3 + place(o.operation)] =
+                    "требования к бесшумности работы — " + std::string(q.russianName) +
+                    ", режим работы — " + std::string(o.russianName);
+        return texts;
+    }();
+    return kTexts[place(c.quietRunning) * 3 + place(c.operation)];
 }
 
 std::optional<double> s0min(int type, StaticClass c) {
@@ -109,11 +117,16 @@ StaticSafety staticSafety(const Calculation& k, StaticClass c) {
         return r;
     }
     r.verdict = StaticSafetyVerdict::Below;
-    r.note = "s0 = " + figureAgainst(r.s0, r.s0min) + " меньше рекомендуемого " +
-             showNumber(r.s0min) +
-             (isType(k.type, BearingKind::Balls) ? " для шариковых" : " для роликовых") +
-             " подшипников (" + staticClassText(c) +
-             "): возможны остаточные деформации тел и дорожек качения";
+    // Made in one string: a table of cases may have it on most rows.
+    std::string& note = r.note;
+    note = "s0 = ";
+    note += figureAgainst(r.s0, r.s0min);
+    note += " меньше рекомендуемого ";
+    note += showNumber(r.s0min);
+    note += isType(k.type, BearingKind::Balls) ? " для шариковых" : " для роликовых";
+    note += " подшипников (";
+    note += staticClassText(c);
+    note += "): возможны остаточные деформации тел и дорожек качения";
     return r;
 }
 

@@ -50,7 +50,8 @@ struct StaticClass {
 };
 
 // For a person: «требования к бесшумности работы — нормальные, режим работы — нормальный».
-std::string staticClassText(StaticClass c);
+// Written once for each class.
+const std::string& staticClassText(StaticClass c);
 
 // The bearing makers' guideline values of s0 for rotating bearings, from their general
 // catalogues (beside ISO 76, whose C0 and P0 make s0), ball bearings / roller bearings:

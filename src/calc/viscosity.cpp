@@ -18,8 +18,10 @@ bool positive(double x) { return std::isfinite(x) && x > 0; }
 
 }  // namespace
 
+bool viscosityHolds(double nu) { return positive(nu); }
+
 std::string viscosityRefusal(double nu, std::string_view shown) {
-    if (positive(nu)) return {};
+    if (viscosityHolds(nu)) return {};
     return inQuotes(shown) + " — вязкость должна быть больше 0";
 }
 

@@ -15,6 +15,8 @@ inline constexpr double kMostOilTemperature = 200;   // °C
 // the value can't be used, quoting it as `shown` (as typed, or rounded), or empty when it can.
 // A viscosity (ν, ν40, ν100, mm²/s) must be above 0.
 std::string viscosityRefusal(double nu, std::string_view shown);
+// Whether that rule takes the viscosity, for a caller that writes `shown` only for a refusal.
+bool viscosityHolds(double nu);
 // ν100 must be below ν40: an oil thins as it warms.
 std::string oilThinningRefusal(double nu40, double nu100, std::string_view shown100);
 // The temperature (°C) must lie from kLeastOilTemperature to kMostOilTemperature.

@@ -19,14 +19,19 @@ Value at(const std::vector<Value>& column, int r) {
 
 }  // namespace
 
+std::array<double, 5> list2ClickFigures(const FormState& s) {
+    const auto r = static_cast<std::int16_t>(s.List2.selection + 1);
+    return {num(at(s.colC, r)) / 1000, num(at(s.colC0, r)) / 1000, num(at(s.cold, r)),
+            num(at(s.colD, r)), num(at(s.colB, r))};
+}
+
 void List2_Click(FormState& s) {
     const auto r = static_cast<std::int16_t>(s.List2.selection + 1);
     s.recordNo = static_cast<double>(r);
-    s.Text2.text = showNumber(num(at(s.colC, r)) / 1000);
-    s.Text3.text = showNumber(num(at(s.colC0, r)) / 1000);
-    s.Label3[0].caption = showNumber(num(at(s.cold, r)));
-    s.Label3[1].caption = showNumber(num(at(s.colD, r)));
-    s.Label3[2].caption = showNumber(num(at(s.colB, r)));
+    const std::array<double, 5> figures = list2ClickFigures(s);
+    const std::array<std::string*, 5> texts = list2ClickTexts(s);
+    for (std::size_t i = 0; i < figures.size(); ++i)
+        assignNumber(*texts[i], figures[i]);
     // Beside the window's own: the ball record's f0, for the ISO comparison alone.
     if (isType(s.List1.selection, BearingKind::Balls)) s.selF0 = at(s.colF0, r);
     // And every record's Cu, for the modified life alone.

@@ -69,7 +69,10 @@ bool isoLifeMuchShorter(const Calculation& k) {
 }
 
 std::string minimumLoadWarning(const Calculation& k) {
-    MinimumLoad m = minimumLoad(k);
+    return minimumLoadWarning(minimumLoad(k, MinimumLoadNotes::Said));
+}
+
+std::string minimumLoadWarning(MinimumLoad m) {
     const bool said =
         m.verdict == MinimumLoadVerdict::Below || m.verdict == MinimumLoadVerdict::NoRating;
     return said ? std::move(m.note) : std::string();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "calc/calculation.h"
+#include "calc/minimum_load.h"
 #include "calc/static_safety.h"
 
 namespace bearing {
@@ -35,6 +36,8 @@ bool isoLifeMuchShorter(const Calculation& k);
 // it is a share of is 0; empty when P is enough or there is no P to hold against it (the
 // bearing's other notes say why).
 std::string minimumLoadWarning(const Calculation& k);
+// The same of a minimum load already found for the calculation.
+std::string minimumLoadWarning(MinimumLoad m);
 
 // What a person is told of the static safety: the core's note when s0 is below the guideline
 // of the class, C0 is 0 or there is no static load; empty when s0 is enough.

@@ -26,6 +26,13 @@ bool isSpace(char32_t c) {
 }
 
 bool startsLikeFormula(std::string_view text) {
+    // Printable ASCII other than the space, the first byte of nearly every text, is a
+    // character that is neither a space nor invisible: it decides alone.
+    if (!text.empty()) {
+        const auto first = static_cast<unsigned char>(text[0]);
+        if (first > 0x20 && first < 0x7F)
+            return first == '=' || first == '+' || first == '-' || first == '@';
+    }
     std::size_t i = 0;
     while (i < text.size()) {
         char32_t c = 0;

@@ -26,6 +26,20 @@ bool isLineSeparator(char32_t c);
 // Any of the characters above: what every text for people or files shows by its code.
 bool isShownByCode(char32_t c);
 
+// The end of the run from `i` of Cyrillic letters U+0400 to U+047F (a lead byte 0xD0 or 0xD1
+// and a continuation byte each), none of which is shown by its code: a Russian text is runs of
+// them, which a writer copies as they are without decoding each character. Inline: the
+// writers' inner loops call it at every character beyond ASCII.
+inline std::size_t cyrillicRunEnd(std::string_view text, std::size_t i) {
+    while (i + 1 < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const auto next = static_cast<unsigned char>(text[i + 1]);
+        if (!((lead == 0xD0 || lead == 0xD1) && (next & 0xC0) == 0x80)) break;
+        i += 2;
+    }
+    return i;
+}
+
 // The spaces (Unicode category Zs: U+0020, the no-break space U+00A0, U+1680, U+2000..U+200A,
 // U+202F, U+205F, U+3000): shown as blank, and passed over where a text is judged by how it
 // begins.

@@ -383,10 +383,36 @@ JsonRead readJson(std::string_view text, const JsonLimits& limits) {
     return Reader(text, limits).run();
 }
 
+namespace {
+
+// The end of the run from `i` of characters that a JSON string holds as they are: printable
+// ASCII but the quote and the backslash, and Cyrillic letters (cyrillicRunEnd). Nearly every
+// text is such runs, copied at once.
+std::size_t plainRunEnd(std::string_view text, std::size_t i) {
+    while (i < text.size()) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        if (b >= 0x20 && b < 0x7F && b != '"' && b != '\\') {
+            ++i;
+            continue;
+        }
+        const std::size_t letters = cyrillicRunEnd(text, i);
+        if (letters == i) break;
+        i = letters;
+    }
+    return i;
+}
+
+}  // namespace
+
 void appendJsonString(std::string& out, std::string_view text, JsonLineEnds lineEnds) {
     out += '"';
     std::size_t i = 0;
     while (i < text.size()) {
+        if (const std::size_t end = plainRunEnd(text, i); end > i) {
+            out.append(text, i, end - i);
+            i = end;
+            continue;
+        }
         char32_t c = 0;
         const std::size_t length = decodeUtf8(text, i, c);
         if (length == 0) {

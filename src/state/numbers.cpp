@@ -185,25 +185,33 @@ Decimal toDecimal(double magnitude) {
 }
 
 // The usual number, a catalogue rating in kN or a load, is a short decimal m / 10^f with a
-// whole m of at most 15 digits. When that decimal reads as exactly x, it is x rounded to 15
-// digits (see fromShortest), and it is found quicker than the shortest digits.
-bool fromShortDecimal(double magnitude, Decimal& d) {
+// whole m of at most 15 digits and f at most 6: the f of the shortest such decimal that reads
+// as exactly x (and m into `whole`), or -1 when there is none.
+int shortDecimalPlaces(double magnitude, std::int64_t& whole) {
     static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
-    if (!(magnitude >= 1e-5 && magnitude < 1e15)) return false;
+    if (!(magnitude >= 1e-5 && magnitude < 1e15)) return -1;
     for (int f = 0; f < 7; ++f) {
         const double scaled = magnitude * kPowersOfTen[f];
-        if (scaled >= 1e15) return false;
+        if (scaled >= 1e15) return -1;
         // Below 10^15, so the signed conversions, single instructions, serve.
-        const auto m = static_cast<std::int64_t>(scaled + 0.5);
-        if (static_cast<double>(m) / kPowersOfTen[f] != magnitude) continue;
-        const auto r = std::to_chars(d.digits, d.digits + sizeof d.digits, m);
-        d.count = static_cast<int>(r.ptr - d.digits);
-        d.exponent = d.count - 1 - f;
-        while (d.count > 1 && d.digits[d.count - 1] == '0')
-            --d.count;
-        return true;
+        whole = static_cast<std::int64_t>(scaled + 0.5);
+        if (static_cast<double>(whole) / kPowersOfTen[f] == magnitude) return f;
     }
-    return false;
+    return -1;
+}
+
+// When the short decimal reads as exactly x, it is x rounded to 15 digits (see fromShortest),
+// and it is found quicker than the shortest digits.
+bool fromShortDecimal(double magnitude, Decimal& d) {
+    std::int64_t m = 0;
+    const int f = shortDecimalPlaces(magnitude, m);
+    if (f < 0) return false;
+    const auto r = std::to_chars(d.digits, d.digits + sizeof d.digits, m);
+    d.count = static_cast<int>(r.ptr - d.digits);
+    d.exponent = d.count - 1 - f;
+    while (d.count > 1 && d.digits[d.count - 1] == '0')
+        --d.count;
+    return true;
 }
 
 // The 15 digits of m < 10^15, leading zeros included, two at a time.
@@ -360,6 +368,15 @@ std::string showNumber(double x) {
     // Built in place and copied once: a selection shows five numbers, a calculation three.
     char text[kNumberTextRoom];
     return std::string(text, writeNumber(x, text));
+}
+
+double shownValue(double x) {
+    std::int64_t whole = 0;
+    // The text of a short decimal has at most 15 digits, which readNumber reads as their
+    // whole number over a power of ten: the same quotient that gave x. 0 and -0 read as 0.
+    if (x == 0) return 0.0;
+    if (shortDecimalPlaces(std::fabs(x), whole) >= 0) return x;
+    return readNumber(showNumber(x));
 }
 
 namespace {

@@ -34,6 +34,11 @@ std::optional<double> readWholeNumber(std::string_view text);
 // kOutOfRangeText rather than as "nan" or "inf".
 std::string showNumber(double x);
 
+// The number that the text of showNumber(x) reads as, readNumber(showNumber(x)), found without
+// the text where x is a short decimal (a rating in kN, a load, whole hours), which reads back
+// as x itself.
+double shownValue(double x);
+
 // A figure that a message compares with a limit («Fa/C0 = 0.5004 больше 0.5», «κ = 0.0996
 // меньше 0.1»): rounded to `digits` significant digits (3 for people, 15 where a file's figure
 // is quoted), with as many more as it takes for the shown figure to stand on the same side of

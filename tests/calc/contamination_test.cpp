@@ -35,6 +35,11 @@ TEST(ContaminationFactor, AnExplicitOneFromZeroToOne) {
     for (const double eC : {0.0, 0.35, 1.0}) {
         SCOPED_TRACE(eC);
         EXPECT_EQ(contaminationFactorRefusal(eC, "x"), "");
+        EXPECT_TRUE(contaminationFactorHolds(eC));
+    }
+    for (const double eC : {-0.1, 1.2, -0.0000001, std::nan("")}) {
+        SCOPED_TRACE(eC);
+        EXPECT_FALSE(contaminationFactorHolds(eC));
     }
     // The value is quoted as the caller shows it: as typed, or rounded.
     EXPECT_EQ(contaminationFactorRefusal(1.2, "1.20"),

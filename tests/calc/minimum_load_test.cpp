@@ -98,6 +98,7 @@ TEST(MinimumLoad, ThePAgainstTheRuleOfItsType) {
         EXPECT_EQ(m.verdict, c.verdict);
         EXPECT_EQ(m.least, c.least);
         EXPECT_EQ(m.note, c.note);
+        EXPECT_EQ(minimumLoad(calculate(c.s), MinimumLoadNotes::Said).note, c.note);
     }
 }
 
@@ -135,6 +136,10 @@ TEST(MinimumLoad, SaysWhyItComparesNothing) {
         EXPECT_EQ(m.verdict, c.verdict);
         EXPECT_EQ(m.least, 0);
         EXPECT_EQ(m.note, c.note);
+        // Told only of no rating: the other notes say why there is no P.
+        const MinimumLoad said = minimumLoad(calculate(c.s), MinimumLoadNotes::Said);
+        EXPECT_EQ(said.verdict, c.verdict);
+        EXPECT_EQ(said.note, c.verdict == V::NoLoad ? "" : c.note);
     }
     // A ball bearing without C0 and without an axial load has its P, and C gives the rule.
     EXPECT_EQ(minimumLoad(calculate(boxes(0, "0.1", "0", "1000", "14.8", ""))).verdict, V::Below);

@@ -50,6 +50,20 @@ TEST(ViscosityAt, TheDataPointsExactly) {
     }
 }
 
+TEST(ViscosityRefusal, ItsRuleAlone) {
+    struct Case {
+        double nu;
+        bool holds;
+    };
+    const Case cases[] = {
+        {46, true}, {1e-300, true}, {0, false}, {-1, false}, {std::nan(""), false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nu);
+        EXPECT_EQ(viscosityHolds(c.nu), c.holds);
+        EXPECT_EQ(viscosityRefusal(c.nu, "x").empty(), c.holds);
+    }
+}
+
 TEST(ViscosityAt, RefusesWhatNoOilDoes) {
     struct Case {
         double nu40, nu100, t;

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "catalogue/fixtures.h"
+#include "state/numbers.h"
 #include "support/temp_dir.h"
 
 namespace bearing {
@@ -59,6 +61,40 @@ TEST(List2Click, ShowsTheSelectedRecord) {
             EXPECT_EQ(s.Label3[0].caption, c.d);
             EXPECT_EQ(s.Label3[1].caption, c.D);
             EXPECT_EQ(s.Label3[2].caption, c.B);
+        }
+    }
+}
+
+// The figures it names are the ones it shows, and its texts read as shownValue finds them
+// without the texts: a caller may take the numbers of the boxes from the figures.
+TEST(List2Click, ItsTextsReadAsTheFiguresItShows) {
+    FormState s = threeRecords(0);
+    append(s.List2, "long");
+    // 1234.5678901234567 N: 1.2345678901234567 kN, shown to 15 digits.
+    s.colC.push_back(1234.5678901234567);
+    s.colC0.push_back(2360.0);
+    s.cold.push_back(12.5);
+    s.colD.push_back(0.1 + 0.2);  // 0.30000000000000004, shown as 0.3
+    s.colB.push_back(9.0);
+    struct Case {
+        int position;
+        std::array<double, 5> figures;
+        std::array<double, 5> read;  // what the texts read as, by hand
+    };
+    const Case cases[] = {
+        {0, {0.95, 0, 10, 30, 9}, {0.95, 0, 10, 30, 9}},
+        {3, {1.2345678901234567, 2.36, 12.5, 0.1 + 0.2, 9}, {1.23456789012346, 2.36, 12.5, 0.3, 9}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.position);
+        setSelection(s, ListId::List2, c.position);
+        const std::array<double, 5> figures = list2ClickFigures(s);
+        const auto texts = list2ClickTexts(s);
+        for (std::size_t i = 0; i < figures.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(figures[i], c.figures[i]);
+            EXPECT_EQ(readNumber(*texts[i]), c.read[i]);
+            EXPECT_EQ(shownValue(figures[i]), c.read[i]);
         }
     }
 }

@@ -97,5 +97,31 @@ TEST(StartsLikeFormula, JudgedOnTheFirstCharacterThatShows) {
     }
 }
 
+TEST(CyrillicRunEnd, LettersOfU0400ToU047FAlone) {
+    struct Case {
+        const char* text;
+        std::size_t from;
+        std::size_t end;
+    };
+    const Case cases[] = {
+        {"Очень много", 0, 10},   // up to the space
+        {"Очень много", 11, 21},  // from the second word to the end
+        {"кН", 0, 4},
+        {"\u0400\u047F", 0, 4},  // the first and the last letter of the run
+        {"\u0500", 0, 0},        // beyond it: other lead bytes
+        {"\u00B7", 0, 0},        // the middle dot, 0xC2 0xB7
+        {"Ж\xD0"
+         "A",
+         0, 2},           // a lead byte without its continuation
+        {"Ж\xD1", 0, 2},  // a lead byte at the end
+        {"abc", 0, 0},
+        {"", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(cyrillicRunEnd(c.text, c.from), c.end);
+    }
+}
+
 }  // namespace
 }  // namespace bearing

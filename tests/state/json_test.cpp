@@ -197,6 +197,14 @@ TEST(JsonWriter, EscapesWhatAnEditorWouldActOnAndReadsBackAsWritten) {
          "b",
          "\"a\xEF\xBF\xBD"
          "b\""},
+        // Runs of Cyrillic and ASCII end where a character asks for more.
+        {"Cyrillic, a quote and a C1 control", "Ш\"Ж\xC2\x85я", "\"Ш\\\"Ж\\u0085я\""},
+        {"a Cyrillic lead byte without its continuation",
+         "Ж\xD0"
+         "A",
+         "\"Ж\xEF\xBF\xBD"
+         "A\""},
+        {"a Cyrillic lead byte at the end", "Ж\xD1", "\"Ж\xEF\xBF\xBD\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -205,7 +213,7 @@ TEST(JsonWriter, EscapesWhatAnEditorWouldActOnAndReadsBackAsWritten) {
         EXPECT_EQ(out, c.json);
         const JsonRead back = readJson(out);
         ASSERT_TRUE(back.value) << jsonErrorText(back.error);
-        if (std::string(c.name) != "a byte that is not UTF-8") {
+        if (c.json.find("\xEF\xBF\xBD") == std::string::npos) {
             EXPECT_EQ(back.value->text, c.text);
         }
     }

@@ -332,6 +332,33 @@ TEST(ShowNumber, WrittenInPlaceAsShown) {
     }
 }
 
+TEST(ShownValue, TheNumberTheShownTextReadsAs) {
+    struct Case {
+        double x;
+        double shown;  // the decimal of showNumber's text, by hand
+    };
+    const Case cases[] = {
+        {5.4, 5.4},
+        {14.8 / 100, 0.148},
+        {0.1 + 0.2, 0.3},  // 0.30000000000000004: 15 digits round it to 0.3
+        {1.0 / 3, 0.333333333333333},
+        {-2.0 / 3, -0.666666666666667},
+        {1e-5, 1e-5},
+        {0.0000123456789, 0.0000123456789},  // more places than a short decimal has
+        {999999999999999, 999999999999999},
+        {1e15 / 3, 333333333333333},      // plain range ends: 3.33333333333333E+14
+        {2e20 / 3, 6.66666666666667e19},  // beyond it, with an exponent
+        {-0.0, 0},
+        {kMax, 1.79769313486231e308},  // cut to 15 digits, as rounding up would overflow
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(showNumber(c.x));
+        EXPECT_EQ(shownValue(c.x), c.shown);
+        EXPECT_EQ(shownValue(c.x), readNumber(showNumber(c.x)));
+        EXPECT_FALSE(std::signbit(shownValue(c.x)) && c.shown == 0);
+    }
+}
+
 TEST(ComparedFigure, TakesTheDigitsThatSetItApartFromTheLimit) {
     struct Case {
         double x;

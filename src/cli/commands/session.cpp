@@ -95,6 +95,14 @@ Session::Session(int type, std::string typeName, Method method)
     for (const BearingType& t : bearingTypes())
         append(s_.List1, std::string(t.name));
     setSelection(s_, ListId::List1, type);
+    setStaticClass({});
+}
+
+void Session::setStaticClass(StaticClass c) {
+    staticClass_ = c;
+    // The same for every record of the type.
+    const std::optional<double> s0 = s0min(type_, c);
+    s0minText_ = s0 ? showNumber(*s0) : std::string();
 }
 
 int Session::count() const { return bearing::count(s_.List2); }
@@ -196,8 +204,12 @@ void Session::calculate(int position, const Loads& loads, const std::optional<Re
         refuse(out);
         return;
     }
-    // «Расчет» itself, and the numbers it wrote its results from.
-    Calculation calc = clickCalculation(s_, boxLoads_);
+    // «Расчет» itself, and the numbers it wrote its results from. The selection's texts read
+    // as the numbers it showed, found without reading them.
+    const std::array<double, 5> shown = list2ClickFigures(s_);
+    const BoxRatings ratings{shownValue(shown[0]), shownValue(shown[1]), shownValue(shown[2]),
+                             shownValue(shown[3])};
+    Calculation calc = clickCalculation(s_, boxLoads_, ratings);
     const std::optional<IsoBallLife> iso = byIso(calc);
     boxTexts(out);
     if (iso) {
@@ -232,7 +244,7 @@ void Session::calculate(int position, const Loads& loads, const std::optional<Re
         out.LnhRounded = r ? peopleFigure(out.Lnh, reliableLifeHours(calc, r->a1)) : std::string();
     }
     out.method = methodName(method_);
-    const std::string warnings = verdicts(calc, r, out);
+    const std::string warnings = verdicts(calc, r, rounded_ || withReport, out);
     out.report.clear();
     if (withReport) writeReport(calc, iso.has_value(), r, cut, out);
     // The report gives the verdicts in lines of their own; the note has them after the others.
@@ -241,14 +253,18 @@ void Session::calculate(int position, const Loads& loads, const std::optional<Re
 }
 
 std::string Session::verdicts(const Calculation& calc, const std::optional<Reliability>& r,
-                              Result& out) const {
-    const MinimumLoad m = minimumLoad(calc);
+                              bool rounded, Result& out) const {
+    // Its note is told only below the minimum load or without a rating.
+    MinimumLoad m = minimumLoad(calc, MinimumLoadNotes::Said);
     const bool least =
         m.verdict == MinimumLoadVerdict::Enough || m.verdict == MinimumLoadVerdict::Below;
-    out.Pmin = least ? showNumber(m.least) : std::string();
-    out.PminRounded = least ? roundedFigure(m.least, 4) : std::string();
-    const std::optional<double> s0 = s0min(calc.type, staticClass_);
-    out.s0min = s0 ? showNumber(*s0) : std::string();
+    if (least) {
+        assignNumber(out.Pmin, m.least);
+    } else {
+        out.Pmin.clear();
+    }
+    out.PminRounded = least && rounded ? roundedFigure(m.least, 4) : std::string();
+    out.s0min = s0minText_;
     out.fw = fw_ != 1 ? showNumber(fw_) : std::string();
     out.Creq.clear();
     out.CreqRounded.clear();
@@ -260,7 +276,7 @@ std::string Session::verdicts(const Calculation& calc, const std::optional<Relia
             out.CreqRounded = roundedFigure(c.c, 4);
         }
     }
-    std::string warnings = minimumLoadWarning(calc);
+    std::string warnings = minimumLoadWarning(std::move(m));
     const std::string safety = staticSafetyWarning(calc, staticClass_);
     if (!safety.empty()) warnings += (warnings.empty() ? "" : "; ") + safety;
     return warnings;

@@ -95,7 +95,7 @@ class Session {
         fw_ = fw;
         loadsRead_ = false;
     }
-    void setStaticClass(StaticClass c) { staticClass_ = c; }
+    void setStaticClass(StaticClass c);
     void setRequiredLife(std::optional<double> hours) { requiredHours_ = hours; }
 
     // The position of the first record whose designation is this one, spaces around either
@@ -128,7 +128,8 @@ class Session {
     void boxTexts(Result& out) const;
     // The minimum load, the guideline s0 and C_req into their columns; their notes, for after
     // the others.
-    std::string verdicts(const Calculation& calc, const std::optional<Reliability>& r,
+    // `rounded`: with the figures rounded for people.
+    std::string verdicts(const Calculation& calc, const std::optional<Reliability>& r, bool rounded,
                          Result& out) const;
     // A row without figures: the factored loads are beyond the doubles.
     void refuse(Result& out) const;
@@ -161,6 +162,7 @@ class Session {
     BoxLoads givenLoads_;      // before fw
     std::string loadRefusal_;  // why fw can't be applied to the loads; empty when it can
     StaticClass staticClass_;
+    std::string s0minText_;  // the guideline s0 of the type and class, as its column shows it
     std::optional<double> requiredHours_;
     // What List2_Click wrote for each record selected so far: its texts in keptTexts_, its
     // numbers in `values` (bit i of `present`: values[i] has a number).

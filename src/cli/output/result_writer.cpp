@@ -227,7 +227,8 @@ bool anyUnusual(std::uint64_t w) {
 
 // Copies the value to `out` and gives what its characters ask of the writer: a long value
 // is looked at eight bytes at a time, and one by one only when something is there.
-std::uint8_t copyCell(std::string_view value, char* out) {
+// Inlined where the row is copied, its hot loop.
+[[gnu::always_inline]] inline std::uint8_t copyCell(std::string_view value, char* out) {
     const std::size_t n = value.size();
     if (n < 8) {
         std::uint8_t classes = 0;
@@ -254,6 +255,21 @@ std::uint8_t copyCell(std::string_view value, char* out) {
     return classes;
 }
 
+// From this length on a cell is compared with the column's last long one first.
+constexpr std::size_t kLongCell = 64;
+
+// copyCell, of which a long cell that is the column's last long one takes the last one's
+// classes.
+std::uint8_t copyLongCell(std::string_view value, char* out, JudgedText& last) {
+    if (value == last.copied) {
+        std::memcpy(out, value.data(), value.size());
+        return last.copiedClasses;
+    }
+    last.copied = value;
+    last.copiedClasses = copyCell(value, out);
+    return last.copiedClasses;
+}
+
 // Whether displayText leaves the text as it is, its runs beyond ASCII judged once each. A
 // character of UTF-8 is all bytes from 0x80 up and ASCII bytes stand alone, so each run of
 // such bytes shows as it would alone; printable ASCII shows as it is and any other ASCII by
@@ -273,7 +289,8 @@ bool shownAsItIs(std::string_view text, JudgedText& judged) {
             std::find_if_not(text.begin() + static_cast<std::ptrdiff_t>(i), text.end(), high) -
             text.begin());
         const std::string_view run = text.substr(i, end - i);
-        if (!judged.plainRuns.contains(run)) {
+        // A word of Cyrillic letters alone shows as it is, and is known without looking it up.
+        if (cyrillicRunEnd(run, 0) != run.size() && !judged.plainRuns.contains(run)) {
             if (displayText(run) != run) return false;
             if (judged.plainRuns.size() < kKeptRuns) judged.plainRuns.emplace(run);
         }
@@ -310,7 +327,8 @@ bool appendPlainRow(std::string& buffer, Format format, std::span<const std::siz
         if (i > 0) *p++ = format == Format::Csv ? ',' : '\t';
         const Column& c = kColumns[cols[i]];
         const std::string& value = r.*c.value;
-        const std::uint8_t classes = copyCell(value, p);
+        const std::uint8_t classes =
+            value.size() < kLongCell ? copyCell(value, p) : copyLongCell(value, p, judged[i]);
         p += value.size();
         if (classes & refused) return false;
         if (!c.text) continue;

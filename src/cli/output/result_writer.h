@@ -41,6 +41,10 @@ struct JudgedText {
         }
     };
     std::unordered_set<std::string, Hash, std::equal_to<>> plainRuns;
+    // A long cell last copied and what its characters ask of the writer: a note the same on
+    // many rows is compared, not looked at character by character.
+    std::string copied;
+    std::uint8_t copiedClasses = 0;
 };
 
 // The columns of the verdicts beside the life, for the commands that show them: Pmin and
