@@ -32,6 +32,13 @@ constexpr std::array<ReliabilityFactor, 14> kFactors = {{
 
 std::span<const ReliabilityFactor> reliabilityFactors() { return kFactors; }
 
+const ReliabilityFactor& reliabilityAt(int position) {
+    const auto factors = reliabilityFactors();
+    if (position < 0 || static_cast<std::size_t>(position) >= factors.size())
+        return factors.front();
+    return factors[static_cast<std::size_t>(position)];
+}
+
 std::optional<double> reliabilityFactor(double percent) {
     for (const ReliabilityFactor& f : kFactors)
         if (f.percent == percent) return f.a1;

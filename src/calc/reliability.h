@@ -20,6 +20,9 @@ struct ReliabilityFactor {
 // standard gives no rule between them.
 std::span<const ReliabilityFactor> reliabilityFactors();
 
+// The table's row at a list's position (a chosen reliability); 90 % for a position off it.
+const ReliabilityFactor& reliabilityAt(int position);
+
 // a1 for a reliability of the table, compared as the double it reads as; empty otherwise.
 std::optional<double> reliabilityFactor(double percent);
 

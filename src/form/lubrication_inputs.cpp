@@ -117,10 +117,7 @@ const CleanlinessClass* chosenCleanliness(const ModifiedLifeInputs& in) {
 }
 
 const ReliabilityFactor& chosenReliability(const ModifiedLifeInputs& in) {
-    const auto factors = reliabilityFactors();
-    if (in.reliability < 0 || static_cast<std::size_t>(in.reliability) >= factors.size())
-        return factors.front();
-    return factors[static_cast<std::size_t>(in.reliability)];
+    return reliabilityAt(in.reliability);
 }
 
 TypedLubrication typedLubrication(const Calculation& k, const ModifiedLifeInputs& in) {

@@ -99,9 +99,7 @@ Request request(const FormState& s, const SelectionInputs& in,
     if (trim(in.hours).empty()) r.problem = kNoHoursText;
     if (const auto hours = typedNumber(in.hours, kRequiredLifeName, r.problem)) q.hours = *hours;
     if (const auto fw = typedNumber(in.fw, kLoadFactorName, r.problem)) q.fw = *fw;
-    const auto& factors = reliabilityFactors();
-    q.a1 =
-        factors[std::size_t(in.reliability) < factors.size() ? std::size_t(in.reliability) : 0].a1;
+    q.a1 = reliabilityAt(in.reliability).a1;
     q.lubrication = oil(lubrication, r.problem);
     if (q.lubrication) q.lubrication->a1 = q.a1;  // the reliability is this dialog's
     q.life = q.lubrication ? RequiredLife::Lnmh
