@@ -105,13 +105,13 @@ std::optional<std::size_t> limit(const std::optional<std::string>& text, Problem
 
 // The line that says what select decided by: the life compared and the method of its P; Lnmh
 // is on ISO 281's P whatever the method.
-std::string selectHeading(const Common& c, bool modified, double hours) {
-    const std::string by = modified ? "ISO 281:2007 (Lnmh — на P по ISO 281 при любом методе)"
-                           : c.method == Method::Iso281
-                               ? "методу iso281 (P шариковых по ISO 281:2007, таблица 3)"
-                               : "методу table (P шариковых по таблице окна)";
-    const char* life = modified ? "Lnmh" : c.reliability ? "Lnh" : "L10h";
-    return "Подбор по " + by + ": " + life + " не меньше " + withUnit(showNumber(hours), "ч");
+std::string selectHeading(const SelectionRequest& r) {
+    const std::string by =
+        r.life == RequiredLife::Lnmh ? "ISO 281:2007 (Lnmh — на P по ISO 281 при любом методе)"
+        : r.method == BallMethod::Iso281 ? "методу iso281 (P шариковых по ISO 281:2007, таблица 3)"
+                                         : "методу table (P шариковых по таблице окна)";
+    return "Подбор по " + by + ": " + std::string(requiredLifeName(r.life)) + " не меньше " +
+           withUnit(showNumber(r.hours), "ч");
 }
 
 // The fits in their order, the first `most` of them, each calculated as life calculates it.
@@ -213,7 +213,7 @@ int SelectCommand::compute(Streams& io) {
         ResultWriter writer(io.out, c.format, c.reliability.has_value(), false, SIZE_MAX,
                             lubrication.has_value(), isType(c.type, BearingKind::Balls),
                             ExtraColumns{true, application.fw != 1, true});
-        writer.setHeading(selectHeading(c, lubrication.has_value(), request.hours));
+        writer.setHeading(selectHeading(request));
         writeFits(session, c, lubrication, sel, *most, writer);
         if (writer.count() != 0) return withRecordsNotRead(session, c.type, io, kExitOk);
         sayNoFit(sel, request, c.type, io);
