@@ -249,6 +249,11 @@ std::vector<Miss> firstThree(std::vector<Miss> misses, Key key) {
     return misses;
 }
 
+// « в заданных размерах» when the request bounds a size: what «every bearing» is taken from.
+const char* withinSizesText(const SelectionRequest& r) {
+    return r.d || r.D || r.B ? " в заданных размерах" : "";
+}
+
 std::string refusalOf(const SelectionRequest& r) {
     if (!(std::isfinite(r.hours) && r.hours > 0))
         return "требуемая долговечность " + withUnit(roundedFigure(r.hours), "ч") +
@@ -309,14 +314,13 @@ std::string noFitText(const Selection& sel, std::string_view fileName, const Sel
     std::string text =
         "в " + std::string(fileName) + " нет подшипника, который подходит под эти условия";
     if (sel.noFit == NoFit::Overloaded && !sel.noLife.empty())
-        return text + ": ни у одного подшипника" +
-               (r.d || r.D || r.B ? " в заданных размерах" : "") +
+        return text + ": ни у одного подшипника" + withinSizesText(r) +
                " нет долговечности для сравнения (у " + sel.noLife + ")";
     if (sel.noFit != NoFit::Oil || sel.nearest.empty() || !r.lubrication) return text;
     // The largest κ is the bearing that the least viscous oil would serve.
     const Miss& best = sel.nearest.front();
     return text + ": при ν = " + withUnit(roundedFigure(r.lubrication->nu), "мм²/с") +
-           " у каждого подшипника" + (r.d || r.D || r.B ? " в заданных размерах" : "") +
+           " у каждого подшипника" + withinSizesText(r) +
            " κ = ν/ν1 меньше 0.1 — смазка слишком жидкая для этой частоты вращения, " +
            "модифицированная долговечность не определяется; κ = 0.1 дает масло с ν не меньше " +
            withUnit(roundedFigure(best.nu1 * 0.1), "мм²/с") + " (у " + inQuotes(best.designation) +
@@ -325,7 +329,7 @@ std::string noFitText(const Selection& sel, std::string_view fileName, const Sel
 
 std::string nearestHeading(const Selection& sel, const SelectionRequest& r) {
     if (sel.nearest.empty()) return {};
-    return std::string("ближе всех") + (r.d || r.D || r.B ? " в заданных размерах" : "") +
+    return std::string("ближе всех") + withinSizesText(r) +
            (sel.noFit == NoFit::Oil ? " (наибольшее κ):" : " (наибольшая долговечность):");
 }
 
