@@ -158,10 +158,8 @@ int sayNoCommand(const std::vector<std::string>& extras, const std::vector<std::
                  Streams& io) {
     if (!extras.empty() && extras[0].starts_with("-") && !afterDashes(args, extras[0])) {
         const std::string name = extras[0].substr(0, extras[0].find('='));
-        io.err << kProgram << ": нет параметра " << inQuotes(name);
-        if (const auto near = nearestName(name, programOptions()))
-            io.err << "; может быть, " << *near << '?';
-        io.err << '\n';
+        io.err << kProgram << ": нет параметра " << inQuotes(name)
+               << nearestHint(name, programOptions()) << '\n';
     } else if (!extras.empty()) {
         io.err << kProgram << ": нет команды " << inQuotes(extras[0]);
         if (const auto near =
@@ -195,10 +193,8 @@ bool sayMisplaced(const CLI::App& app, const CLI::App& chosen, const Command& co
                    << ", пишется после нее: " << kProgram << ' ' << chosen.get_name() << ' '
                    << terminalText(name) << " …\n";
         } else {
-            io.err << "нет параметра " << inQuotes(name);
-            if (const auto near = nearestName(name, programOptions()))
-                io.err << "; может быть, " << *near << '?';
-            io.err << '\n';
+            io.err << "нет параметра " << inQuotes(name) << nearestHint(name, programOptions())
+                   << '\n';
         }
     }
     for (const std::string& m : command.placementProblems(before)) {

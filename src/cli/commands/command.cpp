@@ -51,12 +51,6 @@ constexpr char kFormatHelp[] =
     "терминале), tsv (по умолчанию в файл или канал), csv,\n"
     "json, text — отчет, как «Копировать отчёт» в окне";
 
-// «; может быть, life?» after a refused value, when one of the names is that near; else empty.
-std::string nearestHint(const std::string& typed, const std::vector<std::string>& names) {
-    const std::optional<std::string> near = nearestName(typed, names);
-    return near ? "; может быть, " + *near + "?" : std::string();
-}
-
 std::string reliabilityValues() {
     std::string out;
     for (const ReliabilityFactor& f : reliabilityFactors())

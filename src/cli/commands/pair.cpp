@@ -57,8 +57,7 @@ std::optional<Arrangement> arrangementOf(const std::optional<std::string>& text,
     std::vector<std::string> names;
     for (const ArrangementName& n : arrangements())
         names.emplace_back(n.name);
-    if (const auto near = nearestName(*text, names)) why += "; может быть, " + *near + "?";
-    p.add(std::move(why));
+    p.add(why + nearestHint(*text, names));
     return std::nullopt;
 }
 

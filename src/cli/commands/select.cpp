@@ -82,10 +82,8 @@ std::optional<SelectionOrder> order(const std::optional<std::string>& text, Prob
     if (!text || *text == "size") return SelectionOrder::Size;
     if (*text == "life") return SelectionOrder::Life;
     if (*text == "catalogue") return SelectionOrder::Catalogue;
-    std::string why = "--sort: " + inQuotes(*text) + " — есть size, life, catalogue";
-    if (const auto near = nearestName(*text, {"size", "life", "catalogue"}))
-        why += "; может быть, " + *near + "?";
-    p.add(std::move(why));
+    p.add("--sort: " + inQuotes(*text) + " — есть size, life, catalogue" +
+          nearestHint(*text, {"size", "life", "catalogue"}));
     return std::nullopt;
 }
 

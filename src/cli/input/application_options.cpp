@@ -33,9 +33,8 @@ std::string listed(const std::vector<std::string>& names) {
 // The word given with an option that isn't one of `names`: said with the nearest name.
 void sayUnknown(const char* option, const std::string& typed, const char* what,
                 const std::vector<std::string>& names, Problems& problems) {
-    std::string why = std::string(option) + ": " + inQuotes(typed) + " — " + what;
-    if (const auto near = nearestName(typed, names)) why += "; может быть, " + *near + "?";
-    problems.add(why + "; есть " + listed(names));
+    problems.add(std::string(option) + ": " + inQuotes(typed) + " — " + what +
+                 nearestHint(typed, names) + "; есть " + listed(names));
 }
 
 }  // namespace

@@ -116,10 +116,8 @@ bool contaminationOptions(const LubricationArgs& a, ModifiedLifeOptions& o, Prob
             std::vector<std::string> names;
             for (const CleanlinessClass& k : classes)
                 names.emplace_back(k.name);
-            std::string why = "--cleanliness: " + inQuotes(*a.cleanliness) + " — нет такого класса";
-            if (const auto near = nearestName(*a.cleanliness, names))
-                why += "; может быть, " + *near + "?";
-            problems.add(why + "; есть " + classNames());
+            problems.add("--cleanliness: " + inQuotes(*a.cleanliness) + " — нет такого класса" +
+                         nearestHint(*a.cleanliness, names) + "; есть " + classNames());
             return false;
         }
         in.cleanliness = static_cast<int>(*named);

@@ -49,4 +49,9 @@ std::optional<std::string> nearestName(std::string_view typed,
     return best;
 }
 
+std::string nearestHint(std::string_view typed, const std::vector<std::string>& names) {
+    const std::optional<std::string> near = nearestName(typed, names);
+    return near ? "; может быть, " + *near + "?" : std::string();
+}
+
 }  // namespace bearing::cli

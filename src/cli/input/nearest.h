@@ -15,4 +15,7 @@ namespace bearing::cli {
 std::optional<std::string> nearestName(std::string_view typed,
                                        const std::vector<std::string>& names);
 
+// «; может быть, life?» after a refused word, when one of the names is that near; else empty.
+std::string nearestHint(std::string_view typed, const std::vector<std::string>& names);
+
 }  // namespace bearing::cli
